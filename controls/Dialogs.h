@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Every message box, question, file dialog and the password prompt goes through
+// this one seam, so that tests can script the answers and nothing else in the
+// program calls QMessageBox, QFileDialog or QInputDialog.
+class Dialogs
+{
+public:
+    enum class Button
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
+
+    enum class Icon
+    {
+        Question,
+        Error,       // the field-check boxes ("Ошибка...")
+        Stop,        // the application's error box
+        Information,
+        Warning
+    };
+
+    struct OpenFileOptions
+    {
+        QString title;
+        QString filter;        // Qt form, e.g. "Файлы статистики (*.data)"
+        QString defaultSuffix; // without the dot
+        QString initialPath;   // the file name shown when the dialog opens
+    };
+
+    struct PasswordOptions
+    {
+        QString caption;
+        QString prompt;
+        int maxLength = 255;
+    };
+
+    virtual ~Dialogs();
+
+    // Shows a modal box; returns the button chosen. Closing the box counts as
+    // Cancel when offered, otherwise No, otherwise Ok.
+    virtual Button message(QWidget* parent, const QString& caption, const QString& text,
+                           Icon icon, const QList<Button>& buttons, Button defaultButton) = 0;
+
+    // The path of an existing file, or nothing when cancelled.
+    virtual std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) = 0;
+
+    // The entered text, or nothing when cancelled.
+    virtual std::optional<QString> password(QWidget* parent, const PasswordOptions& options) = 0;
+
+    // Ends every dialog of this seam that is open now as cancelled (the program
+    // is told to quit while one is shown).
+    virtual void cancelOpen() = 0;
+
+    // The seam in use. Defaults to the real Qt dialogs; tests install their own.
+    static Dialogs& instance();
+    static void install(Dialogs* dialogs); // nullptr puts the real dialogs back
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Text forms of the five row fields, their normalisation and range checks.
+// Texts are single-byte (the field texts are ASCII); positions count from 1.
+
+int DaysInMonth(int month, int year);
+std::string CopyRange(const std::string& text, int first, int last); // positions from 1
+std::string TwoDigits(unsigned n);
+std::string ZeroBlanks(std::string text);
+std::string ZeroDateTimeBlanks(std::string text);
+
+struct FieldTexts
+{
+    std::string connect, time, disconnect, money, traffic;
+};
+FieldTexts NormalizeFields(const FieldTexts& readBack);
+
+using ErrorSink = std::function<void(const std::string& message)>; // UTF-8 text
+bool CheckTimeText(const std::string& text, bool limitHours, bool silent,
+                   const std::string& caption, const ErrorSink& sink);
+bool CheckConnectText(const std::string& text, bool silent, const std::string& caption,
+                      const ErrorSink& sink);
+
+std::string FreezeConnectMask(const std::string& connectReadBack);
+inline constexpr const char* ConnectMaskBase = "!90.00.2000  00:00:00;1;0";
