@@ -1,0 +1,3 @@
+#include "controls/Dialogs.h"
+
+Dialogs::~Dialogs() = default;
