@@ -61,6 +61,9 @@ public:
     // is told to quit while one is shown).
     virtual void cancelOpen() = 0;
 
+    // The answer of a box closed without a choice (Esc, the close box, cancelOpen()).
+    static Button escapeButton(const QList<Button>& buttons);
+
     // The seam in use. Defaults to the real Qt dialogs; tests install their own.
     static Dialogs& instance();
     static void install(Dialogs* dialogs); // nullptr puts the real dialogs back

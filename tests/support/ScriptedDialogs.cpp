@@ -1,0 +1,201 @@
+#include "tests/support/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+std::string describe(const ScriptedDialogs::Call& call)
+{
+    std::string s = ScriptedDialogs::kindName(call.kind).toStdString();
+    s += " \"" + call.caption.toStdString() + "\"";
+    if (!call.text.isEmpty())
+        s += ": \"" + call.text.toStdString() + "\"";
+    return s;
+}
+
+} // namespace
+
+ScriptedDialogs::ScriptedDialogs() = default;
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    verifyAllUsed();
+}
+
+void ScriptedDialogs::expectMessage(Button answer, WhileOpen whileOpen)
+{
+    pending_.push_back({Kind::Message, answer, std::nullopt, std::move(whileOpen)});
+}
+
+void ScriptedDialogs::expectOpenFile(std::optional<QString> answer, WhileOpen whileOpen)
+{
+    pending_.push_back({Kind::OpenFile, Button::Ok, std::move(answer), std::move(whileOpen)});
+}
+
+void ScriptedDialogs::expectPassword(std::optional<QString> answer, WhileOpen whileOpen)
+{
+    pending_.push_back({Kind::Password, Button::Ok, std::move(answer), std::move(whileOpen)});
+}
+
+const std::vector<ScriptedDialogs::Call>& ScriptedDialogs::calls() const
+{
+    return calls_;
+}
+
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::messages() const
+{
+    std::vector<Call> result;
+    for (const Call& call : calls_) {
+        if (call.kind == Kind::Message)
+            result.push_back(call);
+    }
+    return result;
+}
+
+int ScriptedDialogs::pendingCount() const
+{
+    return static_cast<int>(pending_.size());
+}
+
+int ScriptedDialogs::cancelOpenCount() const
+{
+    return cancelOpenCount_;
+}
+
+void ScriptedDialogs::verifyAllUsed()
+{
+    for (const Answer& answer : pending_)
+        ADD_FAILURE() << "queued answer for a " << kindName(answer.kind).toStdString()
+                      << " was never used";
+    pending_.clear();
+}
+
+void ScriptedDialogs::discardPending()
+{
+    pending_.clear();
+}
+
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Call& call)
+{
+    if (pending_.empty()) {
+        ADD_FAILURE() << "unexpected " << describe(call) << " with no answer queued";
+        return std::nullopt;
+    }
+    if (pending_.front().kind != call.kind) {
+        ADD_FAILURE() << "unexpected " << describe(call) << " while the next answer is for a "
+                      << kindName(pending_.front().kind).toStdString();
+        return std::nullopt;
+    }
+    Answer answer = std::move(pending_.front());
+    pending_.pop_front();
+    return answer;
+}
+
+Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption,
+                                         const QString& text, Icon icon,
+                                         const QList<Button>& buttons, Button defaultButton)
+{
+    Call call;
+    call.kind = Kind::Message;
+    call.parent = parent;
+    call.caption = caption;
+    call.text = text;
+    call.icon = icon;
+    call.buttons = buttons;
+    call.defaultButton = defaultButton;
+    const std::size_t index = calls_.size();
+    calls_.push_back(call);
+
+    const std::optional<Answer> answer = take(call);
+    bool cancelled = play(answer);
+    if (!cancelled && !buttons.contains(answer->button)) {
+        ADD_FAILURE() << "answer not among the buttons of " << describe(call);
+        cancelled = true;
+    }
+    calls_[index].cancelled = cancelled;
+    return cancelled ? escapeButton(buttons) : answer->button;
+}
+
+std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
+{
+    Call call;
+    call.kind = Kind::OpenFile;
+    call.parent = parent;
+    call.caption = options.title;
+    call.openFileOptions = options;
+    const std::size_t index = calls_.size();
+    calls_.push_back(call);
+
+    const std::optional<Answer> answer = take(call);
+    bool cancelled = play(answer);
+    if (!cancelled && !answer->text)
+        cancelled = true;
+    calls_[index].cancelled = cancelled;
+    return cancelled ? std::nullopt : answer->text;
+}
+
+std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
+{
+    Call call;
+    call.kind = Kind::Password;
+    call.parent = parent;
+    call.caption = options.caption;
+    call.text = options.prompt;
+    call.passwordOptions = options;
+    const std::size_t index = calls_.size();
+    calls_.push_back(call);
+
+    const std::optional<Answer> answer = take(call);
+    bool cancelled = play(answer);
+    if (!cancelled && !answer->text)
+        cancelled = true;
+    if (!cancelled && answer->text->size() > options.maxLength) {
+        // the real prompt cannot take more than maxLength characters
+        ADD_FAILURE() << "scripted password longer than " << options.maxLength << " characters for "
+                      << describe(call);
+        cancelled = true;
+    }
+    calls_[index].cancelled = cancelled;
+    return cancelled ? std::nullopt : answer->text;
+}
+
+bool ScriptedDialogs::play(const std::optional<Answer>& answer)
+{
+    if (!answer)
+        return true;
+    if (!answer->whileOpen)
+        return false;
+    // A cancelOpen() meanwhile ends this dialog, and every dialog it was opened from.
+    const int before = cancelOpenCount_;
+    answer->whileOpen();
+    return cancelOpenCount_ != before;
+}
+
+void ScriptedDialogs::cancelOpen()
+{
+    ++cancelOpenCount_;
+}
+
+QString ScriptedDialogs::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Message:
+        return QStringLiteral("message box");
+    case Kind::OpenFile:
+        return QStringLiteral("open-file dialog");
+    case Kind::Password:
+        return QStringLiteral("password prompt");
+    }
+    return QString();
+}
+
+DialogsInstaller::DialogsInstaller(Dialogs& dialogs) : previous_(&Dialogs::instance())
+{
+    Dialogs::install(&dialogs);
+}
+
+DialogsInstaller::~DialogsInstaller()
+{
+    Dialogs::install(previous_);
+}
