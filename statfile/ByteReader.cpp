@@ -1,0 +1,46 @@
+#include "statfile/ByteReader.h"
+
+ByteReader::ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+unsigned ByteReader::byteAt(std::size_t offset) const
+{
+    // Through unsigned char: plain char may be signed, and bytes above 0x7F must not sign-extend.
+    return static_cast<unsigned char>(bytes_[pos_ + offset]);
+}
+
+bool ByteReader::readU16(std::uint16_t& value)
+{
+    if (remaining() < 2)
+        return false;
+    value = static_cast<std::uint16_t>(byteAt(0) | (byteAt(1) << 8));
+    pos_ += 2;
+    return true;
+}
+
+bool ByteReader::readI32(std::int32_t& value)
+{
+    if (remaining() < 4)
+        return false;
+    const std::uint32_t raw = static_cast<std::uint32_t>(byteAt(0)) |
+                              (static_cast<std::uint32_t>(byteAt(1)) << 8) |
+                              (static_cast<std::uint32_t>(byteAt(2)) << 16) |
+                              (static_cast<std::uint32_t>(byteAt(3)) << 24);
+    // Two's complement; the conversion is defined modulo 2^32.
+    value = static_cast<std::int32_t>(raw);
+    pos_ += 4;
+    return true;
+}
+
+bool ByteReader::readText(std::string& text)
+{
+    ByteReader probe = *this;
+    std::uint16_t length = 0;
+    if (!probe.readU16(length) || probe.remaining() < length)
+        return false;
+    std::string_view stored = bytes_.substr(probe.pos_, length);
+    if (const std::size_t zero = stored.find('\0'); zero != std::string_view::npos)
+        stored = stored.substr(0, zero);
+    text.assign(stored);
+    pos_ = probe.pos_ + length;
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Little-endian cursor over a byte buffer. Every read fails, leaving the output untouched,
+// when fewer bytes remain than the field needs.
+class ByteReader
+{
+public:
+    explicit ByteReader(std::string_view bytes);
+
+    bool readU16(std::uint16_t& value);
+    bool readI32(std::int32_t& value);
+    // A text with a 16-bit length prefix; the stored bytes from the first zero byte on are dropped.
+    bool readText(std::string& text);
+
+    std::size_t remaining() const { return bytes_.size() - pos_; }
+
+private:
+    unsigned byteAt(std::size_t offset) const;
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+};

@@ -1,0 +1,50 @@
+#include "AllocationWatch.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<bool> watching{false};
+std::atomic<std::size_t> largestRequest{0};
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (watching.load(std::memory_order_relaxed)) {
+        std::size_t seen = largestRequest.load(std::memory_order_relaxed);
+        while (size > seen && !largestRequest.compare_exchange_weak(seen, size))
+            ;
+    }
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+AllocationWatch::AllocationWatch()
+{
+    largestRequest = 0;
+    watching = true;
+}
+
+AllocationWatch::~AllocationWatch()
+{
+    watching = false;
+}
+
+std::size_t AllocationWatch::largest() const
+{
+    return largestRequest.load();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// Records the largest single heap request made while an instance is alive. The test executable
+// replaces the global operator new for this.
+class AllocationWatch
+{
+public:
+    AllocationWatch();
+    ~AllocationWatch();
+    AllocationWatch(const AllocationWatch&) = delete;
+    AllocationWatch& operator=(const AllocationWatch&) = delete;
+
+    std::size_t largest() const;
+};
