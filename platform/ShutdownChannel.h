@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// How a second start tells the running editor to quit: a local socket named
+// after the main window's class in the runtime folder. The client sends one
+// request line; the editor answers once it has handled the request.
+class ShutdownChannel
+{
+public:
+    static constexpr int ShutdownMessage = 1500;
+
+    static QString socketPath(const QString& runtimeFolder);
+    static QByteArray request(); // the message number and both parameters, 0
+    static QByteArray reply();
+};
