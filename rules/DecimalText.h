@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Reads the characters at positions first to last (from 1) of `text` as a decimal integer.
+// Only a non-empty run of the digits 0-9 can be read: no sign, no spaces, no other
+// characters, and the value must fit an int. A range that does not lie wholly inside the
+// text cannot be read either, so a text of the wrong shape never passes by reading a
+// shorter range.
+std::optional<int> ReadDecimal(const std::string& text, int first, int last);

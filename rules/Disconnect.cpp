@@ -1,0 +1,107 @@
+#include "rules/Disconnect.h"
+
+#include "rules/DecimalText.h"
+#include "rules/FieldRules.h"
+#include "rules/Messages.h"
+
+#include <cstdint>
+
+namespace {
+
+// Years a calendar moment may have, as for the toolkit's date encoding.
+constexpr int FirstYear = 1;
+constexpr int LastYear = 9999;
+constexpr std::int64_t SecondsPerDay = 86400;
+
+struct CalendarDate
+{
+    std::int64_t year;
+    int month;
+    int day;
+};
+
+// Days since 1 March of year 0 of the Gregorian calendar, counted in 400-year eras so that
+// it is exact in integers for every year.
+std::int64_t DayNumber(const CalendarDate& date)
+{
+    const std::int64_t y = date.month <= 2 ? date.year - 1 : date.year;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t monthFromMarch = date.month > 2 ? date.month - 3 : date.month + 9;
+    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra;
+}
+
+CalendarDate DateOfDayNumber(std::int64_t dayNumber)
+{
+    const std::int64_t era = (dayNumber >= 0 ? dayNumber : dayNumber - 146096) / 146097;
+    const std::int64_t dayOfEra = dayNumber - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month =
+        static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    return {year, month, day};
+}
+
+} // namespace
+
+// Whole seconds on a day count: every part is whole seconds, so the sum is exact and carries
+// over midnight, month ends, leap days and year ends without any rounding.
+Derived DeriveDisconnectText(const std::string& connectReadBack, const std::string& onlineReadBack)
+{
+    const std::string connect = ZeroDateTimeBlanks(connectReadBack);
+    if (!CheckConnectText(connect, true, ConnectCaption, nullptr)) {
+        return {};
+    }
+    const auto day = ReadDecimal(connect, 1, 2);
+    const auto month = ReadDecimal(connect, 4, 5);
+    const auto year = ReadDecimal(connect, 7, 10);
+    const auto hour = ReadDecimal(connect, 13, 14);
+    const auto minute = ReadDecimal(connect, 16, 17);
+    const auto second = ReadDecimal(connect, 19, 20);
+    // The check reads the time of day from wherever its colons are; a text of the wrong
+    // shape may pass it and still lack digits at the fixed places.
+    if (!day || !month || !year || !hour || !minute || !second) {
+        return {};
+    }
+    // The check does not limit month or year; the encoding does, and it comes before the
+    // online time is looked at, as the failure must show at every change of either field.
+    if (*month < 1 || *month > 12 || *year < FirstYear || *year > LastYear) {
+        return {std::nullopt, true};
+    }
+    const std::int64_t connectSeconds = DayNumber({*year, *month, *day}) * SecondsPerDay +
+                                        std::int64_t{*hour} * 3600 + *minute * 60 + *second;
+
+    const std::string online = ZeroBlanks(onlineReadBack);
+    if (!CheckTimeText(online, false, true, TimeOnlineCaption, nullptr)) {
+        return {};
+    }
+    // The check has read these very ranges, so they hold numbers.
+    const int length = static_cast<int>(online.size());
+    const auto hours = ReadDecimal(online, 1, static_cast<int>(online.find(':')));
+    const auto minutes = ReadDecimal(online, length - 4, length - 3);
+    const auto seconds = ReadDecimal(online, length - 1, length);
+    if (!hours || !minutes || !seconds) {
+        return {};
+    }
+
+    const std::int64_t total =
+        connectSeconds + std::int64_t{*hours} * 3600 + *minutes * 60 + *seconds;
+    const std::int64_t dayNumber = total / SecondsPerDay; // total is positive from year 1 on
+    const auto timeOfDay = static_cast<unsigned>(total % SecondsPerDay);
+    const CalendarDate date = DateOfDayNumber(dayNumber);
+    // A moment past the last encodable year has no date-time text.
+    if (date.year > LastYear) {
+        return {};
+    }
+    const std::string text = TwoDigits(static_cast<unsigned>(date.day)) + "." +
+                             TwoDigits(static_cast<unsigned>(date.month)) + "." +
+                             std::to_string(date.year) + "  " + TwoDigits(timeOfDay / 3600) + ":" +
+                             TwoDigits(timeOfDay / 60 % 60) + ":" + TwoDigits(timeOfDay % 60);
+    return {text, false};
+}
