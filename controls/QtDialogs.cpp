@@ -1,0 +1,172 @@
+#include "controls/QtDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QMessageBox::StandardButton toStandard(Dialogs::Button button)
+{
+    switch (button) {
+    case Dialogs::Button::Ok:
+        return QMessageBox::Ok;
+    case Dialogs::Button::Yes:
+        return QMessageBox::Yes;
+    case Dialogs::Button::No:
+        return QMessageBox::No;
+    case Dialogs::Button::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon toIcon(Dialogs::Icon icon)
+{
+    switch (icon) {
+    case Dialogs::Icon::Question:
+        return QMessageBox::Question;
+    case Dialogs::Icon::Error: // the red stop sign, as the error boxes have always shown
+    case Dialogs::Icon::Stop:
+        return QMessageBox::Critical;
+    case Dialogs::Icon::Information:
+        return QMessageBox::Information;
+    case Dialogs::Icon::Warning:
+        return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+QtDialogs::QtDialogs() = default;
+
+QtDialogs::~QtDialogs() = default;
+
+bool QtDialogs::exec(QDialog& dialog, int& result)
+{
+    const int cancelsBefore = cancelCount_;
+    open_.append(QPointer<QDialog>(&dialog));
+    result = dialog.exec();
+    open_.removeAll(QPointer<QDialog>(&dialog));
+    return cancelCount_ == cancelsBefore;
+}
+
+Dialogs::Button QtDialogs::message(QWidget* parent, const QString& caption, const QString& text,
+                                   Icon icon, const QList<Button>& buttons, Button defaultButton)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    // Messages are plain text; "\r\n" line breaks come from the program's own texts.
+    box.setTextFormat(Qt::PlainText);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(shown);
+    box.setIcon(toIcon(icon));
+
+    const QList<Button> offered = buttons.isEmpty() ? QList<Button>{Button::Ok} : buttons;
+    for (Button button : offered)
+        box.addButton(toStandard(button));
+    if (offered.contains(defaultButton))
+        box.setDefaultButton(toStandard(defaultButton));
+    const Button escape = escapeButton(offered);
+    box.setEscapeButton(toStandard(escape));
+
+    int result = 0;
+    if (!exec(box, result))
+        return escape;
+    QAbstractButton* clicked = box.clickedButton();
+    for (Button button : offered) {
+        if (clicked && clicked == box.button(toStandard(button)))
+            return button;
+    }
+    return escape;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
+{
+    QFileDialog dialog(parent, options.title);
+    // Qt's own dialog: it can be ended by cancelOpen() and speaks the loaded translation.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!options.filter.isEmpty())
+        dialog.setNameFilter(options.filter);
+    if (!options.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.initialPath.isEmpty()) {
+        const QFileInfo initial(options.initialPath);
+        if (initial.isDir()) {
+            dialog.setDirectory(initial.absoluteFilePath());
+        } else {
+            dialog.setDirectory(initial.absolutePath());
+            dialog.selectFile(initial.fileName());
+        }
+    }
+
+    int result = 0;
+    if (!exec(dialog, result) || result != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOptions& options)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(options.caption);
+    dialog.setObjectName(QStringLiteral("passwordDialog"));
+
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* prompt = new QLabel(options.prompt, &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
+
+    auto* entry = new QLineEdit(&dialog);
+    entry->setObjectName(QStringLiteral("passwordEntry"));
+    entry->setEchoMode(QLineEdit::Password);
+    entry->setMaxLength(options.maxLength > 0 ? options.maxLength : 32767);
+    prompt->setBuddy(entry);
+    layout->addWidget(entry);
+
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel =
+        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    entry->setFocus();
+
+    // Esc and the close box reject a QDialog by themselves.
+    int result = 0;
+    if (!exec(dialog, result) || result != QDialog::Accepted)
+        return std::nullopt;
+    return entry->text();
+}
+
+void QtDialogs::cancelOpen()
+{
+    ++cancelCount_;
+    // Copied: ending a dialog returns from its exec() and removes it from the list.
+    const QList<QPointer<QDialog>> open = open_;
+    for (const QPointer<QDialog>& dialog : open) {
+        if (dialog)
+            dialog->done(QDialog::Rejected);
+    }
+}
+
+int QtDialogs::openCount() const
+{
+    return static_cast<int>(open_.size());
+}

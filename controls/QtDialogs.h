@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/Dialogs.h"
+
+#include <QList>
+#include <QPointer>
+
+class QDialog;
+
+// The real seam: QMessageBox, Qt's own (non-native) file dialog and a small
+// password dialog. Every dialog it shows is tracked while open, so that
+// cancelOpen() can end them all as cancelled.
+class QtDialogs : public Dialogs
+{
+public:
+    QtDialogs();
+    ~QtDialogs() override;
+
+    Button message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                   const QList<Button>& buttons, Button defaultButton) override;
+    std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
+    std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
+    void cancelOpen() override;
+
+    int openCount() const; // dialogs of this seam shown right now
+
+private:
+    // Runs the dialog modally; false when it was ended by cancelOpen().
+    bool exec(QDialog& dialog, int& result);
+
+    QList<QPointer<QDialog>> open_;
+    int cancelCount_ = 0;
+};

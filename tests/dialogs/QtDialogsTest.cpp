@@ -1,0 +1,241 @@
+#include "controls/QtDialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using Button = Dialogs::Button;
+using Icon = Dialogs::Icon;
+
+namespace {
+
+// Drives the real dialogs: acts on the modal dialog once it is shown. A
+// watchdog ends whatever is still open after a few seconds, so a dialog that
+// the test fails to close fails the test instead of hanging it.
+class QtDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        watchdog_.setSingleShot(true);
+        watchdog_.setInterval(10000);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            if (seam_.openCount() > 0) {
+                ADD_FAILURE() << "a dialog was still open; cancelled by the watchdog";
+                seam_.cancelOpen();
+            }
+        });
+        watchdog_.start();
+    }
+
+    // Runs act on the first modal widget to appear after the call.
+    void whenShown(std::function<void(QWidget*)> act)
+    {
+        auto* poll = new QTimer;
+        auto elapsed = std::make_shared<QElapsedTimer>();
+        elapsed->start();
+        QObject::connect(poll, &QTimer::timeout, [poll, elapsed, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal && elapsed->elapsed() < 5000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (!modal) {
+                ADD_FAILURE() << "no dialog was shown";
+                return;
+            }
+            act(modal);
+        });
+        poll->start(10);
+    }
+
+    QtDialogs seam_;
+    QTimer watchdog_;
+};
+
+struct KeyCase
+{
+    QList<Button> buttons;
+    Button defaultButton;
+    Qt::Key key;
+    Button expected;
+};
+
+} // namespace
+
+TEST_F(QtDialogsTest, MessageShowsCaptionTextIconAndButtons)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standard;
+    QAbstractButton* defaultButton = nullptr;
+    QMessageBox::StandardButton defaultWhich = QMessageBox::NoButton;
+    whenShown([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        standard = box->standardButtons();
+        defaultButton = box->defaultButton();
+        defaultWhich = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::No)->click();
+    });
+    const Button answer =
+        seam_.message(nullptr, QStringLiteral("Вопрос..."), QStringLiteral("first\r\nsecond"),
+                      Icon::Question, {Button::Yes, Button::No, Button::Cancel}, Button::No);
+    EXPECT_EQ(answer, Button::No);
+    EXPECT_EQ(title, QStringLiteral("Вопрос..."));
+    EXPECT_EQ(text, QStringLiteral("first\nsecond"));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(standard, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_NE(defaultButton, nullptr);
+    EXPECT_EQ(defaultWhich, QMessageBox::No);
+    EXPECT_EQ(seam_.openCount(), 0);
+}
+
+TEST_F(QtDialogsTest, ErrorAndStopIconsAreTheStopSign)
+{
+    for (Icon icon : {Icon::Error, Icon::Stop}) {
+        QMessageBox::Icon shown = QMessageBox::NoIcon;
+        whenShown([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            ASSERT_NE(box, nullptr);
+            shown = box->icon();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(seam_.message(nullptr, QStringLiteral("c"), QStringLiteral("t"), icon,
+                                {Button::Ok}, Button::Ok),
+                  Button::Ok);
+        EXPECT_EQ(shown, QMessageBox::Critical);
+    }
+}
+
+TEST_F(QtDialogsTest, ReturnTakesTheDefaultAndEscapeCancelsOrSaysNo)
+{
+    const KeyCase cases[] = {
+        {{Button::Yes, Button::No, Button::Cancel}, Button::Yes, Qt::Key_Return, Button::Yes},
+        {{Button::Yes, Button::No, Button::Cancel}, Button::Cancel, Qt::Key_Return, Button::Cancel},
+        {{Button::Yes, Button::No}, Button::No, Qt::Key_Return, Button::No},
+        {{Button::Yes, Button::No, Button::Cancel}, Button::Yes, Qt::Key_Escape, Button::Cancel},
+        {{Button::Yes, Button::No}, Button::Yes, Qt::Key_Escape, Button::No},
+        {{Button::Ok}, Button::Ok, Qt::Key_Escape, Button::Ok},
+    };
+    for (const KeyCase& c : cases) {
+        whenShown([&](QWidget* w) { QTest::keyClick(w, c.key); });
+        EXPECT_EQ(seam_.message(nullptr, QStringLiteral("c"), QStringLiteral("t"), Icon::Question,
+                                c.buttons, c.defaultButton),
+                  c.expected)
+            << "key " << c.key << " default " << static_cast<int>(c.defaultButton);
+    }
+}
+
+TEST_F(QtDialogsTest, CancelOpenEndsEveryKindOfDialogAsCancelled)
+{
+    whenShown([&](QWidget*) { seam_.cancelOpen(); });
+    EXPECT_EQ(seam_.message(nullptr, QStringLiteral("c"), QStringLiteral("t"), Icon::Question,
+                            {Button::Yes, Button::No}, Button::Yes),
+              Button::No);
+
+    whenShown([&](QWidget*) { seam_.cancelOpen(); });
+    EXPECT_FALSE(seam_.password(nullptr, {}).has_value());
+
+    whenShown([&](QWidget*) { seam_.cancelOpen(); });
+    EXPECT_FALSE(seam_.openFile(nullptr, {}).has_value());
+    EXPECT_EQ(seam_.openCount(), 0);
+}
+
+TEST_F(QtDialogsTest, CancelOpenEndsNestedDialogsToo)
+{
+    std::optional<QString> inner = QStringLiteral("unchanged");
+    whenShown([&](QWidget*) {
+        // a password prompt opened from within the box, then the quit request
+        whenShown([&](QWidget*) {
+            EXPECT_EQ(seam_.openCount(), 2);
+            seam_.cancelOpen();
+        });
+        inner = seam_.password(nullptr, {});
+    });
+    EXPECT_EQ(seam_.message(nullptr, QStringLiteral("c"), QStringLiteral("t"), Icon::Question,
+                            {Button::Yes, Button::No, Button::Cancel}, Button::Yes),
+              Button::Cancel);
+    EXPECT_FALSE(inner.has_value());
+}
+
+TEST_F(QtDialogsTest, PasswordIsMaskedLimitedAndEnteredWithReturn)
+{
+    QString caption, okText, cancelText;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    whenShown([&](QWidget* w) {
+        caption = w->windowTitle();
+        auto* entry = w->findChild<QLineEdit*>(QStringLiteral("passwordEntry"));
+        ASSERT_NE(entry, nullptr);
+        echo = entry->echoMode();
+        okText = w->findChild<QPushButton*>(QStringLiteral("okButton"))->text();
+        cancelText = w->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text();
+        QTest::keyClicks(entry, QStringLiteral("abcdefg"));
+        QTest::keyClick(entry, Qt::Key_Return);
+    });
+    Dialogs::PasswordOptions options;
+    options.caption = QStringLiteral("Пароль");
+    options.prompt = QStringLiteral("Введите пароль:");
+    options.maxLength = 5;
+    EXPECT_EQ(seam_.password(nullptr, options), QStringLiteral("abcde"));
+    EXPECT_EQ(caption, QStringLiteral("Пароль"));
+    EXPECT_EQ(echo, QLineEdit::Password);
+    EXPECT_EQ(okText, QStringLiteral("OK"));
+    EXPECT_EQ(cancelText, QStringLiteral("Отмена"));
+}
+
+TEST_F(QtDialogsTest, PasswordCancelledByEscapeTheButtonOrTheCloseBox)
+{
+    const std::function<void(QWidget*)> ways[] = {
+        [](QWidget* w) {
+            QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("passwordEntry")),
+                             QStringLiteral("typed"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        },
+        [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); },
+        [](QWidget* w) { w->close(); },
+    };
+    for (const auto& way : ways) {
+        whenShown(way);
+        EXPECT_FALSE(seam_.password(nullptr, {}).has_value());
+    }
+}
+
+TEST_F(QtDialogsTest, OpenFileReturnsTheChosenExistingFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("net.data"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QString title;
+    whenShown([&](QWidget* w) {
+        title = w->windowTitle();
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        static_cast<QDialog*>(dialog)->accept(); // as the Open button does
+    });
+    Dialogs::OpenFileOptions options;
+    options.title = QStringLiteral("Открыть");
+    options.filter = QStringLiteral("Файлы статистики (*.data)");
+    options.initialPath = path;
+    const std::optional<QString> chosen = seam_.openFile(nullptr, options);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    EXPECT_EQ(title, QStringLiteral("Открыть"));
+}
