@@ -9,9 +9,7 @@ namespace {
 std::atomic<bool> watching{false};
 std::atomic<std::size_t> largestRequest{0};
 
-} // namespace
-
-void* operator new(std::size_t size)
+void* allocate(std::size_t size)
 {
     if (watching.load(std::memory_order_relaxed)) {
         std::size_t seen = largestRequest.load(std::memory_order_relaxed);
@@ -23,12 +21,35 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+} // namespace
+
+// Both forms, since some runtimes do not route new[] through new.
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+
 void operator delete(void* p) noexcept
 {
     std::free(p);
 }
 
 void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept
 {
     std::free(p);
 }

@@ -17,6 +17,11 @@ struct BytesCase
     std::string bytes;
 };
 
+void PrintTo(const BytesCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.bytes.size() << " bytes)";
+}
+
 std::string caseName(const testing::TestParamInfo<BytesCase>& info)
 {
     return info.param.name;

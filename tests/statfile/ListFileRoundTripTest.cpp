@@ -37,6 +37,11 @@ struct RowsCase
     std::vector<StatRow> rows;
 };
 
+void PrintTo(const RowsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ListFileRoundTrip : public testing::TestWithParam<RowsCase>
 {
 };

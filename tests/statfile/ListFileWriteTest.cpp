@@ -56,6 +56,11 @@ struct LimitCase
     std::function<std::vector<StatRow>(std::size_t extra)> make; // extra = 0: at the limit
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const std::size_t Limit = 65535;
 
 const LimitCase limitCases[] = {
