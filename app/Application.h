@@ -1,0 +1,5 @@
+#pragma once
+
+// The whole program: start-up, the main window and the message loop.
+// Returns the process exit code.
+int RunLedgerix(int argc, char** argv);
