@@ -1,0 +1,153 @@
+#pragma once
+
+#include "controls/Dialogs.h"
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class HelpWindow;
+class MaskEdit;
+class QAction;
+class QCloseEvent;
+class QDialog;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class TSmartListView;
+struct StatRow;
+
+// The editor's state flags. There is one main window per process; the flags
+// live beside it and gate its handlers, since setting a selection or a field
+// text raises the matching event inside the call.
+struct EditorState
+{
+    QString CurrentFileName; // empty: no document
+    bool Modified = false;   // rows changed since the last open or save
+    bool Loading = false;    // the list is being read: selection events are ignored
+    bool AskForFile = true;  // false only while the file named at start-up is opened
+    bool Filling = false;    // a row is being copied into the fields: no recompute
+};
+
+// The editor's main window: the list of connections, the five input fields,
+// the row buttons and the document commands.
+class TDBStatEditForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Opens `firstArgument` without a dialog when it names an existing file.
+    explicit TDBStatEditForm(const QString& firstArgument = QString(), QWidget* parent = nullptr);
+    ~TDBStatEditForm() override;
+
+    const EditorState& state() const { return state_; }
+    bool shuttingDown() const { return shuttingDown_; }
+
+    // Ends the program as the shutdown command asks: no close question, an open
+    // dialog ends as cancelled, nothing is written.
+    void ShutdownRequest();
+
+    // The help context of the window and of Help contents.
+    static constexpr int HelpContext = 17;
+
+    // The components of the window, named as in its form.
+    TSmartListView* NetList = nullptr;
+    QPushButton* DeleteBtn = nullptr;
+    Dialogs::OpenFileOptions OpenDlg;
+    QLineEdit* PathEdit = nullptr;
+    QMenuBar* DBMenu = nullptr;
+    QMenu* mtFile = nullptr;
+    QAction* mtOpen = nullptr;
+    QAction* mtSave = nullptr;
+    QAction* mtClose = nullptr;
+    QAction* mtSplit = nullptr;
+    QAction* mtExit = nullptr;
+    QMenu* mtHelp = nullptr;
+    MaskEdit* ConnectMask = nullptr;
+    MaskEdit* TimeMask = nullptr;
+    MaskEdit* DisconnectMask = nullptr;
+    MaskEdit* MoneyMask = nullptr;
+    MaskEdit* TrafficMask = nullptr;
+    QPushButton* AddBtn = nullptr;
+    QPushButton* EditBtn = nullptr;
+    QList<QIcon> MenuImage;
+    QAction* mtContents = nullptr;
+    QAction* mtAbout = nullptr;
+    QPushButton* CalcBtn = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Why a command failed; shown in the application's error box.
+    struct Failure
+    {
+        QString message;
+    };
+    using Result = std::optional<Failure>;
+
+    void createControls();
+    void createMenu();
+    void FormCreate(const QString& firstArgument);
+
+    // Event handlers.
+    void mtOpenClick();
+    void mtSaveClick();
+    void mtCloseClick();
+    void mtExitClick();
+    void mtContentsClick();
+    void mtAboutClick();
+    void CalcBtnClick();
+    void NetListSelectItem();
+    void AddBtnClick();
+    void EditBtnClick();
+    void DeleteBtnClick();
+    void MaskChange();
+
+    // The commands; each reports a failure instead of showing it.
+    Result openDocument();
+    Result saveDocument();
+    Result closeDocument();
+    Result closeQuery(bool& mayClose);
+    Result showCurrentRow();
+    Result addRow();
+    Result replaceRow();
+    Result deleteRow();
+    Result deriveDisconnect();
+
+    // The command boundary: a failure reaches the application's error box;
+    // the flags a command raised are put back by their ScopedFlag.
+    void runCommand(const std::function<Result()>& command);
+
+    void EnableEditing();
+    void DisableEditing();
+    void setEditingEnabled(bool enabled);
+    void ResetFields();
+    // Copies the row at `index` into the five fields with Filling raised.
+    Result fillFields(int index);
+    // Makes `index` current (-1: none) and sees the fields follow it, also when
+    // the list raised no selection event because the row was current already.
+    void selectRow(int index);
+
+    // Reads, normalises and checks the fields as Add and Replace do; nothing
+    // when a check fails (its message has been shown).
+    std::optional<StatRow> rowFromFields();
+
+    Dialogs::Button ask(const QString& text, const QList<Dialogs::Button>& buttons);
+    void showFieldError(const std::string& message);
+    void showErrorBox(const QString& message);
+    std::string fieldCaption(int column) const;
+
+    EditorState state_;
+    QPointer<HelpWindow> help_;
+    QPointer<QDialog> about_; // the About dialog while it is shown
+    int modalDepth_ = 0;      // dialogs of this window open right now
+    int selectRuns_ = 0;      // runs of the selection handler, to tell whether one ran
+    bool shuttingDown_ = false;
+};

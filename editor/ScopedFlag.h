@@ -1,0 +1,20 @@
+#pragma once
+
+// Raises a state flag for the length of a scope and puts the old value back on
+// every way out, so a command that fails half-way leaves no flag raised.
+class ScopedFlag
+{
+public:
+    explicit ScopedFlag(bool& flag, bool value = true);
+    ~ScopedFlag();
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+    // Puts the old value back now; the destructor then does nothing.
+    void restore();
+
+private:
+    bool& flag_;
+    bool saved_;
+    bool active_ = true;
+};
