@@ -1,0 +1,95 @@
+#include "platform/NamedMarker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using Status = NamedMarker::Status;
+
+namespace {
+
+class NamedMarkerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+    QString path() const { return folder.path(); }
+
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(NamedMarkerTest, ProbeTakesAndDropsAtOnce)
+{
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken);
+    EXPECT_TRUE(QFileInfo::exists(QDir(path()).filePath(QStringLiteral("Kronlog.lock"))));
+
+    NamedMarker holder;
+    EXPECT_EQ(holder.acquire(path(), QStringLiteral("Kronlog")), Status::Taken)
+        << "the probe kept the lock";
+}
+
+TEST_F(NamedMarkerTest, AHeldMarkerIsSeenUntilReleased)
+{
+    // flock locks belong to the open file, so a second open in this process
+    // meets the lock as another process would.
+    NamedMarker holder;
+    ASSERT_EQ(holder.acquire(path(), QStringLiteral("Ledgerix")), Status::Taken);
+    EXPECT_TRUE(holder.held());
+
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Ledgerix")), Status::HeldByAnother);
+    NamedMarker second;
+    EXPECT_EQ(second.acquire(path(), QStringLiteral("Ledgerix")), Status::HeldByAnother);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken)
+        << "markers of other names are independent";
+
+    holder.release();
+    EXPECT_FALSE(holder.held());
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Ledgerix")), Status::Taken);
+}
+
+TEST_F(NamedMarkerTest, AStartedProgramDoesNotInheritTheMarker)
+{
+    NamedMarker holder;
+    ASSERT_EQ(holder.acquire(path(), QStringLiteral("Ledgerix")), Status::Taken);
+    QProcess child;
+    child.start(QStringLiteral("sleep"), {QStringLiteral("10")});
+    ASSERT_TRUE(child.waitForStarted(5000));
+
+    holder.release();
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Ledgerix")), Status::Taken)
+        << "the child still holds the lock it inherited";
+    child.kill();
+    child.waitForFinished(5000);
+}
+
+TEST_F(NamedMarkerTest, OtherFailuresAreNotHeld)
+{
+    const QDir dir(path());
+    ASSERT_TRUE(dir.mkdir(QStringLiteral("Dir.lock")));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")),
+                            dir.filePath(QStringLiteral("Planted.lock"))));
+
+    struct Case
+    {
+        QString folder;
+        QString name;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("missing")), QStringLiteral("Kronlog")},
+        {path(), QStringLiteral("Dir")},
+        {path(), QStringLiteral("Planted")},    // a link is never followed
+        {QString(), QStringLiteral("Kronlog")}, // no runtime folder at all
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NamedMarker::probe(c.folder, c.name), Status::Failed) << c.name.toStdString();
+        NamedMarker marker;
+        EXPECT_EQ(marker.acquire(c.folder, c.name), Status::Failed) << c.name.toStdString();
+        EXPECT_FALSE(marker.held());
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Kronlog.lock")));
+}
