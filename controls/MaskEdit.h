@@ -4,9 +4,17 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <string>
+
+class QMenu;
 
 // A line edit in overwrite style whose text is shaped by an edit mask: only
 // digit positions can be typed, fixed characters stay where the mask puts them.
+//
+// QLineEdit never edits the text itself: every editing key, paste, cut, the
+// context menu, the middle button and the input method go through the mask
+// model, and what QLineEdit shows is always the model's display. Undo, redo and
+// drops are not offered.
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
@@ -17,9 +25,16 @@ public:
     QString editMask() const;
     void setEditMask(const QString& mask); // keeps the shown text where it fits
 
-    QString text() const;               // read back: blank digit positions are spaces
-    void setText(const QString& text);  // laid into the mask; becomes the Esc restore point
-    QString displayText() const;        // what the field shows
+    QString text() const;              // read back: blank digit positions are spaces
+    void setText(const QString& text); // laid into the mask; becomes the Esc restore point
+    QString displayText() const;       // what the field shows
+
+    // The editing commands, routed through the mask. They hide QLineEdit's own,
+    // which would edit the text past the mask.
+    void paste();
+    void cut();
+    void clear();                       // clears every digit position
+    QMenu* createStandardContextMenu(); // cut, copy, paste, delete, select all
 
 Q_SIGNALS:
     // Every change of the text, typed or set by the program.
@@ -28,8 +43,32 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // further overrides as needed (paste, context menu, drops, input method)
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    struct Snapshot
+    {
+        std::string shown;
+        std::string readBack;
+    };
+
+    Snapshot snapshot() const;
+    // Shows the model with the caret at `caret`; signals and returns true when
+    // the text changed since `before`.
+    bool finishEdit(const Snapshot& before, int caret);
+    void showModel(int caret);
+
+    void typeText(const QString& typed);
+    void pasteText(const QString& pasted);
+    void deleteSelection();
+    void backspaceKey();
+    void deleteKey();
+    bool restoreKey();
+
     EditMask model_;
 };
