@@ -5,6 +5,7 @@ FILE ?= examples/month.data
 JOBS ?= $(shell nproc)
 
 .PHONY: all deps configure build test run format clean
+.PHONY: fuzz-build fuzz fuzz-short
 
 all: build
 
@@ -29,3 +30,18 @@ format:
 
 clean:
 	rm -rf $(BUILD)
+
+# Fuzzers: clang's libFuzzer in a build tree of their own; every target runs at once.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+FUZZ_SHORT_SECONDS ?= 60
+
+fuzz-build: deps
+	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	sh fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-short: fuzz-build
+	sh fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SHORT_SECONDS)

@@ -1,0 +1,33 @@
+// Any bytes: the reader refuses them with the right error or gives exactly the rows that are
+// there, texts cut at a zero byte, and never touches a byte outside the input.
+#include "FuzzCheck.h"
+#include "ListFileWalk.h"
+#include "statfile/ListFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ReadResult read = ReadListFile(bytes);
+    const ListFileWalk walk(bytes);
+
+    if (read.error != ListFileError::None)
+        Require(read.rows.empty(), "a refused file gives no rows");
+    if (!walk.signature()) {
+        Require(read.error == ListFileError::NotListFile, "no signature: not a list file");
+    } else if (!walk.complete()) {
+        Require(read.error == ListFileError::Truncated, "records missing: truncated");
+    } else {
+        Require(read.error == ListFileError::None, "a complete file reads");
+        Require(SameRows(read.rows, walk.rows()), "rows as stored, texts cut at a zero byte");
+        for (const StatRow& row : read.rows) {
+            Require(row.caption.find('\0') == std::string::npos, "no zero byte in a caption");
+            for (const std::string& text : row.subItems)
+                Require(text.find('\0') == std::string::npos, "no zero byte in a sub-item");
+        }
+    }
+    return 0;
+}
