@@ -1,19 +1,33 @@
 #include "app/Application.h"
 
+#include "app/ShutdownCommand.h"
+#include "app/StartUp.h"
 #include "controls/Translation.h"
 #include "editor/MainUnit.h"
+#include "platform/ProgramFolder.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <memory>
 
 int RunLedgerix(int argc, char** argv)
 {
+    // Decided before Qt sees the display: the shutdown command needs none.
+    if (argc > 1 && ShutdownCommand::matches(argv[1])) {
+        QCoreApplication app(argc, argv);
+        return ShutdownCommand::run();
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8("Редактор статистики Kronlog"));
     InstallQtTranslation(app);
 
-    const QStringList arguments = QApplication::arguments();
-    TDBStatEditForm window(arguments.size() > 1 ? arguments.at(1) : QString());
-    window.show();
-    return QApplication::exec();
+    StartUp startUp(RuntimeFolder::prepare(), ProgramFolder::path());
+    return startUp.run([] {
+        const QStringList arguments = QApplication::arguments();
+        auto form =
+            std::make_unique<TDBStatEditForm>(arguments.size() > 1 ? arguments.at(1) : QString());
+        TDBStatEditForm* window = form.get();
+        return StartUp::MainWindow{std::move(form), [window] { window->ShutdownRequest(); }};
+    });
 }

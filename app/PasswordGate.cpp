@@ -1,0 +1,76 @@
+#include "app/PasswordGate.h"
+
+#include "app/LockPassword.h"
+#include "app/StartUpState.h"
+#include "controls/Dialogs.h"
+
+#include <sys/stat.h>
+
+PasswordGate::PasswordGate(StartUpState& state, QString programFolder)
+    : state_(state), programFolder_(std::move(programFolder))
+{}
+
+bool PasswordGate::lockIsEmpty() const
+{
+    struct stat info
+    {
+    };
+    // A size that cannot be learnt is not taken for "no password".
+    return ::fstat(state_.LockStream.handle(), &info) == 0 && info.st_size == 0;
+}
+
+PasswordGate::Result PasswordGate::run()
+{
+    if (lockIsEmpty())
+        return {true, std::nullopt};
+
+    Dialogs::PasswordOptions prompt;
+    prompt.caption = QString::fromUtf8("Ввод пароля...");
+    prompt.prompt = QString::fromUtf8("Для доступа к Редактору введите пароль:");
+    prompt.maxLength = LockPassword::MaxEntryLength;
+    const std::optional<QString> entry = Dialogs::instance().password(nullptr, prompt);
+    if (!entry) {
+        state_.PasswordCancelled = true;
+        return {false, std::nullopt};
+    }
+    state_.PasswordCancelled = false;
+
+    QByteArray content;
+    if (std::optional<StartFailure> failure = reread(content))
+        return {false, std::move(failure)};
+    if (LockPassword::accepts(content, *entry))
+        return {true, std::nullopt};
+
+    Dialogs::instance().message(
+        nullptr, QString::fromUtf8("Ошибка..."),
+        QString::fromUtf8("Пароль неверный!\r\nЕсли он утерян, то обратитесь к автору программы."),
+        Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
+    return {false, std::nullopt};
+}
+
+std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
+{
+    // Our own no-sharing hold would refuse our own read.
+    state_.LockStream.release();
+
+    const QString path = StartUpState::lockPath(programFolder_);
+    HeldFile reader;
+    HeldFile::Result opened =
+        reader.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::OthersMayRead);
+    if (!opened.ok())
+        return StartFailure::cannotOpen(path, opened.errorText);
+    const HeldFile::Result read = reader.readAll(content);
+    reader.release();
+    if (!read.ok())
+        return StartFailure::unexpected(
+            QStringLiteral("EReadError"),
+            QStringLiteral("Cannot read file \"%1\". %2")
+                .arg(path, StartFailure::trimmedSystemText(read.errorText)));
+
+    // Held again before anything is shown, whatever the entry was.
+    const QString again = StartUpState::lockPath(programFolder_);
+    opened = state_.LockStream.open(again, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
+    if (!opened.ok())
+        return StartFailure::cannotOpen(again, opened.errorText);
+    return std::nullopt;
+}

@@ -1,0 +1,40 @@
+#include "app/StartFailure.h"
+
+namespace {
+
+quintptr callerOf(void* returnAddress)
+{
+    return reinterpret_cast<quintptr>(returnAddress);
+}
+
+} // namespace
+
+[[gnu::noinline]] StartFailure StartFailure::cannotCreate(const QString& path,
+                                                          const QString& systemText)
+{
+    return {
+        QStringLiteral("EFCreateError"),
+        QStringLiteral("Cannot create file \"%1\". %2").arg(path, trimmedSystemText(systemText)),
+        callerOf(__builtin_return_address(0))};
+}
+
+[[gnu::noinline]] StartFailure StartFailure::cannotOpen(const QString& path,
+                                                        const QString& systemText)
+{
+    return {QStringLiteral("EFOpenError"),
+            QStringLiteral("Cannot open file \"%1\". %2").arg(path, trimmedSystemText(systemText)),
+            callerOf(__builtin_return_address(0))};
+}
+
+[[gnu::noinline]] StartFailure StartFailure::unexpected(const QString& kind, const QString& message)
+{
+    return {kind, message, callerOf(__builtin_return_address(0))};
+}
+
+QString StartFailure::trimmedSystemText(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1].isSpace() || text[end - 1] == u'.'))
+        --end;
+    return text.left(end);
+}
