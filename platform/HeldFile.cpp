@@ -1,0 +1,164 @@
+#include "platform/HeldFile.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+HeldFile::Result failed(HeldFile::Failure failure, int error)
+{
+    return {failure, error, qt_error_string(error)};
+}
+
+void closeFile(int fd)
+{
+    // Linux frees the descriptor even when close() is interrupted: never retry.
+    ::close(fd);
+}
+
+} // namespace
+
+HeldFile::HeldFile() = default;
+
+HeldFile::~HeldFile()
+{
+    release();
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{}
+
+HeldFile& HeldFile::operator=(HeldFile&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+QString HeldFile::refusedText()
+{
+    return QString::fromUtf8("Файл занят другим процессом");
+}
+
+QString HeldFile::notRegularText()
+{
+    return QString::fromUtf8("Это не обычный файл");
+}
+
+HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing sharing)
+{
+    release();
+    const QByteArray native = QFile::encodeName(path);
+    if (native.isEmpty())
+        return failed(Failure::NotFound, ENOENT);
+
+    // O_NONBLOCK: opening a pipe must not wait for a writer; dropped again below.
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    switch (access) {
+    case Access::ReadExisting:
+        flags |= O_RDONLY;
+        break;
+    case Access::ReadWriteExisting:
+        flags |= O_RDWR;
+        break;
+    case Access::ReadWriteCreate:
+        flags |= O_RDWR | O_CREAT;
+        break;
+    }
+
+    int fd = -1;
+    do {
+        fd = ::open(native.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return failed(Failure::NotFound, error);
+        if (error == EISDIR)
+            return failed(Failure::NotRegular, error);
+        return failed(Failure::OpenFailed, error);
+    }
+
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        closeFile(fd);
+        return failed(Failure::OpenFailed, error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        closeFile(fd);
+        if (S_ISDIR(info.st_mode))
+            return failed(Failure::NotRegular, EISDIR);
+        return {Failure::NotRegular, 0, notRegularText()};
+    }
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {
+        const int error = errno;
+        closeFile(fd);
+        return failed(Failure::OpenFailed, error);
+    }
+
+    const int operation = (sharing == Sharing::None ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    int locked = -1;
+    do {
+        locked = ::flock(fd, operation);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const int error = errno;
+        closeFile(fd);
+        if (error == EWOULDBLOCK)
+            return {Failure::Refused, error, refusedText()};
+        return failed(Failure::LockFailed, error);
+    }
+
+    fd_ = fd;
+    path_ = path;
+    return {};
+}
+
+void HeldFile::release()
+{
+    if (fd_ >= 0)
+        closeFile(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+HeldFile::Result HeldFile::readAll(QByteArray& bytes) const
+{
+    bytes.clear();
+    if (fd_ < 0)
+        return failed(Failure::ReadFailed, EBADF);
+
+    struct stat info = {};
+    if (::fstat(fd_, &info) == 0 && info.st_size > 0)
+        bytes.reserve(static_cast<qsizetype>(info.st_size));
+
+    // pread from 0: the whole file whatever was read before; read on to the
+    // end even if the file has grown since fstat.
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int error = errno;
+            bytes.clear();
+            return failed(Failure::ReadFailed, error);
+        }
+        if (got == 0)
+            return {};
+        bytes.append(buffer, static_cast<qsizetype>(got));
+        offset += got;
+    }
+}
