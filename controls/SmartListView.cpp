@@ -1,0 +1,297 @@
+#include "controls/SmartListView.h"
+
+#include "controls/StatRowModel.h"
+#include "platform/HeldFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSaveFile>
+#include <cerrno>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+const int columnWidths[StatRowModel::ColumnCount] = {130, 90, 130, 55, 76};
+
+// A message format with one "%s"; "%%" stands for "%".
+QString formatMessage(const QString& format, const QString& name)
+{
+    QString result;
+    result.reserve(format.size() + name.size());
+    bool placed = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == u'%' && i + 1 < format.size()) {
+            const QChar next = format[i + 1];
+            if (next == u'%') {
+                result.append(u'%');
+                ++i;
+                continue;
+            }
+            if (next == u's' && !placed) {
+                result.append(name);
+                placed = true;
+                ++i;
+                continue;
+            }
+        }
+        result.append(format[i]);
+    }
+    return result;
+}
+
+QString quoted(const char* format, const QString& path, const QString& reason)
+{
+    return QString::fromUtf8(format).arg(QDir::toNativeSeparators(path), reason);
+}
+
+ListError cannotOpen(const QString& path, const QString& reason)
+{
+    return {quoted("Cannot open file \"%1\". %2", path, reason)};
+}
+
+ListError cannotCreate(const QString& path, const QString& reason)
+{
+    return {quoted("Cannot create file \"%1\". %2", path, reason)};
+}
+
+// A file that grants write permission to no one is read-only for everybody,
+// root included, as the read-only attribute is.
+bool markedReadOnly(const QString& path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+} // namespace
+
+TSmartListView::TSmartListView(QWidget* parent)
+    : QTableView(parent), model_(new StatRowModel(this)),
+      msg1_(QStringLiteral("File \"%s\" does not exist!")),
+      msg2_(QStringLiteral("\"%s\" is not a ListView file!"))
+{
+    setModel(model_);
+    setShowGrid(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+
+    // Every row is one line high: with fixed sections the view never measures
+    // rows, which keeps a full list of 65535 rows quick.
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int column = 0; column < StatRowModel::ColumnCount; ++column)
+        header->resizeSection(column, columnWidths[column]);
+
+    // The selected row stays as visible without the focus as with it.
+    QPalette p = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
+    setPalette(p);
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TSmartListView::selectItem);
+}
+
+TSmartListView::~TSmartListView() = default;
+
+QString TSmartListView::Msg1() const
+{
+    return msg1_;
+}
+
+void TSmartListView::setMsg1(const QString& text)
+{
+    msg1_ = text;
+}
+
+QString TSmartListView::Msg2() const
+{
+    return msg2_;
+}
+
+void TSmartListView::setMsg2(const QString& text)
+{
+    msg2_ = text;
+}
+
+QString TSmartListView::shortName(const QString& fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(u'/') + 1);
+}
+
+std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
+{
+    const QString name = shortName(fileName);
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || !info.exists() || info.isDir())
+        return ListError{formatMessage(msg1_, name)};
+    const QString path = info.absoluteFilePath();
+
+    HeldFile file;
+    const HeldFile::Result opened =
+        file.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
+    if (opened.failure == HeldFile::Failure::NotFound ||
+        (opened.failure == HeldFile::Failure::NotRegular && opened.systemError == EISDIR))
+        return ListError{formatMessage(msg1_, name)}; // gone or replaced since the check
+    if (!opened.ok())
+        return cannotOpen(path, opened.errorText);
+
+    QByteArray bytes;
+    const HeldFile::Result read = file.readAll(bytes);
+    file.release();
+    if (!read.ok())
+        return ListError{quoted("Cannot read file \"%1\". %2", path, read.errorText)};
+
+    ReadResult result = ReadListFile(std::string_view(bytes.constData(), bytes.size()));
+    if (result.error != ListFileError::None) {
+        // A wrong signature or a file cut short: either way not a statistics file.
+        return ListError{formatMessage(msg2_, name)};
+    }
+    replaceRows(std::move(result.rows));
+    return std::nullopt;
+}
+
+std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) const
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    if (fileName.isEmpty())
+        return cannotCreate(fileName, qt_error_string(ENOENT));
+
+    const WriteResult written = WriteListFile(model_->rows());
+    if (written.error != ListFileError::None) {
+        return ListError{
+            QString::fromUtf8("Файл \"%1\" не сохранён: в файле статистики помещается не более "
+                              "65535 строк, 65535 полей в строке и 65535 байт в поле.")
+                .arg(QDir::toNativeSeparators(path))};
+    }
+
+    // Refuse a read-only or held target before anything is written, and keep
+    // it held until the new file has replaced it.
+    HeldFile target;
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        if (info.isDir())
+            return cannotCreate(path, qt_error_string(EISDIR));
+        if (markedReadOnly(path))
+            return cannotCreate(path, qt_error_string(EACCES));
+        const HeldFile::Result held =
+            target.open(path, HeldFile::Access::ReadWriteExisting, HeldFile::Sharing::None);
+        if (!held.ok() && held.failure != HeldFile::Failure::NotFound)
+            return cannotCreate(path, held.errorText);
+    }
+
+    // The old file stays whole until the new one is complete. Unbuffered, so
+    // that a short write shows in the count: a buffered flush at commit() has
+    // been seen to drop the tail of the file without reporting it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return cannotCreate(path, file.errorString());
+    const auto size = static_cast<qint64>(written.bytes.size());
+    errno = 0;
+    if (file.write(written.bytes.data(), size) != size) {
+        const int error = errno;
+        QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                         : error != 0                         ? qt_error_string(error)
+                                                              : qt_error_string(EIO);
+        file.cancelWriting();
+        return ListError{quoted("Cannot write file \"%1\". %2", path, reason)};
+    }
+    if (!file.commit())
+        return ListError{quoted("Cannot write file \"%1\". %2", path, file.errorString())};
+    return std::nullopt;
+}
+
+int TSmartListView::rowCount() const
+{
+    return model_->rowCount();
+}
+
+const StatRow& TSmartListView::row(int index) const
+{
+    return model_->rows()[static_cast<std::size_t>(index)];
+}
+
+const std::vector<StatRow>& TSmartListView::rows() const
+{
+    return model_->rows();
+}
+
+void TSmartListView::appendRow(const StatRow& row)
+{
+    model_->appendRow(row);
+}
+
+void TSmartListView::setRow(int index, const StatRow& row)
+{
+    model_->setRow(index, row);
+}
+
+void TSmartListView::removeRow(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    // Qt would move the selection to a neighbour of a removed current row;
+    // the list leaves none selected and lets the caller choose.
+    if (currentRow() == index)
+        selectionModel()->clearSelection();
+    if (selectionModel()->currentIndex().row() == index)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    model_->removeRow(index);
+}
+
+void TSmartListView::clearRows()
+{
+    replaceRows({});
+}
+
+void TSmartListView::replaceRows(std::vector<StatRow> rows)
+{
+    const bool hadSelection = currentRow() >= 0;
+    model_->setRows(std::move(rows));
+    if (hadSelection)
+        Q_EMIT selectItem();
+}
+
+int TSmartListView::currentRow() const
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TSmartListView::setCurrentRow(int index)
+{
+    if (index < 0 || index >= rowCount()) {
+        selectionModel()->clear();
+        return;
+    }
+    const QModelIndex at = model_->index(index, 0);
+    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                              QItemSelectionModel::Rows);
+    scrollTo(at);
+}
+
+QString TSmartListView::columnCaption(int column) const
+{
+    return StatRowModel::columnCaption(column - 1);
+}
+
+QString TSmartListView::cellText(int row, int column) const
+{
+    return model_->cellText(row, column - 1);
+}

@@ -1,0 +1,162 @@
+#include "controls/StatRowModel.h"
+
+#include <utility>
+
+namespace {
+
+struct Column
+{
+    const char* caption; // UTF-8
+    Qt::Alignment alignment;
+};
+
+const Column columns[StatRowModel::ColumnCount] = {
+    {"Подключено", Qt::AlignLeft | Qt::AlignVCenter},
+    {"Время в сети", Qt::AlignCenter},
+    {"Отключено", Qt::AlignCenter},
+    {"Оплата", Qt::AlignCenter},
+    {"Трафик (кБ)", Qt::AlignCenter},
+};
+
+bool validColumn(int column)
+{
+    return column >= 0 && column < StatRowModel::ColumnCount;
+}
+
+} // namespace
+
+StatRowModel::StatRowModel(QObject* parent) : QAbstractTableModel(parent), decoder_("windows-1251")
+{}
+
+StatRowModel::~StatRowModel() = default;
+
+int StatRowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int StatRowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StatRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || !validColumn(index.column()))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(columnAlignment(index.column()));
+    default:
+        return {};
+    }
+}
+
+QVariant StatRowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !validColumn(section))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (role) {
+    case Qt::DisplayRole:
+        return columnCaption(section);
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(columnAlignment(section));
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags StatRowModel::flags(const QModelIndex& index) const
+{
+    // Never editable in place: rows change only through the editor's fields.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+const std::vector<StatRow>& StatRowModel::rows() const
+{
+    return rows_;
+}
+
+void StatRowModel::setRows(std::vector<StatRow> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void StatRowModel::appendRow(const StatRow& row)
+{
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at);
+    rows_.push_back(row);
+    endInsertRows();
+}
+
+void StatRowModel::setRow(int index, const StatRow& row)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    rows_[static_cast<std::size_t>(index)] = row;
+    Q_EMIT dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
+}
+
+void StatRowModel::removeRow(int index)
+{
+    if (index < 0 || index >= rowCount())
+        return;
+    beginRemoveRows(QModelIndex(), index, index);
+    rows_.erase(rows_.begin() + index);
+    endRemoveRows();
+}
+
+void StatRowModel::clear()
+{
+    setRows({});
+}
+
+QString StatRowModel::cellText(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || !validColumn(column))
+        return {};
+    const StatRow& r = rows_[static_cast<std::size_t>(row)];
+    if (column == 0)
+        return decode(r.caption);
+    const auto sub = static_cast<std::size_t>(column - 1);
+    return sub < r.subItems.size() ? decode(r.subItems[sub]) : QString();
+}
+
+QString StatRowModel::columnCaption(int column)
+{
+    return validColumn(column) ? QString::fromUtf8(columns[column].caption) : QString();
+}
+
+Qt::Alignment StatRowModel::columnAlignment(int column)
+{
+    return validColumn(column) ? columns[column].alignment : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QString StatRowModel::decode(const std::string& bytes) const
+{
+    QString text;
+    if (decoder_.isValid()) {
+        decoder_.resetState();
+        text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        // Unmapped bytes already came out as U+FFFD when hasError() is set.
+    } else {
+        // No converter for the code page: ASCII as it is, the rest unknown.
+        text.reserve(static_cast<qsizetype>(bytes.size()));
+        for (char byte : bytes) {
+            const auto b = static_cast<unsigned char>(byte);
+            text.append(b < 0x80 ? QChar(char16_t(b)) : QChar(QChar::ReplacementCharacter));
+        }
+    }
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return text;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "statfile/ListFile.h"
+
+#include <QAbstractTableModel>
+#include <QStringDecoder>
+#include <vector>
+
+// The rows of a statistics list as a five-column table: the caption, then
+// sub-items 1 to 4. Rows keep the file's bytes (Windows-1251); texts are
+// decoded only when a cell is shown. A row with fewer sub-items shows empty
+// cells; sub-items beyond the fourth are kept but not shown.
+class StatRowModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ColumnCount = 5;
+
+    explicit StatRowModel(QObject* parent = nullptr);
+    ~StatRowModel() override;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const std::vector<StatRow>& rows() const;
+    void setRows(std::vector<StatRow> rows); // replaces all at once
+    void appendRow(const StatRow& row);
+    void setRow(int index, const StatRow& row);
+    void removeRow(int index);
+    void clear();
+
+    // The text of a cell as shown; column from 0.
+    QString cellText(int row, int column) const;
+    static QString columnCaption(int column); // column from 0
+    static Qt::Alignment columnAlignment(int column);
+
+    // Windows-1251 bytes as shown. A byte the code page leaves unmapped (0x98)
+    // and control characters show as U+FFFD, so nothing invisible hides in a cell.
+    QString decode(const std::string& bytes) const;
+
+private:
+    std::vector<StatRow> rows_;
+    mutable QStringDecoder decoder_;
+};

@@ -1,0 +1,168 @@
+#include "controls/SmartListView.h"
+#include "tests/listview/ListFixtures.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace fixture;
+
+namespace {
+
+bool sameRows(const std::vector<StatRow>& a, const std::vector<StatRow>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].caption != b[i].caption || a[i].subItems != b[i].subItems ||
+            a[i].imageIndex != b[i].imageIndex)
+            return false;
+    }
+    return true;
+}
+
+class Load : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        // the texts the main window gives its list
+        list.setMsg1(QString::fromUtf8("Файл \"%s\" отсутствует!"));
+        list.setMsg2(QString::fromUtf8(
+            "Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."));
+        before = {connection("01.01.2001  01:01:01"), connection("02.01.2001  02:02:02")};
+        for (const StatRow& row : before)
+            list.appendRow(row);
+        list.setCurrentRow(1);
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir dir;
+    TSmartListView list;
+    std::vector<StatRow> before;
+};
+
+} // namespace
+
+TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
+{
+    const StatRow zeros = {
+        "00.00.0000  00:00:00", {"00:00:00", "00.00.0000  00:00:00", "0000.00", "000000"}, -1};
+    const StatRow unusual = {"c", {"1", "2", "3"}, 7};
+    const StatRow wide = {"", {"1", "2", "3", "4", "5"}, 0};
+    const StatRow bare = {"bare", {}, -2};
+    std::string bytes =
+        "LVF" + u16(5) + record(zeros) + record(unusual) + record(wide) + record(bare);
+    // a stored text holding a zero byte ends there
+    bytes += u16(1) + i32(-1) + text(std::string("ab\0cd", 5)) + text("x");
+    bytes += "trailing bytes are not read";
+    ASSERT_TRUE(writeFile(path("net.data"), bytes));
+
+    QSignalSpy spy(&list, &TSmartListView::selectItem);
+    EXPECT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+
+    const std::vector<StatRow> expected = {zeros, unusual, wide, bare, {"ab", {"x"}, -1}};
+    EXPECT_TRUE(sameRows(list.rows(), expected));
+    EXPECT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(spy.count(), 1); // the selection that loading ended
+    EXPECT_EQ(list.cellText(0, 3), QStringLiteral("00.00.0000  00:00:00"));
+}
+
+TEST_F(Load, SignatureAloneIsAnEmptyList)
+{
+    ASSERT_TRUE(writeFile(path("empty.data"), "LVF"));
+    EXPECT_EQ(list.LoadFromFile(path("empty.data")), std::nullopt);
+    EXPECT_EQ(list.rowCount(), 0);
+}
+
+TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
+{
+    const QString msg2tail =
+        QString::fromUtf8("\" не содержит статистику Kronlog.\r\nПодробнее написано в справке.");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.data")));
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> bytes; // nothing: no file written
+        QString message;
+    };
+    const Case cases[] = {
+        {"net.data", std::nullopt, QString::fromUtf8("Файл \"net.data\" отсутствует!")},
+        {"folder.data", std::nullopt, QString::fromUtf8("Файл \"folder.data\" отсутствует!")},
+        {"zero.data", std::string(), QString::fromUtf8("Файл \"zero.data") + msg2tail},
+        {"one.data", std::string("L"), QString::fromUtf8("Файл \"one.data") + msg2tail},
+        {"two.data", std::string("LV"), QString::fromUtf8("Файл \"two.data") + msg2tail},
+        {"lower.data", "lvf" + u16(0), QString::fromUtf8("Файл \"lower.data") + msg2tail},
+        {"other.data", std::string("MZ\x90\x00", 4),
+         QString::fromUtf8("Файл \"other.data") + msg2tail},
+        {"half.data", std::string("LVF\x01", 4), QString::fromUtf8("Файл \"half.data") + msg2tail},
+        {"short.data", "LVF" + u16(2) + record(connection("03.03.2003  03:03:03")),
+         QString::fromUtf8("Файл \"short.data") + msg2tail},
+        {"cut.data", ("LVF" + u16(1) + record(connection("03.03.2003  03:03:03"))).substr(0, 30),
+         QString::fromUtf8("Файл \"cut.data") + msg2tail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes) {
+            ASSERT_TRUE(writeFile(path(c.name), *c.bytes));
+        }
+        QSignalSpy spy(&list, &TSmartListView::selectItem);
+        const std::optional<ListError> error = list.LoadFromFile(path(c.name));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_TRUE(sameRows(list.rows(), before));
+        EXPECT_EQ(list.currentRow(), 1);
+        EXPECT_EQ(spy.count(), 0);
+    }
+}
+
+TEST_F(Load, DefaultMessagesAreTheListsOwn)
+{
+    TSmartListView plain;
+    EXPECT_EQ(plain.Msg1(), QStringLiteral("File \"%s\" does not exist!"));
+    EXPECT_EQ(plain.Msg2(), QStringLiteral("\"%s\" is not a ListView file!"));
+    ASSERT_TRUE(writeFile(path("bad.data"), "XYZ"));
+    EXPECT_EQ(plain.LoadFromFile(path("gone.data"))->message,
+              QStringLiteral("File \"gone.data\" does not exist!"));
+    EXPECT_EQ(plain.LoadFromFile(path("bad.data"))->message,
+              QStringLiteral("\"bad.data\" is not a ListView file!"));
+}
+
+TEST_F(Load, FileHeldByAnotherProcessCannotBeOpened)
+{
+    const QString file = path("held.data");
+    ASSERT_TRUE(writeFile(file, "LVF" + u16(0)));
+    // another open file description stands in for the logger holding it
+    const int other = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    for (int mode : {LOCK_SH, LOCK_EX}) {
+        ASSERT_EQ(::flock(other, mode | LOCK_NB), 0);
+        const std::optional<ListError> error = list.LoadFromFile(file);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message, QString::fromUtf8("Cannot open file \"%1\". Файл занят другим "
+                                                    "процессом")
+                                      .arg(QFileInfo(file).absoluteFilePath()));
+        EXPECT_TRUE(sameRows(list.rows(), before));
+    }
+    ::close(other);
+    EXPECT_EQ(list.LoadFromFile(file), std::nullopt) << "loads once released";
+}
+
+TEST_F(Load, PipeIsRefusedWithoutWaitingForAWriter)
+{
+    const QString fifo = path("pipe.data");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const std::optional<ListError> error = list.LoadFromFile(fifo);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->message.startsWith(QStringLiteral("Cannot open file \"") + fifo + u'"'))
+        << error->message.toStdString();
+    EXPECT_TRUE(sameRows(list.rows(), before));
+}

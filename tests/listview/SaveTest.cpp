@@ -1,0 +1,193 @@
+#include "controls/SmartListView.h"
+#include "tests/listview/ListFixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace fixture;
+
+namespace {
+
+class Save : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    QStringList entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+    static mode_t modeOf(const QString& file)
+    {
+        struct stat info = {};
+        ::stat(QFile::encodeName(file).constData(), &info);
+        return info.st_mode & 07777;
+    }
+
+    QTemporaryDir dir;
+    TSmartListView list;
+};
+
+} // namespace
+
+TEST_F(Save, EmptyListIsTheSignatureAndAZeroCount)
+{
+    EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(readFile(path("net.data")), std::string("LVF\0\0", 5));
+}
+
+TEST_F(Save, OneRowIsLaidOutFieldByField)
+{
+    list.appendRow(
+        {"00.00.0000  00:00:00", {"00:00:00", "00.00.0000  00:00:00", "0000.00", "000000"}, -1});
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    const std::string expected = std::string("LVF\x01\x00\x04\x00\xff\xff\xff\xff\x14\x00", 13) +
+                                 "00.00.0000  00:00:00" + std::string("\x08\x00", 2) + "00:00:00" +
+                                 std::string("\x14\x00", 2) + "00.00.0000  00:00:00" +
+                                 std::string("\x07\x00", 2) + "0000.00" +
+                                 std::string("\x06\x00", 2) + "000000";
+    EXPECT_EQ(expected.size(), 82u);
+    EXPECT_EQ(readFile(path("net.data")), expected);
+}
+
+TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
+{
+    const std::vector<StatRow> rows = {
+        {"c", {}, 7}, {"c", {"1", "2", "3"}, -1}, {"\xcf\xee", {"1", "2", "3", "4", "5"}, 0}};
+    ASSERT_TRUE(writeFile(path("net.data"), listFile(rows) + "junk after the last row"));
+    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(readFile(path("net.data")), listFile(rows));
+}
+
+TEST_F(Save, OverALongerFileLeavesExactlyTheNewLength)
+{
+    std::vector<StatRow> many;
+    for (int i = 0; i < 50; ++i)
+        many.push_back(connection("01.03.2004  10:00:00"));
+    ASSERT_TRUE(writeFile(path("net.data"), listFile(many)));
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(QFileInfo(path("net.data")).size(),
+              static_cast<qint64>(listFile(list.rows()).size()));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")}) << "no temporary file left";
+}
+
+TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
+{
+    ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("net.data")).constData(), 0640), 0);
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(modeOf(path("net.data")), 0640u);
+
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_EQ(list.SaveToFile(path("new.data")), std::nullopt);
+    EXPECT_EQ(modeOf(path("new.data")), 0666u & ~mask) << "a new file as any program creates one";
+}
+
+TEST_F(Save, RefusedTargetsAreLeftUntouched)
+{
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    const std::string old = "LVF" + u16(0) + "old content";
+
+    // held by another process
+    const QString held = path("held.data");
+    ASSERT_TRUE(writeFile(held, old));
+    const int other = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+    std::optional<ListError> error = list.SaveToFile(held);
+    ::close(other);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(
+        error->message,
+        QString::fromUtf8("Cannot create file \"%1\". Файл занят другим процессом").arg(held));
+    EXPECT_EQ(readFile(held), old);
+
+    // read-only: no write permission for anyone, which binds root too
+    const QString readOnly = path("readonly.data");
+    ASSERT_TRUE(writeFile(readOnly, old));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    error = list.SaveToFile(readOnly);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(
+        error->message,
+        QStringLiteral("Cannot create file \"%1\". %2").arg(readOnly, qt_error_string(EACCES)));
+    EXPECT_EQ(readFile(readOnly), old);
+    EXPECT_EQ(modeOf(readOnly), 0444u);
+
+    // a folder of that name, and a folder that does not exist
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.data")));
+    error = list.SaveToFile(path("folder.data"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->message.startsWith(
+        QStringLiteral("Cannot create file \"%1\". ").arg(path("folder.data"))));
+    EXPECT_TRUE(QFileInfo(path("folder.data")).isDir());
+
+    const QString nowhere = path("missing/net.data");
+    error = list.SaveToFile(nowhere);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(
+        error->message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(nowhere)))
+        << error->message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+
+    EXPECT_EQ(entries().size(), 3) << entries().join(u' ').toStdString();
+}
+
+TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
+{
+    const std::string old = listFile({connection("01.03.2004  10:00:00")});
+    ASSERT_TRUE(writeFile(path("net.data"), old));
+    for (int i = 0; i < 20; ++i)
+        list.appendRow(connection("02.03.2004  11:00:00"));
+
+    // A file size limit makes the write fail part way, as a full disk does.
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->message.startsWith(
+        QStringLiteral("Cannot write file \"%1\". ").arg(path("net.data"))))
+        << error->message.toStdString();
+    EXPECT_EQ(readFile(path("net.data")), old);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")});
+}
+
+TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
+{
+    const std::string old = "LVF" + u16(0);
+    ASSERT_TRUE(writeFile(path("net.data"), old));
+    for (int i = 0; i < 65536; ++i)
+        list.appendRow(connection("02.03.2004  11:00:00"));
+    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message,
+              QString::fromUtf8("Файл \"%1\" не сохранён: в файле статистики помещается не более "
+                                "65535 строк, 65535 полей в строке и 65535 байт в поле.")
+                  .arg(path("net.data")));
+    EXPECT_EQ(readFile(path("net.data")), old);
+
+    list.removeRow(0); // 65535 rows fit
+    EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(QFileInfo(path("net.data")).size(),
+              static_cast<qint64>(listFile(list.rows()).size()));
+}

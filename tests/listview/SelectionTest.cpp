@@ -1,0 +1,95 @@
+#include "controls/SmartListView.h"
+#include "tests/listview/ListFixtures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Selection : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (const char* connect :
+             {"01.03.2004  10:00:00", "02.03.2004  11:00:00", "03.03.2004  12:00:00"})
+            list.appendRow(fixture::connection(connect));
+        list.resize(600, 300);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+
+    QPoint cellCentre(int row, int column = 0) const
+    {
+        return list.visualRect(list.model()->index(row, column)).center();
+    }
+
+    TSmartListView list;
+    QSignalSpy spy{&list, &TSmartListView::selectItem};
+};
+
+} // namespace
+
+TEST_F(Selection, ClickOnARowSelectsItAndClickBelowTheLastRowSelectsNone)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(1, 3));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(list.currentRow(), 1);
+    // the whole row, not just the cell
+    EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), 5);
+
+    const QRect last = list.visualRect(list.model()->index(2, 0));
+    const QPoint below(last.center().x(), last.bottom() + 20);
+    ASSERT_LT(below.y(), list.viewport()->height());
+    ASSERT_FALSE(list.indexAt(below).isValid());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(list.currentRow(), -1);
+}
+
+TEST_F(Selection, ProgramSelectionRaisesTheSignalSynchronously)
+{
+    int seen = -2;
+    QObject::connect(&list, &TSmartListView::selectItem, &list, [&] { seen = list.currentRow(); });
+    list.setCurrentRow(2);
+    EXPECT_EQ(seen, 2);
+    list.setCurrentRow(0);
+    EXPECT_EQ(seen, 0);
+    list.setCurrentRow(-1);
+    EXPECT_EQ(seen, -1);
+    EXPECT_EQ(spy.count(), 3);
+    list.setCurrentRow(-1); // nothing changes, nothing raised
+    EXPECT_EQ(spy.count(), 3);
+}
+
+TEST_F(Selection, RemovingOrClearingTheSelectedRowEndsTheSelection)
+{
+    list.setCurrentRow(2);
+    list.removeRow(0); // another row: the selected one moves up
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.cellText(1, 1), QStringLiteral("03.03.2004  12:00:00"));
+
+    spy.clear();
+    list.removeRow(1); // the selected one: Qt alone would select its neighbour
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(list.currentRow(), -1);
+
+    // a row that is current but no longer selected (after a click below the rows)
+    list.appendRow(fixture::connection("04.03.2004  13:00:00"));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      QPoint(cellCentre(0).x(), list.viewport()->height() - 2));
+    ASSERT_EQ(list.currentRow(), -1);
+    spy.clear();
+    list.removeRow(0);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(spy.count(), 0);
+
+    list.setCurrentRow(0);
+    spy.clear();
+    list.clearRows();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_EQ(list.rowCount(), 0);
+}

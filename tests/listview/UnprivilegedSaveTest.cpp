@@ -1,0 +1,57 @@
+#include "controls/SmartListView.h"
+#include "tests/listview/ListFixtures.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Permission bits bind only an unprivileged user: CTest runs these again as
+// nobody when the suite runs as root.
+class Unprivileged : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() == 0) {
+            ASSERT_TRUE(qEnvironmentVariableIsEmpty("LEDGERIX_EXPECT_UNPRIVILEGED"))
+                << "meant to run as an unprivileged user, but runs as root";
+            GTEST_SKIP() << "root ignores permission bits";
+        }
+        ASSERT_TRUE(dir.isValid());
+        list.appendRow(fixture::connection("02.03.2004  11:00:00"));
+    }
+
+    QTemporaryDir dir;
+    TSmartListView list;
+};
+
+TEST_F(Unprivileged, FileWeMayNotWriteIsNotReplaced)
+{
+    // Writable by the group only: the folder is ours, so without the check
+    // the replacement would simply rename a new file over it.
+    const QString file = dir.filePath(QStringLiteral("net.data"));
+    const std::string old = "LVF" + fixture::u16(0);
+    ASSERT_TRUE(fixture::writeFile(file, old));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0464), 0);
+
+    const std::optional<ListError> error = list.SaveToFile(file);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message,
+              QStringLiteral("Cannot create file \"%1\". %2").arg(file, qt_error_string(EACCES)));
+    ::chmod(QFile::encodeName(file).constData(), 0644);
+    EXPECT_EQ(fixture::readFile(file), old);
+}
+
+TEST_F(Unprivileged, FileWeMayNotReadCannotBeOpened)
+{
+    const QString file = dir.filePath(QStringLiteral("secret.data"));
+    ASSERT_TRUE(fixture::writeFile(file, "LVF"));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
+
+    const std::optional<ListError> error = list.LoadFromFile(file);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message,
+              QStringLiteral("Cannot open file \"%1\". %2").arg(file, qt_error_string(EACCES)));
+    EXPECT_EQ(list.rowCount(), 1);
+}
