@@ -19,6 +19,8 @@ x11-utils
 imagemagick
 fonts-dejavu-core
 fonts-liberation
+fonts-comic-neue
+fonts-comfortaa
 clang
 libclang-rt-14-dev
 util-linux
