@@ -1,0 +1,104 @@
+#include "controls/MaskEdit.h"
+#include "controls/SmartListView.h"
+#include "examples/MonthData.h"
+#include "rules/FieldRules.h"
+#include "tests/editor/EditorFixture.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Seconds since 1 March 2004 00:00 of a March 2004 date-time text.
+int marchSecond(const std::string& text)
+{
+    return ((std::stoi(text.substr(0, 2)) - 1) * 24 + std::stoi(text.substr(12, 2))) * 3600 +
+           std::stoi(text.substr(15, 2)) * 60 + std::stoi(text.substr(18, 2));
+}
+
+int onlineSeconds(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    return std::stoi(text.substr(0, colon)) * 3600 + std::stoi(text.substr(colon + 1, 2)) * 60 +
+           std::stoi(text.substr(colon + 4, 2));
+}
+
+using ExampleFile = EditorFixture;
+
+TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
+{
+    const QString path =
+        qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + QStringLiteral("/examples/month.data");
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    // The committed file is what the generator writes: regenerate it when this fails.
+    EXPECT_EQ(readBytes(path), WriteListFile(MonthOfConnections()).bytes);
+
+    start(path);
+    EXPECT_TRUE(dialogs_.calls().empty());
+    const std::vector<StatRow>& rows = window_->NetList->rows();
+    ASSERT_GE(rows.size(), 60u);
+    ASSERT_LE(rows.size(), 90u);
+    const ErrorSink noMessage = [](const std::string& message) { ADD_FAILURE() << message; };
+    int freeFrom = 0;
+    for (const StatRow& r : rows) {
+        SCOPED_TRACE(r.caption);
+        ASSERT_EQ(r.subItems.size(), 4u);
+        EXPECT_EQ(r.caption.substr(2, 8), ".03.2004");
+        EXPECT_TRUE(CheckConnectText(r.caption, false, "connect", noMessage));
+        EXPECT_TRUE(CheckTimeText(r.subItems[0], false, false, "time", noMessage));
+        // Sessions follow one another on the one line.
+        const int connect = marchSecond(r.caption);
+        EXPECT_GE(connect, freeFrom);
+        freeFrom = connect + onlineSeconds(r.subItems[0]);
+        EXPECT_GT(std::stod(r.subItems[2]), 0.0);
+        EXPECT_GE(std::stoi(r.subItems[3]), 0);
+    }
+    EXPECT_EQ(window_->ConnectMask->displayText().mid(3, 7), QStringLiteral("03.2004"));
+}
+
+using Layout = EditorFixture;
+
+TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
+{
+    start();
+    QWidget* client = window_->centralWidget();
+    EXPECT_EQ(client->size(), QSize(529, 313));
+    EXPECT_EQ(client->y(), window_->menuBar()->height());
+    EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+
+    for (QPushButton* b : window_->findChildren<QPushButton*>()) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, b);
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()) + margin, b->width());
+        EXPECT_LE(b->fontMetrics().height(), b->height() - 4);
+    }
+
+    // The widest text each field can show.
+    const std::pair<MaskEdit*, const char*> fields[] = {
+        {window_->ConnectMask, "00.00.2000  00:00:00"},
+        {window_->TimeMask, "000:00:00"},
+        {window_->DisconnectMask, "00.00.2000  00:00:00"},
+        {window_->MoneyMask, "0000.00"},
+        {window_->TrafficMask, "000000"}};
+    for (const auto& [field, widest] : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_EQ(field->displayText().size(), static_cast<qsizetype>(std::strlen(widest)));
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth =
+            field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+        const QRect contents =
+            field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        // QLineEdit keeps two pixels free on either side of the text.
+        EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)),
+                  contents.width() - 4);
+    }
+}
+
+} // namespace

@@ -1,0 +1,292 @@
+#include "controls/MaskEdit.h"
+#include "controls/SmartListView.h"
+#include "tests/editor/EditorFixture.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using Button = Dialogs::Button;
+
+class RowEditing : public EditorFixture
+{
+protected:
+    std::vector<QString> rowTexts(int index) const
+    {
+        const StatRow& r = window_->NetList->row(index);
+        std::vector<QString> texts{QString::fromStdString(r.caption)};
+        for (const std::string& sub : r.subItems)
+            texts.push_back(QString::fromStdString(sub));
+        return texts;
+    }
+
+    void clickRow(int index)
+    {
+        TSmartListView* list = window_->NetList;
+        const QRect cell = list->visualRect(list->model()->index(index, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // Types a whole field from its first position: digits only, the caret
+    // passes the fixed characters by itself.
+    void typeField(const char* name, const QString& digits) { typeFrom(field(name), 0, digits); }
+};
+
+const QString DefaultsShown[] = {
+    QStringLiteral("00.03.2004  00:00:00"), QStringLiteral("000:00:00"),
+    QStringLiteral("00.00.2000  00:00:00"), QStringLiteral("0000.00"), QStringLiteral("000000")};
+
+TEST_F(RowEditing, SelectingARowFillsTheFieldsWithItsStoredTexts)
+{
+    startWith(marchRows());
+
+    // The stored disconnect text is shown even though it is not connect plus online time.
+    clickRow(1);
+    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("08.03.2004  10:00:00"),
+                                             QStringLiteral("001:00:00"),
+                                             QStringLiteral("09.03.2004  12:00:00"),
+                                             QStringLiteral("0021.00"), QStringLiteral("000800")}));
+    EXPECT_FALSE(window_->state().Filling);
+
+    QTest::keyClick(window_->NetList, Qt::Key_Down);
+    EXPECT_EQ(window_->NetList->currentRow(), 2);
+    EXPECT_EQ(shown()[0], QStringLiteral("09.03.2004  08:15:00"));
+    EXPECT_EQ(shown()[2], QStringLiteral("09.03.2004  09:00:30"));
+
+    // Below the last row: nothing current, the defaults; Replace and Delete do nothing.
+    const QRect last = window_->NetList->visualRect(window_->NetList->model()->index(2, 0));
+    QTest::mouseClick(window_->NetList->viewport(), Qt::LeftButton, {},
+                      QPoint(last.center().x(), last.bottom() + 20));
+    EXPECT_EQ(window_->NetList->currentRow(), -1);
+    EXPECT_EQ(shown(), std::vector<QString>(std::begin(DefaultsShown), std::end(DefaultsShown)));
+    click("EditBtn");
+    click("DeleteBtn");
+    EXPECT_TRUE(dialogs_.calls().empty());
+    EXPECT_FALSE(window_->state().Modified);
+    EXPECT_EQ(window_->NetList->rowCount(), 3);
+}
+
+TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
+{
+    std::vector<StatRow> rows;
+    for (int day = 1; day <= 30; ++day) {
+        const std::string d = (day < 10 ? "0" : "") + std::to_string(day);
+        rows.push_back(row(d + ".03.2004  20:00:00", "01:00:00", d + ".03.2004  21:00:00"));
+    }
+    startWith(rows);
+
+    typeField("ConnectMask", QStringLiteral("15101010"));
+    typeField("TimeMask", QStringLiteral("0053000"));
+    typeField("MoneyMask", QStringLiteral("001250"));
+    typeField("TrafficMask", QStringLiteral("001534"));
+    click("AddBtn");
+
+    ASSERT_EQ(window_->NetList->rowCount(), 31);
+    EXPECT_EQ(rowTexts(30), (std::vector<QString>{
+                                QStringLiteral("15.03.2004  10:10:10"), QStringLiteral("05:30:00"),
+                                QStringLiteral("15.03.2004  15:40:10"), QStringLiteral("12.50"),
+                                QStringLiteral("1534")}));
+    EXPECT_EQ(window_->NetList->row(30).imageIndex, -1);
+    EXPECT_EQ(window_->NetList->currentRow(), 30);
+    EXPECT_TRUE(window_->state().Modified);
+    EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("15.03.2004  10:10:10"),
+                                             QStringLiteral("005:30:00"),
+                                             QStringLiteral("15.03.2004  15:40:10"),
+                                             QStringLiteral("0012.50"), QStringLiteral("001534")}));
+    QScrollBar* scroll = window_->NetList->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+    EXPECT_TRUE(dialogs_.calls().empty());
+
+    // Online time beyond a day is accepted, and the fields' blanks become zeros.
+    typeField("TimeMask", QStringLiteral("1234500"));
+    typeField("MoneyMask", QStringLiteral("000000"));
+    typeField("TrafficMask", QStringLiteral("000000"));
+    click("AddBtn");
+    ASSERT_EQ(window_->NetList->rowCount(), 32);
+    EXPECT_EQ(rowTexts(31)[1], QStringLiteral("123:45:00"));
+    EXPECT_EQ(rowTexts(31)[3], QStringLiteral("0.00"));
+    EXPECT_EQ(rowTexts(31)[4], QStringLiteral("0"));
+}
+
+TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
+{
+    struct Case
+    {
+        const char* connect; // digits typed into the connect field
+        const char* time;    // digits typed into the online-time field
+        const char* message;
+    };
+    const Case cases[] = {
+        {"00101010", "0010000",
+         "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
+        {"32101010", "0010000",
+         "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
+        {"15241010", "0010000",
+         "В \"Подключено\" ЧАСЫ указаны неверно. Допустимое значение от 00 до 23."},
+        {"15106010", "0010000",
+         "В \"Подключено\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59."},
+        {"15101060", "0010000",
+         "В \"Подключено\" СЕКУНДЫ указаны неверно. Допустимое значение от 00 до 59."},
+        {"15101010", "0056000",
+         "В \"Время в сети\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59."},
+        {"15101010", "0050060",
+         "В \"Время в сети\" СЕКУНДЫ указаны неверно. Допустимое значение от 00 до 59."},
+        // Only the first fault is reported.
+        {"00241010", "0056000",
+         "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
+    };
+    startWith(marchRows());
+    const std::vector<StatRow> before = window_->NetList->rows();
+    for (const char* command : {"AddBtn", "EditBtn"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command) + " " + c.connect + " " + c.time);
+            window_->NetList->setCurrentRow(1);
+            typeField("ConnectMask", QString::fromLatin1(c.connect));
+            typeField("TimeMask", QString::fromLatin1(c.time));
+            const std::vector<QString> typed = shown();
+            const std::size_t boxesBefore = dialogs_.messages().size();
+
+            dialogs_.expectMessage(Button::Ok);
+            click(command);
+            ASSERT_EQ(dialogs_.messages().size(), boxesBefore + 1);
+            const ScriptedDialogs::Call& box = dialogs_.messages().back();
+            EXPECT_EQ(box.caption, QString::fromUtf8("Ошибка..."));
+            EXPECT_EQ(box.text, QString::fromUtf8(c.message));
+            EXPECT_EQ(box.icon, Dialogs::Icon::Error);
+            EXPECT_EQ(box.buttons, QList<Button>{Button::Ok});
+
+            EXPECT_EQ(window_->NetList->rowCount(), 3);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(window_->NetList->row(i).subItems,
+                          before[static_cast<std::size_t>(i)].subItems);
+            EXPECT_EQ(window_->NetList->currentRow(), 1);
+            EXPECT_FALSE(window_->state().Modified);
+            EXPECT_EQ(shown(), typed); // left for the user to correct
+        }
+    }
+}
+
+TEST_F(RowEditing, ReplaceOverwritesTheCurrentRowInPlace)
+{
+    std::vector<StatRow> rows = marchRows();
+    rows[1].imageIndex = 7;
+    startWith(rows);
+    clickRow(1);
+
+    typeField("TimeMask", QStringLiteral("0101500"));
+    typeField("MoneyMask", QStringLiteral("000500"));
+    click("EditBtn");
+
+    ASSERT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{QStringLiteral("08.03.2004  10:00:00"),
+                                                 QStringLiteral("10:15:00"),
+                                                 QStringLiteral("08.03.2004  20:15:00"),
+                                                 QStringLiteral("5.00"), QStringLiteral("800")}));
+    EXPECT_EQ(window_->NetList->row(1).imageIndex, -1);
+    EXPECT_EQ(window_->NetList->row(0).caption, rows[0].caption);
+    EXPECT_EQ(window_->NetList->row(2).caption, rows[2].caption);
+    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    EXPECT_TRUE(window_->state().Modified);
+    EXPECT_TRUE(dialogs_.calls().empty());
+}
+
+TEST_F(RowEditing, DeleteAsksAndMovesTheSelection)
+{
+    const QString question = QString::fromUtf8("Вы действительно хотите удалить выбранную строку?");
+    const std::vector<StatRow> rows = marchRows();
+    startWith(rows);
+
+    // No keeps the row.
+    clickRow(1);
+    dialogs_.expectMessage(Button::No);
+    click("DeleteBtn");
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    EXPECT_EQ(dialogs_.calls()[0].caption, QString::fromUtf8("Вопрос..."));
+    EXPECT_EQ(dialogs_.calls()[0].text, question);
+    EXPECT_EQ(dialogs_.calls()[0].icon, Dialogs::Icon::Question);
+    EXPECT_EQ(dialogs_.calls()[0].buttons, (QList<Button>{Button::Yes, Button::No}));
+    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_FALSE(window_->state().Modified);
+
+    // Yes: the following row takes its place and fills the fields.
+    dialogs_.expectMessage(Button::Yes);
+    click("DeleteBtn");
+    ASSERT_EQ(window_->NetList->rowCount(), 2);
+    EXPECT_EQ(window_->NetList->row(1).caption, rows[2].caption);
+    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    EXPECT_EQ(shown()[0], QStringLiteral("09.03.2004  08:15:00"));
+    EXPECT_TRUE(window_->state().Modified);
+
+    // The last row: the new last row becomes current.
+    dialogs_.expectMessage(Button::Yes);
+    click("DeleteBtn");
+    ASSERT_EQ(window_->NetList->rowCount(), 1);
+    EXPECT_EQ(window_->NetList->currentRow(), 0);
+    EXPECT_EQ(shown()[0], QStringLiteral("07.03.2004  21:05:09"));
+    EXPECT_EQ(shown()[2], QStringLiteral("07.03.2004  23:35:09"));
+
+    // The only row: nothing left to select, the fields show the defaults.
+    dialogs_.expectMessage(Button::Yes);
+    click("DeleteBtn");
+    EXPECT_EQ(window_->NetList->rowCount(), 0);
+    EXPECT_EQ(window_->NetList->currentRow(), -1);
+    EXPECT_EQ(shown(), std::vector<QString>(std::begin(DefaultsShown), std::end(DefaultsShown)));
+    EXPECT_TRUE(window_->state().Modified);
+}
+
+TEST_F(RowEditing, ARowWithMissingSubItemsFillsWhatItHasAndReportsTheRest)
+{
+    std::vector<StatRow> rows = marchRows();
+    rows[1].subItems.resize(2);
+    startWith(rows);
+    const std::vector<QString> before = shown();
+
+    dialogs_.expectMessage(Button::Ok);
+    clickRow(1);
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("List index out of bounds (2)"));
+    EXPECT_EQ(dialogs_.messages()[0].icon, Dialogs::Icon::Stop);
+    EXPECT_EQ(dialogs_.messages()[0].caption, QGuiApplication::applicationDisplayName());
+    EXPECT_FALSE(window_->state().Filling);
+    EXPECT_EQ(shown()[0], QStringLiteral("08.03.2004  10:00:00"));
+    EXPECT_EQ(shown()[1], QStringLiteral("001:00:00"));
+    EXPECT_EQ(shown()[2], QStringLiteral("09.03.2004  12:00:00"));
+    EXPECT_EQ(shown()[3], before[3]);
+    EXPECT_EQ(shown()[4], before[4]);
+
+    // Replace completes the row to four sub-items, from what the fields show.
+    typeField("TrafficMask", QStringLiteral("000042"));
+    click("EditBtn");
+    EXPECT_EQ(rowTexts(1), (std::vector<QString>{QStringLiteral("08.03.2004  10:00:00"),
+                                                 QStringLiteral("01:00:00"),
+                                                 QStringLiteral("09.03.2004  12:00:00"),
+                                                 QStringLiteral("37.50"), QStringLiteral("42")}));
+    EXPECT_TRUE(window_->state().Modified);
+}
+
+TEST_F(RowEditing, AShortFirstRowIsReportedOnceAndTheFileStillOpens)
+{
+    std::vector<StatRow> rows = marchRows();
+    rows[0].subItems.clear();
+    dialogs_.expectMessage(Button::Ok);
+    startWith(rows);
+
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("List index out of bounds (0)"));
+    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_EQ(window_->NetList->currentRow(), 0);
+    EXPECT_FALSE(window_->state().Modified);
+    EXPECT_FALSE(window_->state().Filling);
+    EXPECT_TRUE(window_->AddBtn->isEnabled());
+    EXPECT_EQ(shown()[0], QStringLiteral("07.03.2004  21:05:09"));
+    // Month and year are still frozen from the row's connect moment.
+    typeFrom(window_->ConnectMask, 3, QStringLiteral("11"));
+    EXPECT_EQ(window_->ConnectMask->displayText().mid(3, 7), QStringLiteral("03.2004"));
+}
+
+} // namespace
