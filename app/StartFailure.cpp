@@ -2,9 +2,11 @@
 
 namespace {
 
+// One byte back from the return address lies inside the call itself, so the
+// address names the line that raised the failure, not the one after it.
 quintptr callerOf(void* returnAddress)
 {
-    return reinterpret_cast<quintptr>(returnAddress);
+    return reinterpret_cast<quintptr>(returnAddress) - 1;
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#include "tests/startup/StartUpFolders.h"
+
+#include "platform/HeldFile.h"
+#include "platform/RuntimeFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+StartUpFolders::StartUpFolders() : runtime_(QDir(base_.path()).filePath(QStringLiteral("kronlog")))
+{
+    RuntimeFolder::ensure(runtime_);
+}
+
+bool StartUpFolders::valid() const
+{
+    return base_.isValid() && program_.isValid() &&
+           RuntimeFolder::check(runtime_) == RuntimeFolder::Status::Usable;
+}
+
+QString StartUpFolders::lockPath() const
+{
+    return QDir(program()).filePath(QStringLiteral("Lock"));
+}
+
+bool StartUpFolders::writeLock(const QByteArray& content) const
+{
+    QFile file(lockPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(content) == content.size();
+}
+
+bool StartUpFolders::refusesReaders(const QString& path)
+{
+    HeldFile probe;
+    return probe.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::OthersMayRead)
+               .failure == HeldFile::Failure::Refused;
+}

@@ -1,0 +1,243 @@
+#include "app/StartUp.h"
+
+#include "app/ShutdownCommand.h"
+#include "platform/NamedMarker.h"
+#include "platform/ShutdownChannel.h"
+#include "platform/ShutdownClient.h"
+#include "tests/startup/StartUpFolders.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <thread>
+
+using Button = Dialogs::Button;
+using Outcome = StartUp::Outcome;
+
+namespace {
+
+const char* const LoggerText = "Для запуска Редактора выгрузите Kronlog, нажав на выход.";
+const char* const RunningText = "Редактор уже запущен!";
+
+class StartUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folders.valid()); }
+
+    void expectRefusal(const char* text)
+    {
+        const std::vector<ScriptedDialogs::Call> boxes = dialogs.messages();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, QString::fromUtf8("Ошибка..."));
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(text));
+        EXPECT_EQ(boxes[0].icon, Dialogs::Icon::Warning);
+        EXPECT_EQ(boxes[0].buttons, QList<Button>{Button::Ok});
+    }
+    bool markerFree(const QString& name) const
+    {
+        return NamedMarker::probe(folders.runtime(), name) == NamedMarker::Status::Taken;
+    }
+
+    StartUpFolders folders;
+    ScriptedDialogs dialogs;
+    DialogsInstaller installer{dialogs};
+};
+
+} // namespace
+
+TEST_F(StartUpTest, TheLoggerRefusesFirstAndNothingIsCreated)
+{
+    NamedMarker logger, editor;
+    ASSERT_EQ(logger.acquire(folders.runtime(), QStringLiteral("Kronlog")),
+              NamedMarker::Status::Taken);
+    ASSERT_EQ(editor.acquire(folders.runtime(), QStringLiteral("Ledgerix")),
+              NamedMarker::Status::Taken);
+    dialogs.expectMessage(Button::Ok);
+
+    StartUp startUp(folders.runtime(), folders.program());
+    EXPECT_EQ(startUp.prepare(), Outcome::Refused);
+    expectRefusal(LoggerText);
+    EXPECT_FALSE(startUp.holdsMarker());
+    EXPECT_FALSE(QFileInfo::exists(folders.lockPath()));
+    logger.release();
+    EXPECT_TRUE(markerFree(QStringLiteral("Kronlog"))) << "the probe must not keep it";
+}
+
+TEST_F(StartUpTest, ASecondEditorIsRefusedBeforeTheLockFile)
+{
+    NamedMarker first;
+    ASSERT_EQ(first.acquire(folders.runtime(), QStringLiteral("Ledgerix")),
+              NamedMarker::Status::Taken);
+    dialogs.expectMessage(Button::Ok);
+
+    StartUp startUp(folders.runtime(), folders.program());
+    EXPECT_EQ(startUp.prepare(), Outcome::Refused);
+    expectRefusal(RunningText);
+    EXPECT_FALSE(startUp.holdsMarker());
+    EXPECT_FALSE(QFileInfo::exists(folders.lockPath()));
+}
+
+TEST_F(StartUpTest, AMissingLockIsCreatedEmptyPrivateAndHeldWithoutAPrompt)
+{
+    StartUp startUp(folders.runtime(), folders.program());
+    EXPECT_EQ(startUp.prepare(), Outcome::Granted);
+    EXPECT_TRUE(dialogs.calls().empty());
+    EXPECT_TRUE(startUp.holdsMarker());
+    EXPECT_FALSE(markerFree(QStringLiteral("Ledgerix")));
+    EXPECT_TRUE(markerFree(QStringLiteral("Kronlog")));
+
+    const QFileInfo lock(folders.lockPath());
+    EXPECT_TRUE(lock.isFile());
+    EXPECT_EQ(lock.size(), 0);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(folders.lockPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(StartUpFolders::refusesReaders(folders.lockPath()));
+}
+
+TEST_F(StartUpTest, WrongEntriesAskAgainUntilTheRightOne)
+{
+    ASSERT_TRUE(folders.writeLock("pw\r\n"));
+    for (const char* wrong : {"", "PW", "pw "}) {
+        dialogs.expectPassword(QString::fromUtf8(wrong));
+        dialogs.expectMessage(Button::Ok);
+    }
+    dialogs.expectPassword(QStringLiteral("pw"));
+
+    StartUp startUp(folders.runtime(), folders.program());
+    EXPECT_EQ(startUp.prepare(), Outcome::Granted);
+    EXPECT_EQ(dialogs.messages().size(), 3u);
+    EXPECT_FALSE(startUp.state().PasswordCancelled);
+    EXPECT_TRUE(StartUpFolders::refusesReaders(folders.lockPath()));
+    QFile lock(folders.lockPath());
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), QByteArray("pw\r\n")) << "an existing Lock is never rewritten";
+}
+
+TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
+{
+    ASSERT_TRUE(folders.writeLock("pw"));
+    dialogs.expectPassword(QStringLiteral("nope"));
+    dialogs.expectMessage(Button::Ok);
+    dialogs.expectPassword(std::nullopt);
+
+    bool created = false;
+    StartUp startUp(folders.runtime(), folders.program());
+    EXPECT_EQ(startUp.run([&] {
+        created = true;
+        return StartUp::MainWindow{};
+    }),
+              0);
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(startUp.state().PasswordCancelled);
+    EXPECT_TRUE(markerFree(QStringLiteral("Ledgerix")));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), StartUp::applicationTitle());
+}
+
+TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
+{
+    {
+        ASSERT_TRUE(QDir(folders.program()).mkdir(QStringLiteral("Lock")));
+        StartUp startUp(folders.runtime(), folders.program());
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed);
+        ASSERT_TRUE(startUp.failure());
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFCreateError"));
+        EXPECT_EQ(
+            startUp.failure()->message,
+            QStringLiteral("Cannot create file \"%1\". Is a directory").arg(folders.lockPath()));
+        ASSERT_TRUE(QDir(folders.program()).rmdir(QStringLiteral("Lock")));
+    }
+    {
+        ASSERT_TRUE(folders.writeLock(QByteArray()));
+        HeldFile other;
+        ASSERT_TRUE(other
+                        .open(folders.lockPath(), HeldFile::Access::ReadExisting,
+                              HeldFile::Sharing::OthersMayRead)
+                        .ok());
+        StartUp startUp(folders.runtime(), folders.program());
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed);
+        ASSERT_TRUE(startUp.failure());
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFOpenError"));
+        EXPECT_EQ(startUp.failure()->message,
+                  QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(folders.lockPath(), HeldFile::refusedText()));
+    }
+    EXPECT_TRUE(dialogs.calls().empty()) << "the failure is shown by the last-chance handler";
+}
+
+TEST_F(StartUpTest, WithoutARuntimeFolderTheEditorRunsUnmarked)
+{
+    StartUp startUp(std::nullopt, folders.program());
+    EXPECT_EQ(startUp.prepare(), Outcome::Granted);
+    EXPECT_FALSE(startUp.holdsMarker());
+    EXPECT_TRUE(StartUpFolders::refusesReaders(folders.lockPath()));
+}
+
+TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
+{
+    ShutdownClient::Result answer = ShutdownClient::Result::NoEditor;
+    std::thread client;
+    struct AtDestroy
+    {
+        bool seen = false, markerFree = false, socketGone = false, lockHeld = false;
+    } atDestroy;
+
+    StartUp startUp(folders.runtime(), folders.program());
+    const int code = startUp.run([&] {
+        auto widget = std::make_unique<QWidget>();
+        QWidget* window = widget.get();
+        QObject::connect(window, &QObject::destroyed, [&] {
+            atDestroy = {true, markerFree(QStringLiteral("Ledgerix")),
+                         !QFileInfo::exists(ShutdownChannel::socketPath(folders.runtime())),
+                         StartUpFolders::refusesReaders(folders.lockPath())};
+        });
+        // Once the loop runs, a second start asks this editor to quit.
+        QTimer::singleShot(0, window, [&] {
+            client = std::thread([&] { answer = ShutdownClient::send(folders.runtime()); });
+        });
+        QTimer::singleShot(10000, qApp, &QCoreApplication::quit); // never hang
+        return StartUp::MainWindow{std::move(widget), [window] { window->close(); }};
+    });
+    if (client.joinable())
+        client.join();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(answer, ShutdownClient::Result::Handled);
+    ASSERT_TRUE(atDestroy.seen);
+    EXPECT_TRUE(atDestroy.markerFree) << "the marker goes before the window";
+    EXPECT_TRUE(atDestroy.socketGone) << "nobody listens once the loop has ended";
+    EXPECT_TRUE(atDestroy.lockHeld) << "the window's destruction releases the Lock";
+    EXPECT_FALSE(StartUpFolders::refusesReaders(folders.lockPath()));
+}
+
+TEST_F(StartUpTest, AFailureBeforeTheLoopEndsThroughTheLastChanceHandler)
+{
+    dialogs.expectMessage(Button::Ok);
+    StartUp startUp(folders.runtime(), folders.program());
+    const int code =
+        startUp.run([]() -> StartUp::MainWindow { throw std::runtime_error("window failed"); });
+    EXPECT_EQ(code, 1);
+    const std::vector<ScriptedDialogs::Call> boxes = dialogs.messages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module ")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\r\nwindow failed.\r\n")));
+}
+
+TEST(ShutdownCommandTest, OnlyALoneEInEitherCase)
+{
+    for (const char* argument : {"E", "e"})
+        EXPECT_TRUE(ShutdownCommand::matches(argument)) << argument;
+    for (const char* argument : {"E1", "EE", "ee", "", " E", "E ", "Е" /* Cyrillic */})
+        EXPECT_FALSE(ShutdownCommand::matches(argument)) << argument;
+    EXPECT_FALSE(ShutdownCommand::matches(nullptr));
+}

@@ -1,0 +1,475 @@
+#!/usr/bin/env python3
+"""Whole-process start-up tests of the real binary under a private X server.
+
+Run by CTest through `xvfb-run -a`: whole_process.py <ledgerix> <fake_logger>.
+Every case gets its own runtime folder (XDG_RUNTIME_DIR) and program folder
+(LEDGERIX_PROGRAM_DIR). The boxes shown before any window are answered the way
+a user closes them: a WM_DELETE_WINDOW message to the window, sent through
+libX11, which the box takes as its OK button.
+"""
+
+import ctypes
+import ctypes.util
+import fcntl
+import os
+import pwd
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+LEDGERIX, FAKE_LOGGER = sys.argv[1], sys.argv[2]
+MODULE = os.path.basename(LEDGERIX)
+TITLE = "Редактор статистики Kronlog"
+ERROR_CAPTION = "Ошибка..."
+IS_ROOT = os.geteuid() == 0
+
+
+class Skip(Exception):
+    pass
+
+
+# ---- X11 through ctypes -------------------------------------------------
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong),
+        ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p),
+    ]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+class X:
+    IS_VIEWABLE = 2
+    CLIENT_MESSAGE = 33
+
+    def __init__(self):
+        name = ctypes.util.find_library("X11") or "libX11.so.6"
+        try:
+            self.lib = lib = ctypes.CDLL(name)
+        except OSError as error:
+            raise Skip(f"libX11 not available: {error}")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XInternAtom.restype = ctypes.c_ulong
+        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        lib.XQueryTree.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+            ctypes.POINTER(ctypes.c_uint)]
+        lib.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+            ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        lib.XGetWindowAttributes.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+        lib.XSendEvent.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+            ctypes.POINTER(XEvent)]
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        # Windows come and go while we look: a BadWindow must not end us.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._ignore = handler_type(lambda display, event: 0)
+        lib.XSetErrorHandler.argtypes = [handler_type]
+        lib.XSetErrorHandler(self._ignore)
+
+        self.display = lib.XOpenDisplay(None)
+        if not self.display:
+            raise Skip("no X display")
+        self.root = lib.XDefaultRootWindow(self.display)
+        atom = lambda n: lib.XInternAtom(self.display, n, 0)
+        self.net_wm_name, self.utf8 = atom(b"_NET_WM_NAME"), atom(b"UTF8_STRING")
+        self.net_wm_pid, self.cardinal = atom(b"_NET_WM_PID"), atom(b"CARDINAL")
+        self.protocols, self.delete = atom(b"WM_PROTOCOLS"), atom(b"WM_DELETE_WINDOW")
+
+    def _property(self, window, prop, kind):
+        actual, fmt = ctypes.c_ulong(), ctypes.c_int()
+        count, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        if self.lib.XGetWindowProperty(self.display, window, prop, 0, 1024, 0, kind,
+                                       ctypes.byref(actual), ctypes.byref(fmt),
+                                       ctypes.byref(count), ctypes.byref(after),
+                                       ctypes.byref(data)) != 0 or not data.value:
+            return None
+        try:
+            if fmt.value == 8:
+                return ctypes.string_at(data.value, count.value)
+            if fmt.value == 32 and count.value > 0:
+                return ctypes.cast(data.value, ctypes.POINTER(ctypes.c_ulong))[0]
+            return None
+        finally:
+            self.lib.XFree(data)
+
+    def windows(self):
+        """(window, pid, title) of every viewable top-level window."""
+        self.lib.XSync(self.display, 0)
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.lib.XQueryTree(self.display, self.root, ctypes.byref(root),
+                                   ctypes.byref(parent), ctypes.byref(children),
+                                   ctypes.byref(count)):
+            return []
+        found = []
+        try:
+            for i in range(count.value):
+                window = children[i]
+                attributes = XWindowAttributes()
+                if not self.lib.XGetWindowAttributes(self.display, window,
+                                                     ctypes.byref(attributes)):
+                    continue
+                if attributes.map_state != self.IS_VIEWABLE:
+                    continue
+                title = self._property(window, self.net_wm_name, self.utf8)
+                pid = self._property(window, self.net_wm_pid, self.cardinal)
+                found.append((window, pid, (title or b"").decode("utf-8", "replace")))
+        finally:
+            if children:
+                self.lib.XFree(children)
+        return found
+
+    def close(self, window):
+        event = XEvent()
+        event.xclient.type = self.CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.protocols
+        event.xclient.format = 32
+        event.xclient.data[0] = self.delete
+        event.xclient.data[1] = 0  # CurrentTime
+        self.lib.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        self.lib.XSync(self.display, 0)
+
+
+# ---- helpers ------------------------------------------------------------
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+def wait_until(predicate, timeout, step=0.05):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(step)
+    return predicate()
+
+
+def locked_by_another(path):
+    """True when someone holds a flock on the file that refuses a reader."""
+    fd = os.open(path, os.O_RDONLY | os.O_CLOEXEC)
+    try:
+        fcntl.flock(fd, fcntl.LOCK_SH | fcntl.LOCK_NB)
+        return False
+    except BlockingIOError:
+        return True
+    finally:
+        os.close(fd)
+
+
+class Case:
+    """A runtime folder and a program folder of their own, and the processes started."""
+
+    def __init__(self, x, name, owner=None):
+        self.x, self.name = x, name
+        self.base = tempfile.mkdtemp(prefix=f"ledgerix-{name}-")
+        os.chmod(self.base, 0o755)
+        self.xdg = os.path.join(self.base, "xdg")
+        self.program = os.path.join(self.base, "program")
+        os.mkdir(self.xdg, 0o700)
+        os.mkdir(self.program, 0o755)
+        if owner is not None:
+            os.chown(self.xdg, owner.pw_uid, owner.pw_gid)
+        self.runtime = os.path.join(self.xdg, "kronlog")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, LEDGERIX_PROGRAM_DIR=self.program)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.processes = []
+
+    def path(self, *parts):
+        return os.path.join(*parts)
+
+    def start(self, *args, user=None, env=None):
+        command = [LEDGERIX, *args]
+        if user is not None:
+            command = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups",
+                       *command]
+        stderr = tempfile.TemporaryFile(dir=self.base)
+        process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=stderr)
+        process.stderr_file = stderr
+        self.processes.append(process)
+        return process
+
+    def run(self, *args, timeout=15, env=None):
+        process = self.start(*args, env=env)
+        return self.finish(process, timeout)
+
+    def finish(self, process, timeout=15):
+        try:
+            return process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise AssertionError(f"pid {process.pid} did not end within {timeout} s")
+
+    @staticmethod
+    def stderr_of(process):
+        process.stderr_file.seek(0)
+        return process.stderr_file.read().decode("utf-8", "replace")
+
+    def window_of(self, process, title_prefix, timeout=15):
+        def find():
+            check(process.poll() is None,
+                  f"pid {process.pid} ended ({process.returncode}) before showing "
+                  f"\"{title_prefix}\": {self.stderr_of(process)}")
+            for window, pid, title in self.x.windows():
+                if pid == process.pid and title.startswith(title_prefix):
+                    return window
+            return None
+        window = wait_until(find, timeout)
+        check(window, f"no window \"{title_prefix}\" of pid {process.pid}")
+        return window
+
+    def start_editor(self):
+        editor = self.start()
+        self.window_of(editor, TITLE)
+        check(locked_by_another(self.path(self.program, "Lock")), "the editor holds Lock")
+        return editor
+
+    def end_editor(self, editor):
+        check(self.run("E") == 0, "E ends with 0")
+        check(self.finish(editor, 15) == 0, "the editor ends with 0 when told to quit")
+
+    def cleanup(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait(5)
+        shutil.rmtree(self.base, ignore_errors=True)
+
+
+def answer_error_box(case, process):
+    case.x.close(case.window_of(process, ERROR_CAPTION))
+    return case.finish(process)
+
+
+# ---- the cases ----------------------------------------------------------
+
+def shutdown_command_without_editor(case):
+    for argument in ("E", "e"):
+        check(case.run(argument) == 0, f"{argument}: exit 0")
+    headless = dict(case.env)
+    headless.pop("DISPLAY", None)
+    headless.pop("WAYLAND_DISPLAY", None)
+    check(case.run("E", env=headless) == 0, "E needs no display")
+    check(os.listdir(case.xdg) == [], f"E created {os.listdir(case.xdg)} in the runtime folder")
+    check(os.listdir(case.program) == [], "E touched the program folder")
+
+
+def shutdown_command_ends_the_editor(case):
+    editor = case.start_editor()
+    lock = case.path(case.program, "Lock")
+    check(os.path.getsize(lock) == 0, "an empty Lock was created")
+    # The logger starting meanwhile does not stop the command.
+    logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE)
+    check(logger.stdout.readline().decode().strip() ==
+          case.path(case.runtime, "Kronlog.lock"), "the helper holds the logger's marker")
+    try:
+        case.end_editor(editor)
+    finally:
+        logger.stdin.close()
+        logger.wait(5)
+    check(not locked_by_another(lock), "Lock is free once the editor has ended")
+    check(not os.path.exists(case.path(case.runtime, "TDBStatEditForm")),
+          "the shutdown socket is gone")
+
+
+def logger_running_refuses(case):
+    logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE)
+    try:
+        check(logger.stdout.readline().decode().strip() ==
+              case.path(case.runtime, "Kronlog.lock"), "the helper holds the logger's marker")
+        check(answer_error_box(case, case.start()) == 0, "refused with 0")
+    finally:
+        logger.stdin.close()
+        logger.wait(5)
+    check(not os.path.exists(case.path(case.runtime, "Ledgerix.lock")), "no marker taken")
+    check(not os.path.exists(case.path(case.program, "Lock")), "no Lock created")
+
+
+def second_start_refused(case):
+    first = case.start_editor()
+    lock = case.path(case.program, "Lock")
+    check(answer_error_box(case, case.start()) == 0, "the second start ends with 0")
+    check(first.poll() is None, "the first editor still runs")
+    check(locked_by_another(lock), "the first editor still holds Lock")
+    case.end_editor(first)
+
+
+def lock_cannot_be_created(case):
+    if not IS_ROOT:
+        raise Skip("running as another uid needs root")
+    # nobody cannot reach root's X authority file: give it a copy.
+    authority = os.environ.get("XAUTHORITY")
+    env = dict(case.env)
+    if authority:
+        copy = case.path(case.base, "Xauthority")
+        shutil.copyfile(authority, copy)
+        os.chown(copy, 65534, 65534)
+        env["XAUTHORITY"] = copy
+    case.env = env
+    process = case.start(user="nobody")
+    lock = case.path(case.program, "Lock")
+    case.x.close(case.window_of(process, "Application Error"))
+    check(case.finish(process) == 1, "exit code 1")
+    text = case.stderr_of(process)
+    prefix = f"Exception EFCreateError in module {MODULE} at "
+    check(text.startswith(prefix), f"stderr: {text!r}")
+    # The system's text comes through Qt, in Russian once Qt's translation is loaded.
+    tails = [f".\r\nCannot create file \"{lock}\". {reason}.\r\n"
+             for reason in ("Permission denied", "Доступ запрещён")]
+    tail = next((t for t in tails if text.endswith(t)), None)
+    check(tail, f"stderr: {text!r}")
+    check(not os.path.exists(lock), "no Lock")
+    offset = text[len(prefix):-len(tail)]
+    addr2line = shutil.which("addr2line")
+    if addr2line:
+        where = subprocess.run([addr2line, "-f", "-C", "-i", "-e", LEDGERIX, "0x" + offset],
+                               capture_output=True, text=True, timeout=30).stdout
+        check("StartUp::holdLockFile" in where, f"offset {offset} resolves to {where!r}")
+
+
+def twenty_at_once(case):
+    starts = [case.start() for _ in range(20)]
+    deadline = time.monotonic() + 60
+    while time.monotonic() < deadline:
+        for window, pid, title in case.x.windows():
+            if title == ERROR_CAPTION:
+                case.x.close(window)
+        if sum(p.poll() is not None for p in starts) >= 19:
+            break
+        time.sleep(0.1)
+    ended = [p for p in starts if p.poll() is not None]
+    running = [p for p in starts if p.poll() is None]
+    check(len(running) == 1, f"{len(running)} editors run")
+    check(all(p.returncode == 0 for p in ended), "every refused start ends with 0")
+    case.window_of(running[0], TITLE)
+    case.end_editor(running[0])
+
+
+def killed_editor_leaves_nothing_stale(case):
+    editor = case.start_editor()
+    editor.send_signal(signal.SIGKILL)
+    editor.wait(5)
+    check(os.path.exists(case.path(case.runtime, "TDBStatEditForm")),
+          "the killed editor left its socket behind")
+    next_editor = case.start_editor()
+    case.end_editor(next_editor)
+
+
+def foreign_client_refused(case):
+    if not IS_ROOT:
+        raise Skip("running as another uid needs root")
+    editor = case.start_editor()
+    socket_path = case.path(case.runtime, "TDBStatEditForm")
+    # Opened up so that nobody can reach the socket at all; the uid check must refuse it.
+    os.chmod(case.xdg, 0o711)
+    os.chmod(case.runtime, 0o711)
+    os.chmod(socket_path, 0o777)
+    client = (
+        "import socket, sys\n"
+        "s = socket.socket(socket.AF_UNIX)\n"
+        "s.settimeout(5)\n"
+        f"s.connect({socket_path!r})\n"
+        "try:\n"
+        "    s.sendall(b'1500 0 0\\n')\n"
+        "    reply = s.recv(64)\n"
+        "except OSError:\n"
+        "    reply = b''\n"
+        "sys.exit(0 if reply == b'' else 3)\n")
+    result = subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                             sys.executable, "-c", client],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode == 0, f"the foreign client got an answer or failed: "
+          f"{result.returncode} {result.stderr}")
+    time.sleep(1)
+    check(editor.poll() is None, "the editor still runs")
+    os.chmod(case.runtime, 0o700)
+    os.chmod(case.xdg, 0o700)
+    case.end_editor(editor)
+
+
+CASES = [
+    shutdown_command_without_editor,
+    shutdown_command_ends_the_editor,
+    logger_running_refuses,
+    second_start_refused,
+    lock_cannot_be_created,
+    twenty_at_once,
+    killed_editor_leaves_nothing_stale,
+    foreign_client_refused,
+]
+
+
+def main():
+    try:
+        x = X()
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return 77
+    failed = 0
+    for case_function in CASES:
+        owner = pwd.getpwnam("nobody") if case_function is lock_cannot_be_created and IS_ROOT \
+            else None
+        case = Case(x, case_function.__name__, owner)
+        started = time.monotonic()
+        try:
+            case_function(case)
+            print(f"PASS {case_function.__name__} ({time.monotonic() - started:.1f} s)")
+        except Skip as reason:
+            print(f"SKIP {case_function.__name__}: {reason}")
+        except Exception:
+            failed += 1
+            print(f"FAIL {case_function.__name__}")
+            traceback.print_exc()
+            for process in case.processes:
+                text = Case.stderr_of(process)
+                if text:
+                    print(f"  stderr of {process.pid}: {text}")
+        finally:
+            case.cleanup()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
