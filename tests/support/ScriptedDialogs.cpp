@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -198,4 +199,33 @@ DialogsInstaller::DialogsInstaller(Dialogs& dialogs) : previous_(&Dialogs::insta
 DialogsInstaller::~DialogsInstaller()
 {
     Dialogs::install(previous_);
+}
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(Dialogs::Button button, std::ostream* os)
+{
+    switch (button) {
+    case Dialogs::Button::Ok:
+        *os << "Ok";
+        return;
+    case Dialogs::Button::Yes:
+        *os << "Yes";
+        return;
+    case Dialogs::Button::No:
+        *os << "No";
+        return;
+    case Dialogs::Button::Cancel:
+        *os << "Cancel";
+        return;
+    }
+    *os << static_cast<int>(button);
+}
+
+void PrintTo(ScriptedDialogs::Kind kind, std::ostream* os)
+{
+    *os << ScriptedDialogs::kindName(kind).toStdString();
 }

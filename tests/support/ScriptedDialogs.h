@@ -6,6 +6,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -101,3 +102,8 @@ public:
 private:
     Dialogs* previous_;
 };
+
+// Readable test failures: texts as UTF-8, buttons and dialog kinds by name.
+void PrintTo(const QString& text, std::ostream* os);
+void PrintTo(Dialogs::Button button, std::ostream* os);
+void PrintTo(ScriptedDialogs::Kind kind, std::ostream* os);
