@@ -3,8 +3,9 @@ BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 FILE ?= examples/month.data
 JOBS ?= $(shell nproc)
+PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build test run format clean
+.PHONY: all deps configure build test run install format clean
 .PHONY: fuzz-build fuzz fuzz-short
 
 all: build
@@ -23,6 +24,9 @@ test: build
 
 run: build
 	$(BUILD)/app/ledgerix "$(FILE)"
+
+install: build
+	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 format:
 	find rules statfile platform controls editor about app tests fuzz \
