@@ -26,6 +26,7 @@ LEDGERIX, FAKE_LOGGER = sys.argv[1], sys.argv[2]
 MODULE = os.path.basename(LEDGERIX)
 TITLE = "Редактор статистики Kronlog"
 ERROR_CAPTION = "Ошибка..."
+QUESTION = "Вопрос..."
 IS_ROOT = os.geteuid() == 0
 
 
@@ -155,6 +156,45 @@ class X:
             if children:
                 self.lib.XFree(children)
         return found
+
+    def _xtest(self):
+        if not hasattr(self, "xtst"):
+            name = ctypes.util.find_library("Xtst") or "libXtst.so.6"
+            try:
+                self.xtst = ctypes.CDLL(name)
+            except OSError as error:
+                raise Skip(f"libXtst not available: {error}")
+            self.xtst.XTestFakeMotionEvent.argtypes = [
+                ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+            self.xtst.XTestFakeButtonEvent.argtypes = [
+                ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            self.xtst.XTestFakeKeyEvent.argtypes = [
+                ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+            self.lib.XStringToKeysym.restype = ctypes.c_ulong
+            self.lib.XStringToKeysym.argtypes = [ctypes.c_char_p]
+            self.lib.XKeysymToKeycode.restype = ctypes.c_ubyte
+            self.lib.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        return self.xtst
+
+    def origin(self, window):
+        attributes = XWindowAttributes()
+        check(self.lib.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)),
+              "the window is gone")
+        return attributes.x, attributes.y
+
+    def click(self, x, y):
+        xtst = self._xtest()
+        xtst.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        xtst.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        self.lib.XSync(self.display, 0)
+
+    def key(self, keysym):
+        xtst = self._xtest()
+        code = self.lib.XKeysymToKeycode(self.display, self.lib.XStringToKeysym(keysym))
+        xtst.XTestFakeKeyEvent(self.display, code, 1, 0)
+        xtst.XTestFakeKeyEvent(self.display, code, 0, 0)
+        self.lib.XSync(self.display, 0)
 
     def close(self, window):
         event = XEvent()
@@ -313,6 +353,22 @@ def shutdown_command_ends_the_editor(case):
           "the shutdown socket is gone")
 
 
+def shutdown_command_finds_nothing_at_the_prompt(case):
+    with open(case.path(case.program, "Lock"), "wb") as f:
+        f.write(b"secret\r\n")
+    editor = case.start()
+    prompt = case.window_of(editor, "Ввод пароля...")
+    check(case.run("E") == 0, "E ends with 0")
+    time.sleep(0.5)
+    check(editor.poll() is None and any(w == prompt for w, _, _ in case.x.windows()),
+          "the prompt stays")
+    case.x.close(prompt)  # the close box cancels
+    check(case.finish(editor) == 0, "a cancelled prompt ends with 0")
+    check(not any(p == editor.pid for _, p, _ in case.x.windows()), "no main window")
+    with open(case.path(case.program, "Lock"), "rb") as f:
+        check(f.read() == b"secret\r\n", "the Lock is kept")
+
+
 def logger_running_refuses(case):
     logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE)
@@ -374,7 +430,7 @@ def twenty_at_once(case):
     deadline = time.monotonic() + 60
     while time.monotonic() < deadline:
         for window, pid, title in case.x.windows():
-            if title == ERROR_CAPTION:
+            if title.startswith(ERROR_CAPTION):
                 case.x.close(window)
         if sum(p.poll() is not None for p in starts) >= 19:
             break
@@ -395,6 +451,36 @@ def killed_editor_leaves_nothing_stale(case):
           "the killed editor left its socket behind")
     next_editor = case.start_editor()
     case.end_editor(next_editor)
+
+
+def shutdown_during_a_question_loses_the_changes(case):
+    """Served inside a modal box's loop: the box ends as cancelled and the editor
+    ends without writing the changed document."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                          "examples", "month.data")
+    document = case.path(case.base, "month.data")
+    shutil.copyfile(source, document)
+    with open(document, "rb") as f:
+        original = f.read()
+    editor = case.start(document)
+    window = case.window_of(editor, TITLE)
+    left, top = case.x.origin(window)
+
+    # Delete the current row: the Delete button sits at the right end of the
+    # bottom row of the fixed-size window, and asks first; Yes is the default.
+    case.x.click(left + 488, top + 312)
+    question = case.window_of(editor, QUESTION, timeout=5)
+    case.x.key(b"Return")
+    check(wait_until(lambda: all(w != question for w, _, _ in case.x.windows()), 5),
+          "the delete question was not answered")
+
+    # Closing a changed document asks whether to save it; leave that open.
+    case.x.close(window)
+    check(case.window_of(editor, QUESTION, timeout=5) != question, "a new question")
+    check(case.run("E") == 0, "E ends with 0")
+    check(case.finish(editor, 15) == 0, "the editor ends with 0")
+    with open(document, "rb") as f:
+        check(f.read() == original, "the changed document was written")
 
 
 def foreign_client_refused(case):
@@ -432,11 +518,13 @@ def foreign_client_refused(case):
 CASES = [
     shutdown_command_without_editor,
     shutdown_command_ends_the_editor,
+    shutdown_command_finds_nothing_at_the_prompt,
     logger_running_refuses,
     second_start_refused,
     lock_cannot_be_created,
     twenty_at_once,
     killed_editor_leaves_nothing_stale,
+    shutdown_during_a_question_loses_the_changes,
     foreign_client_refused,
 ]
 
