@@ -1,0 +1,40 @@
+#include "tests/faults/FaultFixture.h"
+
+#include "controls/SmartListView.h"
+
+#include <QPushButton>
+
+FaultFixture::FaultFixture()
+{
+    EXPECT_TRUE(dir_.isValid());
+}
+
+FaultFixture::~FaultFixture() = default;
+
+TDBStatEditForm& FaultFixture::startEditor(const QString& file)
+{
+    window_ = std::make_unique<TDBStatEditForm>(file);
+    EXPECT_EQ(window_->state().CurrentFileName, file);
+    EXPECT_FALSE(window_->state().Modified);
+    return *window_;
+}
+
+void FaultFixture::changeDocument()
+{
+    dialogs_.expectMessage(Dialogs::Button::Yes);
+    window_->DeleteBtn->click();
+    EXPECT_TRUE(window_->state().Modified);
+}
+
+ScriptedDialogs::Call FaultFixture::lastErrorBox() const
+{
+    const std::vector<ScriptedDialogs::Call> shown = dialogs_.messages();
+    if (shown.empty()) {
+        ADD_FAILURE() << "no box was shown";
+        return {};
+    }
+    const ScriptedDialogs::Call& call = shown.back();
+    EXPECT_EQ(call.icon, Dialogs::Icon::Stop);
+    EXPECT_EQ(call.buttons, QList<Dialogs::Button>{Dialogs::Button::Ok});
+    return call;
+}

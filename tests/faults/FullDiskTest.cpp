@@ -1,0 +1,89 @@
+// A full disk, made by a file size limit: the new file cannot be written to its end.
+#include "controls/SmartListView.h"
+#include "tests/faults/FaultFiles.h"
+#include "tests/faults/FaultFixture.h"
+
+#include <QAction>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Files may grow to `bytes` while the object lives; a write beyond fails with EFBIG.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_ = {};
+    void (*handler_)(int) = nullptr;
+};
+
+class FullDisk : public FaultFixture
+{
+};
+
+TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
+{
+    const std::vector<StatRow> rows = FaultFiles::connections(3000);
+    const QString file = path("net.data");
+    ASSERT_TRUE(FaultFiles::write(file, FaultFiles::listFile(rows)));
+    const std::string old = *FaultFiles::read(file);
+    TDBStatEditForm& window = startEditor(file);
+    changeDocument();
+    const std::vector<StatRow> changed(rows.begin() + 1, rows.end());
+    const std::size_t newSize = FaultFiles::listFile(changed).size();
+
+    // No byte, a buffer's worth, all but the last byte.
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}, rlim_t{newSize - 1}}) {
+        SCOPED_TRACE(limit);
+        dialogs_.expectMessage(Dialogs::Button::Ok);
+        {
+            FileSizeLimit full(limit);
+            window.mtSave->trigger();
+        }
+        EXPECT_TRUE(lastErrorBox().text.contains(file)) << lastErrorBox().text.toStdString();
+        EXPECT_TRUE(window.state().Modified);
+        EXPECT_EQ(window.NetList->rowCount(), static_cast<int>(changed.size()));
+        EXPECT_EQ(FaultFiles::read(file), old);
+        EXPECT_EQ(FaultFiles::entries(dir_.path()), QStringList{QStringLiteral("net.data")})
+            << "no partial file is left behind";
+    }
+
+    // Exit with the disk still full: the window stays open with the changes.
+    dialogs_.expectMessage(Dialogs::Button::Yes);
+    dialogs_.expectMessage(Dialogs::Button::Ok);
+    bool closed = true;
+    {
+        FileSizeLimit full(4096);
+        closed = window.close();
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.state().Modified);
+    EXPECT_EQ(FaultFiles::read(file), old);
+
+    // Room again: the same Save writes the changed rows.
+    window.mtSave->trigger();
+    EXPECT_FALSE(window.state().Modified);
+    const ReadResult saved = ReadListFile(FaultFiles::read(file).value_or(std::string()));
+    EXPECT_EQ(saved.error, ListFileError::None);
+    EXPECT_EQ(FaultFiles::listFile(saved.rows), FaultFiles::listFile(changed));
+    EXPECT_EQ(FaultFiles::entries(dir_.path()), QStringList{QStringLiteral("net.data")});
+}
+
+} // namespace

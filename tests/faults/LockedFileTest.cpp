@@ -1,0 +1,78 @@
+// A statistics file that another process holds locked can be neither opened nor saved; the
+// editor says why and keeps its document as it was.
+#include "controls/SmartListView.h"
+#include "platform/HeldFile.h"
+#include "tests/faults/FaultFiles.h"
+#include "tests/faults/FaultFixture.h"
+#include "tests/faults/LockHolder.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+
+class LockedFile : public FaultFixture
+{
+};
+
+TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
+{
+    const QString current = path("net.data");
+    const QString other = path("other.data");
+    ASSERT_TRUE(FaultFiles::write(current, FaultFiles::listFile(FaultFiles::connections(5))));
+    ASSERT_TRUE(FaultFiles::write(other, FaultFiles::listFile(FaultFiles::connections(9, 3))));
+    const std::string old = *FaultFiles::read(current);
+    TDBStatEditForm& window = startEditor(current);
+    changeDocument();
+    const std::vector<StatRow> rows = window.NetList->rows();
+
+    auto unchanged = [&] {
+        EXPECT_EQ(window.state().CurrentFileName, current);
+        EXPECT_EQ(window.PathEdit->text(), current);
+        EXPECT_TRUE(window.state().Modified);
+        EXPECT_EQ(FaultFiles::listFile(window.NetList->rows()), FaultFiles::listFile(rows));
+        EXPECT_EQ(FaultFiles::read(current), old);
+        EXPECT_EQ(FaultFiles::entries(dir_.path()),
+                  (QStringList{QStringLiteral("net.data"), QStringLiteral("other.data")}));
+    };
+
+    for (const LockHolder::Mode mode : {LockHolder::Mode::Shared, LockHolder::Mode::Exclusive}) {
+        SCOPED_TRACE(mode == LockHolder::Mode::Shared ? "shared" : "exclusive");
+        {
+            const LockHolder holder(other, mode);
+            ASSERT_TRUE(holder.holding());
+            dialogs_.expectMessage(Dialogs::Button::Yes); // go on without saving
+            dialogs_.expectOpenFile(other);
+            dialogs_.expectMessage(Dialogs::Button::Ok);
+            window.mtOpen->trigger();
+            const QString text = lastErrorBox().text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(other)))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(HeldFile::refusedText())) << text.toStdString();
+            unchanged();
+        }
+        {
+            const LockHolder holder(current, mode);
+            ASSERT_TRUE(holder.holding());
+            dialogs_.expectMessage(Dialogs::Button::Ok);
+            window.mtSave->trigger();
+            const QString text = lastErrorBox().text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(current)))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(HeldFile::refusedText())) << text.toStdString();
+            unchanged();
+        }
+    }
+
+    // Released: both work again.
+    window.mtSave->trigger();
+    EXPECT_FALSE(window.state().Modified);
+    EXPECT_EQ(FaultFiles::read(current), FaultFiles::listFile(rows));
+    dialogs_.expectOpenFile(other);
+    window.mtOpen->trigger();
+    EXPECT_EQ(window.state().CurrentFileName, other);
+    EXPECT_EQ(window.NetList->rowCount(), 9);
+}
+
+} // namespace

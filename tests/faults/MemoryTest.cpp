@@ -1,0 +1,81 @@
+// Loading costs memory in proportion to what a file holds, never to what its counts claim.
+// Measured as the peak resident memory of a child process that loads the file.
+#include "tests/faults/ChildProcess.h"
+#include "tests/faults/FaultFiles.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace std::string_literals;
+
+namespace {
+
+std::string u16(unsigned v)
+{
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+
+class Memory : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    // The least peak of a few loads, so that one slow start does not count.
+    ChildProcess::Outcome load(const char* name, const std::string& bytes)
+    {
+        const QString file = dir_.filePath(QString::fromUtf8(name));
+        EXPECT_TRUE(FaultFiles::write(file, bytes));
+        ChildProcess::Outcome best;
+        for (int run = 0; run < 3; ++run) {
+            ChildProcess::Outcome outcome =
+                ChildProcess::runHelper({"load", file.toStdString()}, {});
+            EXPECT_TRUE(outcome.exited) << outcome.output;
+            if (run == 0 || outcome.maxRssKb < best.maxRssKb)
+                best = std::move(outcome);
+        }
+        return best;
+    }
+
+    long baselineKb()
+    {
+        const ChildProcess::Outcome small =
+            load("small.data", FaultFiles::listFile(FaultFiles::connections(1)));
+        EXPECT_EQ(small.output, "loaded 1\n");
+        return small.maxRssKb;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(Memory, CountsThatTheFileDoesNotHoldCostNothing)
+{
+    const long baseline = baselineKb();
+    // Honouring any of these claims would take megabytes at once: 65535 rows, 65535 sub-items
+    // of the first row, a text of 65535 bytes.
+    const std::string claimed = "LVF"s + u16(0xFFFF) + u16(0xFFFF) + "\xFF\xFF\xFF\xFF"s + u16(1) +
+                                "x" + u16(0xFFFF) + "abc";
+    const ChildProcess::Outcome outcome = load("claims.data", claimed);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output.rfind("error: ", 0), 0u) << outcome.output;
+    std::cout << "claims file: peak " << outcome.maxRssKb << " kB, a one-row file " << baseline
+              << " kB\n";
+    EXPECT_LT(outcome.maxRssKb - baseline, 2048);
+}
+
+TEST_F(Memory, FullListStaysWithinItsSize)
+{
+    const long baseline = baselineKb();
+    const std::string full = FaultFiles::listFile(FaultFiles::connections(65535));
+    const ChildProcess::Outcome outcome = load("full.data", full);
+    EXPECT_EQ(outcome.output, "loaded 65535\n");
+    const long extra = outcome.maxRssKb - baseline;
+    std::cout << "65535 rows (" << full.size() / 1024 << " kB file): peak " << outcome.maxRssKb
+              << " kB, " << extra << " kB above a one-row file\n";
+    // Rows, the file's bytes while they are read, and the model; far less than a widget
+    // per cell would take.
+    EXPECT_LT(extra, 200 * 1024);
+}
+
+} // namespace
