@@ -1,5 +1,6 @@
 #include "editor/MainUnit.h"
 
+#include "about/AboutUnit.h"
 #include "controls/ErrorBox.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
@@ -25,11 +26,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QWidget>
-
-#if __has_include("about/AboutUnit.h")
-#include "about/AboutUnit.h"
-#define LEDGERIX_HAS_ABOUT 1
-#endif
 
 namespace {
 
@@ -487,14 +483,13 @@ void TDBStatEditForm::mtContentsClick()
 
 void TDBStatEditForm::mtAboutClick()
 {
-#ifdef LEDGERIX_HAS_ABOUT
+    // A fresh dialog each time; it deletes itself once closed.
     auto* about = new TAboutForm(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about_ = about;
     ++modalDepth_;
     about->exec();
     --modalDepth_;
-#endif
 }
 
 void TDBStatEditForm::CalcBtnClick()

@@ -1,3 +1,4 @@
+#include "about/AboutUnit.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
@@ -5,12 +6,15 @@
 #include "tests/editor/EditorFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -453,6 +457,58 @@ TEST_F(DocumentCommands, HelpShowsTopic17FromTheMenuAndTheHelpKey)
     QTest::keyClick(window_->NetList, Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window_->findChildren<HelpWindow*>().size(), 1);
+    EXPECT_TRUE(dialogs_.calls().empty());
+}
+
+TEST_F(DocumentCommands, AboutShowsAFreshModalDialogEachTime)
+{
+    start();
+    struct Seen
+    {
+        QPointer<QWidget> dialog;
+        bool about = false;
+        bool modal = false;
+        QWidget* owner = nullptr;
+    };
+    auto runAbout = [this](const std::function<void(QWidget*)>& whileOpen) {
+        Seen seen;
+        QTimer::singleShot(0, window_.get(), [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            seen = {modal, qobject_cast<TAboutForm*>(modal) != nullptr, modal->isModal(),
+                    modal->parentWidget()};
+            whileOpen(modal);
+        });
+        // Never left hanging: whatever is still modal later is closed, and that fails.
+        auto* rescue = new QTimer(window_.get());
+        rescue->setSingleShot(true);
+        QObject::connect(rescue, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the About dialog did not end";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        rescue->start(5000);
+        trigger("mtAbout");
+        delete rescue;
+        return seen;
+    };
+
+    const Seen first = runAbout([](QWidget* dialog) { dialog->close(); });
+    ASSERT_NE(first.owner, nullptr);
+    EXPECT_EQ(first.owner, window_.get());
+    EXPECT_TRUE(first.about);
+    EXPECT_TRUE(first.modal);
+    // Closed, it is gone; the next command makes a new one.
+    EXPECT_TRUE(waitFor([&] { return first.dialog.isNull(); }));
+
+    const Seen second = runAbout([](QWidget* dialog) { dialog->close(); });
+    EXPECT_TRUE(second.about);
+    EXPECT_TRUE(waitFor([&] { return second.dialog.isNull(); }));
+
+    // The shutdown request ends the dialog and the program.
+    runAbout([this](QWidget*) { window_->ShutdownRequest(); });
+    EXPECT_TRUE(waitFor([this] { return !window_->isVisible(); }));
     EXPECT_TRUE(dialogs_.calls().empty());
 }
 
