@@ -24,6 +24,8 @@ fonts-comfortaa
 clang
 libclang-rt-14-dev
 util-linux
+python3
+libxtst6
 "
 
 missing=""
