@@ -1,5 +1,6 @@
 #include "editor/HelpWindow.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
@@ -12,6 +13,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     setWindowTitle(QStringLiteral("Справка: Редактор статистики Kronlog"));
     // Closing the main window must still end the program while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Reading text: the desktop's font, not the main window's compact one.
+    setFont(QApplication::font());
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);

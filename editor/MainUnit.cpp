@@ -476,7 +476,6 @@ void TDBStatEditForm::mtContentsClick()
 {
     if (!help_)
         help_ = new HelpWindow(this);
-    help_->setFont(font());
     if (!help_->showTopic(HelpContext))
         showErrorBox(QStringLiteral("Help topic %1 not found").arg(HelpContext));
 }
