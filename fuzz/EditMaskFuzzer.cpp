@@ -18,16 +18,16 @@ namespace {
 struct MaskCase
 {
     const char* mask;
-    int length;
-    int editable;
+    const char* empty; // what the field shows before anything is typed or set
+    int editable;      // digit positions
 };
 
 const MaskCase Masks[] = {
-    {ConnectMaskBase, 20, 13}, // connect
-    {"!900:00:00;1;0", 9, 7},  // time online
-    {ConnectMaskBase, 20, 13}, // disconnect
-    {"!9000.00;1;0", 7, 6},    // payment
-    {"!900000;1;0", 6, 6},     // traffic
+    {ConnectMaskBase, "00.00.2000  00:00:00", 13}, // connect
+    {"!900:00:00;1;0", "000:00:00", 7},            // time online
+    {ConnectMaskBase, "00.00.2000  00:00:00", 13}, // disconnect
+    {"!9000.00;1;0", "0000.00", 6},                // payment
+    {"!900000;1;0", "000000", 6},                  // traffic
 };
 
 bool isDigit(char ch)
@@ -35,6 +35,7 @@ bool isDigit(char ch)
     return ch >= '0' && ch <= '9';
 }
 
+// Holds a field to what its mask makes of it, step after step.
 class Checker
 {
 public:
@@ -45,7 +46,7 @@ public:
             editable_.push_back(field.isEditable(p));
             fixed_.push_back(editable_.back() ? '\0' : shown[static_cast<std::size_t>(p)]);
         }
-        restorePoint_ = shown;
+        restorePoint = shown;
         check();
     }
 
@@ -94,7 +95,7 @@ public:
         }
     }
 
-    std::string restorePoint_;
+    std::string restorePoint;
 
 private:
     const EditMask& field_;
@@ -172,22 +173,22 @@ void run(EditMask& field, FuzzedDataProvider& input)
             break;
         case 5:
             field.setText(input.ConsumeRandomLengthString(48));
-            checker.restorePoint_ = field.display();
+            checker.restorePoint = field.display();
             break;
         case 6:
             // The program fills a field with a text it has shown before.
             field.setText(before);
             Require(field.display() == before, "a shown text is laid in unchanged");
-            checker.restorePoint_ = before;
+            checker.restorePoint = before;
             break;
         case 7:
             field.markRestorePoint();
-            checker.restorePoint_ = before;
+            checker.restorePoint = before;
             break;
         case 8: {
             const bool changed = field.restore();
-            Require(field.display() == checker.restorePoint_, "Esc returns to the restore point");
-            Require(changed == (before != checker.restorePoint_), "Esc tells whether it changed");
+            Require(field.display() == checker.restorePoint, "Esc returns to the restore point");
+            Require(changed == (before != checker.restorePoint), "Esc tells whether it changed");
             break;
         }
         }
@@ -205,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice < std::size(Masks)) {
         const MaskCase& mask = Masks[choice];
         EditMask field(mask.mask);
-        Require(field.length() == mask.length, "the mask shows its number of characters");
+        Require(field.display() == mask.empty, "an empty field shows blanks and fixed characters");
         int editable = 0;
         for (int p = 0; p < field.length(); ++p)
             editable += field.isEditable(p) ? 1 : 0;
