@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "about/BuildSettings.h"
+#include "about/ProgramIcon.h"
 #include "app/ShutdownCommand.h"
 #include "app/StartUp.h"
 #include "controls/Translation.h"
@@ -20,6 +22,9 @@ int RunLedgerix(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::FileVersion));
+    QApplication::setDesktopFileName(QStringLiteral("ledgerix"));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslation(app);
 
     StartUp startUp(RuntimeFolder::prepare(), ProgramFolder::path());

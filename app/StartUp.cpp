@@ -3,6 +3,7 @@
 #include "app/ForegroundRequest.h"
 #include "app/LastChance.h"
 #include "app/PasswordGate.h"
+#include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
 #include "platform/ShutdownServer.h"
 
@@ -137,7 +138,7 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
         case Outcome::Granted:
             break;
         }
-        QGuiApplication::setApplicationDisplayName(applicationTitle());
+        SetApplicationTitle(applicationTitle());
         if (!state_.PasswordCancelled) {
             MainWindow main = createMainWindow();
             window = main.widget.release();

@@ -1,8 +1,7 @@
 #include "controls/ErrorBox.h"
 
+#include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
-
-#include <QGuiApplication>
 
 QString ErrorBoxText(const QString& message)
 {
@@ -15,7 +14,6 @@ QString ErrorBoxText(const QString& message)
 
 void ShowErrorBox(QWidget* parent, const QString& message)
 {
-    Dialogs::instance().message(parent, QGuiApplication::applicationDisplayName(),
-                                ErrorBoxText(message), Dialogs::Icon::Stop, {Dialogs::Button::Ok},
-                                Dialogs::Button::Ok);
+    Dialogs::instance().message(parent, ApplicationTitle(), ErrorBoxText(message),
+                                Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
 }

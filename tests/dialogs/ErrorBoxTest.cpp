@@ -1,8 +1,8 @@
 #include "controls/ErrorBox.h"
 
+#include "controls/ApplicationTitle.h"
 #include "tests/support/ScriptedDialogs.h"
 
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 TEST(ErrorBox, DotAppendedOnlyAfterCharactersAboveTheDot)
@@ -33,15 +33,15 @@ TEST(ErrorBox, DotAppendedOnlyAfterCharactersAboveTheDot)
 
 TEST(ErrorBox, ShowsTheApplicationTitleStopIconAndOk)
 {
-    const QString oldTitle = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Редактор статистики Kronlog"));
+    const QString oldTitle = ApplicationTitle();
+    SetApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
     ScriptedDialogs dialogs;
     DialogsInstaller install(dialogs);
     dialogs.expectMessage(Dialogs::Button::Ok);
 
     ShowErrorBox(nullptr, QStringLiteral("Cannot create file \"/x/net.data\". No such file"));
 
-    QGuiApplication::setApplicationDisplayName(oldTitle);
+    SetApplicationTitle(oldTitle);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     const auto& box = dialogs.calls()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Редактор статистики Kronlog"));

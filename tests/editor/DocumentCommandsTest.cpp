@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -81,7 +80,7 @@ protected:
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, text);
         EXPECT_EQ(boxes.back().icon, Dialogs::Icon::Stop);
-        EXPECT_EQ(boxes.back().caption, QGuiApplication::applicationDisplayName());
+        EXPECT_EQ(boxes.back().caption, QStringLiteral("Редактор статистики Kronlog"));
     }
 
     void expectQuestion(const ScriptedDialogs::Call& call, const QString& text,

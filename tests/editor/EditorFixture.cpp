@@ -1,5 +1,6 @@
 #include "tests/editor/EditorFixture.h"
 
+#include "controls/ApplicationTitle.h"
 #include "controls/MaskEdit.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 EditorFixture::EditorFixture()
 {
     EXPECT_TRUE(dir_.isValid());
+    // Start-up sets it before the window exists; error boxes carry it as caption.
+    SetApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
 }
 
 EditorFixture::~EditorFixture() = default;

@@ -2,7 +2,6 @@
 #include "controls/SmartListView.h"
 #include "tests/editor/EditorFixture.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -251,7 +250,7 @@ TEST_F(RowEditing, ARowWithMissingSubItemsFillsWhatItHasAndReportsTheRest)
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("List index out of bounds (2)"));
     EXPECT_EQ(dialogs_.messages()[0].icon, Dialogs::Icon::Stop);
-    EXPECT_EQ(dialogs_.messages()[0].caption, QGuiApplication::applicationDisplayName());
+    EXPECT_EQ(dialogs_.messages()[0].caption, QStringLiteral("Редактор статистики Kronlog"));
     EXPECT_FALSE(window_->state().Filling);
     EXPECT_EQ(shown()[0], QStringLiteral("08.03.2004  10:00:00"));
     EXPECT_EQ(shown()[1], QStringLiteral("001:00:00"));

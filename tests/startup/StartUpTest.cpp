@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/ShutdownCommand.h"
+#include "controls/ApplicationTitle.h"
 #include "platform/NamedMarker.h"
 #include "platform/ShutdownChannel.h"
 #include "platform/ShutdownClient.h"
@@ -139,7 +140,7 @@ TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
     EXPECT_FALSE(created);
     EXPECT_TRUE(startUp.state().PasswordCancelled);
     EXPECT_TRUE(markerFree(QStringLiteral("Ledgerix")));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), StartUp::applicationTitle());
+    EXPECT_EQ(ApplicationTitle(), StartUp::applicationTitle());
 }
 
 TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)

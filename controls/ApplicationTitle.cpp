@@ -1,0 +1,21 @@
+#include "controls/ApplicationTitle.h"
+
+namespace {
+
+QString& Title()
+{
+    static QString title;
+    return title;
+}
+
+} // namespace
+
+void SetApplicationTitle(const QString& title)
+{
+    Title() = title;
+}
+
+QString ApplicationTitle()
+{
+    return Title();
+}
