@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
 .PHONY: all deps configure build test run install format clean
-.PHONY: fuzz-build fuzz fuzz-short
+.PHONY: fuzz-build fuzz fuzz-short check-sanitize
 
 all: build
 
@@ -49,3 +49,16 @@ fuzz: fuzz-build
 
 fuzz-short: fuzz-build
 	sh fuzz/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SHORT_SECONDS)
+
+# The whole suite under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+
+check-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_invalid_pointer_pairs=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
