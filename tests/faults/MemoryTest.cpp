@@ -12,6 +12,18 @@ using namespace std::string_literals;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
 std::string u16(unsigned v)
 {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
@@ -20,7 +32,14 @@ std::string u16(unsigned v)
 class Memory : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+    void SetUp() override
+    {
+        // The sanitizer's own memory makes a child's peak hundreds of megabytes, into which
+        // the allocations measured here disappear.
+        if (AddressSanitizer)
+            GTEST_SKIP() << "peak memory is not measurable under AddressSanitizer";
+        ASSERT_TRUE(dir_.isValid());
+    }
 
     // The least peak of a few loads, so that one slow start does not count.
     ChildProcess::Outcome load(const char* name, const std::string& bytes)
