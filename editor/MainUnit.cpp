@@ -6,6 +6,7 @@
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
 #include "editor/ScopedFlag.h"
+#include "editor/SessionQuery.h"
 #include "platform/ProgramStarter.h"
 #include "rules/Disconnect.h"
 #include "rules/FieldRules.h"
@@ -16,6 +17,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <QMetaObject>
 #include <QPalette>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QWidget>
 
@@ -71,6 +74,19 @@ std::string rowText(const QString& fieldText)
     return fieldText.toLatin1().toStdString();
 }
 
+// The session manager as the close question needs it.
+class SessionManagerQuery : public SessionQuery
+{
+public:
+    explicit SessionManagerQuery(QSessionManager& manager) : manager_(manager) {}
+    bool allowsInteraction() override { return manager_.allowsInteraction(); }
+    void release() override { manager_.release(); }
+    void cancel() override { manager_.cancel(); }
+
+private:
+    QSessionManager& manager_;
+};
+
 QFont windowFont()
 {
     // Near the classic 8-point dialog font at 96 dpi; Liberation Sans has its widths.
@@ -90,6 +106,9 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     setObjectName(QStringLiteral("TDBStatEditForm"));
     createControls();
     createMenu();
+    // The query before the logon ends asks what closing the window asks.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            &TDBStatEditForm::commitDataRequest);
     FormCreate(firstArgument);
 }
 
@@ -297,6 +316,12 @@ void TDBStatEditForm::setEditingEnabled(bool enabled)
         control->setEnabled(enabled);
 }
 
+void TDBStatEditForm::markModified()
+{
+    state_.Modified = true;
+    changesDiscarded_ = false;
+}
+
 void TDBStatEditForm::ResetFields()
 {
     ConnectMask->setText(tr8(DefaultConnect));
@@ -438,7 +463,7 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
 TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
 {
     mayClose = true;
-    if (!state_.Modified)
+    if (!state_.Modified || changesDiscarded_)
         return {};
     const QString name = QFileInfo(state_.CurrentFileName).fileName();
     const Button answer =
@@ -456,6 +481,32 @@ TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
         }
     }
     return {};
+}
+
+void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
+{
+    SessionManagerQuery query(manager);
+    LogonEndQuery(query);
+}
+
+void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
+{
+    if (shuttingDown_ || !state_.Modified || changesDiscarded_)
+        return;
+    // Without leave to ask nothing is written, and the logon end is not held
+    // up either: a session manager forbids refusing it without asking.
+    if (!query.allowsInteraction())
+        return;
+    bool mayEnd = true;
+    runCommand([this, &mayEnd] { return closeQuery(mayEnd); });
+    if (!mayEnd) {
+        // Refused while the asking is still ours, so that the manager hears it.
+        query.cancel();
+        return;
+    }
+    // Saved, or No: the window closing with the session asks nothing more.
+    changesDiscarded_ = state_.Modified;
+    query.release();
 }
 
 void TDBStatEditForm::ShutdownRequest()
@@ -548,7 +599,7 @@ TDBStatEditForm::Result TDBStatEditForm::addRow()
     NetList->appendRow(*row);
     selectRow(NetList->rowCount() - 1);
     NetList->scrollToBottom();
-    state_.Modified = true;
+    markModified();
     return {};
 }
 
@@ -575,7 +626,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
     for (std::size_t i = 0; i < fields->subItems.size(); ++i)
         row.subItems[i] = fields->subItems[i];
     NetList->setRow(index, row);
-    state_.Modified = true;
+    markModified();
     return {};
 }
 
@@ -596,7 +647,7 @@ TDBStatEditForm::Result TDBStatEditForm::deleteRow()
     // new last row does; with none left the fields show their defaults.
     const int count = NetList->rowCount();
     selectRow(index < count ? index : count - 1);
-    state_.Modified = true;
+    markModified();
     return {};
 }
 

@@ -20,6 +20,8 @@ class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSessionManager;
+class SessionQuery;
 class TSmartListView;
 struct StatRow;
 
@@ -53,6 +55,11 @@ public:
     // dialog ends as cancelled, nothing is written.
     void ShutdownRequest();
 
+    // The system asks whether the user's logon may end: the close question,
+    // asked only with the session's leave. Cancel, or a save that fails,
+    // refuses the logon end.
+    void LogonEndQuery(SessionQuery& query);
+
     // The help context of the window and of Help contents.
     static constexpr int HelpContext = 17;
 
@@ -85,6 +92,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void commitDataRequest(QSessionManager& manager);
+
     // Why a command failed; shown in the application's error box.
     struct Failure
     {
@@ -128,6 +137,8 @@ private:
     void EnableEditing();
     void DisableEditing();
     void setEditingEnabled(bool enabled);
+    // Add, Replace and Delete changed the rows.
+    void markModified();
     void ResetFields();
     // Copies the row at `index` into the five fields with Filling raised.
     Result fillFields(int index);
@@ -150,4 +161,7 @@ private:
     int modalDepth_ = 0;      // dialogs of this window open right now
     int selectRuns_ = 0;      // runs of the selection handler, to tell whether one ran
     bool shuttingDown_ = false;
+    // No to the question at the logon end: the window that closes as the
+    // session ends does not ask about the same changes again.
+    bool changesDiscarded_ = false;
 };

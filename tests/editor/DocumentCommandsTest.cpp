@@ -2,6 +2,7 @@
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
+#include "editor/SessionQuery.h"
 #include "rules/FieldRules.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -398,6 +400,114 @@ TEST_F(DocumentCommands, CloseQuestionWithAFailingSaveKeepsTheWindow)
     EXPECT_TRUE(window_->isVisible());
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_EQ(dialogs_.messages().back().icon, Dialogs::Icon::Stop);
+}
+
+// A session manager as the close question sees it; counts what it was told.
+class ScriptedSessionQuery : public SessionQuery
+{
+public:
+    explicit ScriptedSessionQuery(bool interaction) : interaction_(interaction) {}
+    bool allowsInteraction() override { return interaction_; }
+    void release() override { ++released; }
+    void cancel() override { ++cancelled; }
+
+    int released = 0;
+    int cancelled = 0;
+
+private:
+    bool interaction_;
+};
+
+TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
+{
+    const std::vector<StatRow> rows = marchRows();
+    const std::string original = WriteListFile(rows).bytes;
+    const QString question = QString::fromUtf8("Сохранить изменения в файле net.data?");
+
+    struct Case
+    {
+        const char* name;
+        bool modify;
+        bool interaction;
+        std::optional<Button> answer;
+        bool failingSave;
+        bool refused;
+        bool written;
+    };
+    const Case cases[] = {
+        {"unchanged", false, true, std::nullopt, false, false, false},
+        {"no leave to ask", true, false, std::nullopt, false, false, false},
+        {"cancel", true, true, Button::Cancel, false, true, false},
+        {"no", true, true, Button::No, false, false, false},
+        {"yes", true, true, Button::Yes, false, false, true},
+        {"yes, save fails", true, true, Button::Yes, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir_.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path =
+            writeRows(QString::fromLatin1(c.name) + QStringLiteral("/net.data"), rows);
+        start(path);
+        // The system's query reaches the window through the application.
+        EXPECT_TRUE(QObject::disconnect(qGuiApp, &QGuiApplication::commitDataRequest, window_.get(),
+                                        nullptr));
+        if (c.modify)
+            modify();
+        const std::vector<StatRow> changed = window_->NetList->rows();
+        if (c.failingSave) {
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+        }
+        if (c.answer)
+            dialogs_.expectMessage(*c.answer);
+        if (c.failingSave)
+            dialogs_.expectMessage(Button::Ok);
+        const std::size_t callsBefore = dialogs_.calls().size();
+
+        ScriptedSessionQuery query(c.interaction);
+        window_->LogonEndQuery(query);
+
+        if (c.answer) {
+            ASSERT_GT(dialogs_.calls().size(), callsBefore);
+            expectQuestion(dialogs_.calls()[callsBefore], question,
+                           {Button::Yes, Button::No, Button::Cancel});
+        } else {
+            EXPECT_EQ(dialogs_.calls().size(), callsBefore);
+        }
+        if (c.failingSave) {
+            EXPECT_EQ(dialogs_.messages().back().icon, Dialogs::Icon::Stop);
+        }
+        EXPECT_EQ(query.cancelled, c.refused ? 1 : 0);
+        EXPECT_EQ(query.released, c.answer && !c.refused ? 1 : 0);
+        EXPECT_TRUE(window_->isVisible()); // the session, not the question, ends the program
+        EXPECT_EQ(window_->state().Modified, c.modify && !c.written);
+        if (!c.failingSave) {
+            EXPECT_EQ(readBytes(path), c.written ? WriteListFile(changed).bytes : original);
+        }
+    }
+}
+
+TEST_F(DocumentCommands, AfterNoAtTheLogonEndTheWindowClosesWithoutAskingAgain)
+{
+    startWith(marchRows());
+    modify();
+    dialogs_.expectMessage(Button::No);
+    ScriptedSessionQuery query(true);
+    window_->LogonEndQuery(query);
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+
+    // The logon end was refused elsewhere and the user goes on: a new change
+    // brings the question back.
+    modify();
+    dialogs_.expectMessage(Button::Cancel);
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(dialogs_.calls().size(), 2u);
+
+    // Asked again and answered No: the session's closing of the window asks nothing.
+    dialogs_.expectMessage(Button::No);
+    window_->LogonEndQuery(query);
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(dialogs_.calls().size(), 3u);
 }
 
 TEST_F(DocumentCommands, ShutdownRequestEndsWithoutTheQuestion)

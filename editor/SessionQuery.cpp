@@ -1,0 +1,3 @@
+#include "editor/SessionQuery.h"
+
+SessionQuery::~SessionQuery() = default;
