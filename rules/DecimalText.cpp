@@ -7,9 +7,17 @@ std::optional<int> ReadDecimal(const std::string& text, int first, int last)
     if (first < 1 || last < first || static_cast<std::string::size_type>(last) > text.size()) {
         return std::nullopt;
     }
+    return ReadDigits(std::string_view(text).substr(static_cast<std::size_t>(first - 1),
+                                                    static_cast<std::size_t>(last - first) + 1));
+}
+
+std::optional<int> ReadDigits(std::string_view digits)
+{
+    if (digits.empty()) {
+        return std::nullopt;
+    }
     int value = 0;
-    for (int position = first; position <= last; ++position) {
-        const char ch = text[static_cast<std::string::size_type>(position - 1)];
+    for (const char ch : digits) {
         if (ch < '0' || ch > '9') {
             return std::nullopt;
         }

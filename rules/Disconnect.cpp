@@ -3,6 +3,7 @@
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
+#include "rules/TimeParts.h"
 
 #include <cstdint>
 
@@ -81,17 +82,14 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     if (!CheckTimeText(online, false, true, TimeOnlineCaption, nullptr)) {
         return {};
     }
-    // The check has read these very ranges, so they hold numbers.
-    const int length = static_cast<int>(online.size());
-    const auto hours = ReadDecimal(online, 1, static_cast<int>(online.find(':')));
-    const auto minutes = ReadDecimal(online, length - 4, length - 3);
-    const auto seconds = ReadDecimal(online, length - 1, length);
-    if (!hours || !minutes || !seconds) {
+    // The check has read these very parts, so they hold numbers.
+    const auto parts = ReadTimeParts(online);
+    if (!parts) {
         return {};
     }
 
     const std::int64_t total =
-        connectSeconds + std::int64_t{*hours} * 3600 + *minutes * 60 + *seconds;
+        connectSeconds + std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds;
     const std::int64_t dayNumber = total / SecondsPerDay; // total is positive from year 1 on
     const auto timeOfDay = static_cast<unsigned>(total % SecondsPerDay);
     const CalendarDate date = DateOfDayNumber(dayNumber);

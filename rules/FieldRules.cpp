@@ -2,14 +2,16 @@
 
 #include "rules/DecimalText.h"
 #include "rules/Messages.h"
+#include "rules/TimeParts.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace {
 
 // Date-time text: the two spaces between date and time stay spaces.
-constexpr int DateTimeGapFirst = 11;
-constexpr int DateTimeGapLast = 12;
+constexpr std::size_t DateTimeGapFirst = 11;
+constexpr std::size_t DateTimeGapLast = 12;
 
 bool Fail(bool silent, const char* format, const std::string& value, const ErrorSink& sink)
 {
@@ -61,8 +63,9 @@ std::string ZeroBlanks(std::string text)
 std::string ZeroDateTimeBlanks(std::string text)
 {
     for (std::string::size_type i = 0; i < text.size(); ++i) {
-        const auto position = static_cast<int>(i) + 1;
-        if (text[i] == ' ' && (position < DateTimeGapFirst || position > DateTimeGapLast)) {
+        // Positions stay in size_t: an int would overflow on a very long text.
+        const bool gap = i + 1 >= DateTimeGapFirst && i + 1 <= DateTimeGapLast;
+        if (text[i] == ' ' && !gap) {
             text[i] = '0';
         }
     }
@@ -74,12 +77,12 @@ FieldTexts NormalizeFields(const FieldTexts& readBack)
     FieldTexts stored;
     stored.connect = ZeroDateTimeBlanks(readBack.connect);
 
-    // Three hour positions come back; the stored form has two below 100. A text whose hours
-    // cannot be read is kept as it is and left to the checks.
+    // Three hour positions come back; the stored form has two below 100, then positions 4 to 9
+    // (":", minutes, ":", seconds). A text whose hours cannot be read is kept as it is and left
+    // to the checks.
     stored.time = ZeroBlanks(readBack.time);
     if (const auto hours = ReadDecimal(stored.time, 1, 3)) {
-        stored.time = TwoDigits(static_cast<unsigned>(*hours)) +
-                      CopyRange(stored.time, 4, static_cast<int>(stored.time.size()));
+        stored.time = TwoDigits(static_cast<unsigned>(*hours)) + CopyRange(stored.time, 4, 9);
     }
 
     stored.disconnect = ZeroDateTimeBlanks(readBack.disconnect);
@@ -99,22 +102,17 @@ FieldTexts NormalizeFields(const FieldTexts& readBack)
 bool CheckTimeText(const std::string& text, bool limitHours, bool silent,
                    const std::string& caption, const ErrorSink& sink)
 {
-    const int length = static_cast<int>(text.size());
-    const auto colon = text.find(':');
-    const auto seconds = ReadDecimal(text, length - 1, length);
-    const auto minutes = ReadDecimal(text, length - 4, length - 3);
-    const auto hours =
-        colon == std::string::npos ? std::nullopt : ReadDecimal(text, 1, static_cast<int>(colon));
-    if (!seconds || !minutes || !hours) {
+    const auto parts = ReadTimeParts(text);
+    if (!parts) {
         return false;
     }
-    if (limitHours && *hours > 23) {
+    if (limitHours && parts->hours > 23) {
         return Fail(silent, HoursMessage, caption, sink);
     }
-    if (*minutes > 59) {
+    if (parts->minutes > 59) {
         return Fail(silent, MinutesMessage, caption, sink);
     }
-    if (*seconds > 59) {
+    if (parts->seconds > 59) {
         return Fail(silent, SecondsMessage, caption, sink);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "rules/FieldRules.h"
 
+#include "rules/EditMask.h"
+
 #include <climits>
 #include <gtest/gtest.h>
 #include <string>
@@ -161,6 +163,8 @@ TEST(NormalizeFields, TextsOfTheWrongShapeAreKeptNotMangled)
         {"", "", "", "", "", ""},
         {"+5:30:00", "00", "000", "+5:30:00", "0", "0"},
         {"ab", "0.", "0", "ab", "0.", "0"},
+        // Behind the hours only positions 4 to 9 are kept: ":", minutes, ":", seconds.
+        {"123:45:678", "1", "1", "123:45:67", "1", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("online «" + c.time + "»");
@@ -263,9 +267,24 @@ TEST(FreezeConnectMask, FixesMonthAndYearOfTheShownText)
     const std::string frozen = R"(!90.\0\3\.\2\0\0\4  00:00:00;1;0)";
     EXPECT_EQ(FreezeConnectMask(" 7. 3.2  4  21: 5: 9"), frozen);
     EXPECT_EQ(FreezeConnectMask("07.03.2004  21:05:09"), frozen);
-    EXPECT_EQ(frozen.size(), 32u);
     EXPECT_EQ(FreezeConnectMask("15.12.1999  00:00:00"), R"(!90.\1\2\.\1\9\9\9  00:00:00;1;0)");
     // A text too short to hold a year leaves the mask unfrozen.
     EXPECT_EQ(FreezeConnectMask("07.03.200"), ConnectMaskBase);
     EXPECT_EQ(FreezeConnectMask(""), ConnectMaskBase);
+}
+
+TEST(FreezeConnectMask, FirstRowShowsUnchangedAndOnlyDayAndTimeStayTypeable)
+{
+    const std::string firstRow = "07.03.2004  21:05:09";
+    EditMask field(ConnectMaskBase);
+    field.setText(firstRow);
+    EditMask frozen(FreezeConnectMask(field.readBack()));
+    frozen.setText(firstRow);
+    EXPECT_EQ(frozen.display(), firstRow);
+
+    std::string typeable;
+    for (int p = 0; p < frozen.length(); ++p) {
+        typeable += frozen.isEditable(p) ? '#' : frozen.display()[static_cast<std::size_t>(p)];
+    }
+    EXPECT_EQ(typeable, "##.03.2004  ##:##:##");
 }
