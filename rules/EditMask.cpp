@@ -1,6 +1,7 @@
 #include "rules/EditMask.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 namespace {
@@ -19,6 +20,14 @@ EditMask::EditMask(const std::string& mask) : mask_(mask)
         rightAligned_ = true;
         i = 1;
     }
+    // Positions are ints: characters beyond INT_MAX of them are not shown, and the suffix
+    // is still found behind them.
+    const auto add = [this](bool editable, char ch) {
+        if (fixed_.size() < static_cast<std::size_t>(INT_MAX)) {
+            editable_.push_back(editable);
+            fixed_.push_back(ch);
+        }
+    };
     for (; i < mask.size(); ++i) {
         const char ch = mask[i];
         if (ch == ';') {
@@ -29,14 +38,9 @@ EditMask::EditMask(const std::string& mask) : mask_(mask)
                 break; // nothing left to escape
             }
             ++i;
-            editable_.push_back(false);
-            fixed_.push_back(mask[i]);
-        } else if (ch == '9' || ch == '0') {
-            editable_.push_back(true);
-            fixed_.push_back(ch);
+            add(false, mask[i]);
         } else {
-            editable_.push_back(false);
-            fixed_.push_back(ch);
+            add(ch == '9' || ch == '0', ch);
         }
     }
     // Suffix "save-literals;blank": literals are always kept, only the blank matters.

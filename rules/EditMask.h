@@ -15,7 +15,8 @@
 // one is ignored); an unescaped ";" ends the mask and starts the suffix, whose
 // last part gives the blank character shown in an empty digit position ("0"
 // when the suffix is missing or gives none). Fixed characters are always read
-// back. Any mask text is accepted. Carets passed in are clamped to 0..length().
+// back. Any mask text is accepted; one beyond INT_MAX shown characters is cut
+// there. Carets passed in are clamped to 0..length().
 class EditMask
 {
 public:
