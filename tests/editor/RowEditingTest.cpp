@@ -153,7 +153,7 @@ TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
             dialogs_.expectMessage(Button::Ok);
             click(command);
             ASSERT_EQ(dialogs_.messages().size(), boxesBefore + 1);
-            const ScriptedDialogs::Call& box = dialogs_.messages().back();
+            const ScriptedDialogs::Call box = dialogs_.messages().back();
             EXPECT_EQ(box.caption, QString::fromUtf8("Ошибка..."));
             EXPECT_EQ(box.text, QString::fromUtf8(c.message));
             EXPECT_EQ(box.icon, Dialogs::Icon::Error);

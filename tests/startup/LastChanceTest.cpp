@@ -50,7 +50,7 @@ TEST(LastChanceTest, ReportShowsTheBoxAndEndsWithOne)
     const StartFailure failure{QStringLiteral("EFOpenError"), QStringLiteral("Cannot open"), 0};
     EXPECT_EQ(LastChance::report(failure), 1);
     ASSERT_EQ(dialogs.messages().size(), 1u);
-    const ScriptedDialogs::Call& box = dialogs.messages().front();
+    const ScriptedDialogs::Call box = dialogs.messages().front();
     EXPECT_EQ(box.caption, QStringLiteral("Application Error"));
     EXPECT_EQ(box.icon, Dialogs::Icon::Stop);
     EXPECT_EQ(box.buttons, QList<Dialogs::Button>{Dialogs::Button::Ok});
