@@ -3,10 +3,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,6 +43,38 @@ QMessageBox::Icon toIcon(Dialogs::Icon icon)
         return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
+}
+
+// The room a title bar needs: the caption in bold, often a size above the
+// window's own font, the window icon and three buttons about a line high
+// each, and the frame's margins.
+int captionWidth(const QWidget& window, const QString& caption)
+{
+    QFont title = window.font();
+    title.setBold(true);
+    if (title.pointSizeF() > 0)
+        title.setPointSizeF(title.pointSizeF() * 1.2);
+    else
+        title.setPixelSize(title.pixelSize() * 6 / 5);
+    const QFontMetrics metrics(title);
+    return metrics.horizontalAdvance(caption) + 5 * metrics.height();
+}
+
+// Window managers draw the caption in bold beside the window icon and three
+// title-bar buttons; QMessageBox leaves less room than that, so a short text
+// under the application title would cut the caption. A spacer of that width
+// in the button row keeps the box wide enough.
+void makeRoomForCaption(QMessageBox& box, const QString& caption)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    if (!grid || !buttons || caption.isEmpty())
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(buttons), &row, &column, &rowSpan, &columnSpan);
+    grid->addItem(
+        new QSpacerItem(captionWidth(box, caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+        row, 0, 1, grid->columnCount());
 }
 
 } // namespace
@@ -76,6 +111,7 @@ Dialogs::Button QtDialogs::message(QWidget* parent, const QString& caption, cons
         box.setDefaultButton(toStandard(defaultButton));
     const Button escape = escapeButton(offered);
     box.setEscapeButton(toStandard(escape));
+    makeRoomForCaption(box, caption);
 
     int result = 0;
     if (!exec(box, result))

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -119,6 +120,23 @@ TEST_F(QtDialogsTest, ErrorAndStopIconsAreTheStopSign)
                   Button::Ok);
         EXPECT_EQ(shown, QMessageBox::Critical);
     }
+}
+
+TEST_F(QtDialogsTest, AShortMessageLeavesRoomForTheWholeCaption)
+{
+    const QString caption = QString::fromUtf8("Редактор статистики Kronlog");
+    int width = 0;
+    QFont font;
+    whenShown([&](QWidget* w) {
+        width = w->width();
+        font = w->font();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    seam_.message(nullptr, caption, QStringLiteral("List index out of bounds (1)"), Icon::Stop,
+                  {Button::Ok}, Button::Ok);
+    // The caption in bold, beside the window icon and three title-bar buttons.
+    font.setBold(true);
+    EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(caption) + 80);
 }
 
 TEST_F(QtDialogsTest, ReturnTakesTheDefaultAndEscapeCancelsOrSaysNo)
