@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,9 +19,20 @@ int takeLock(const QString& path, NamedMarker::Status& status)
     }
     const QByteArray native = QFile::encodeName(path);
     // No following of a planted link; not inherited by programs we start.
-    const int fd = ::open(native.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // O_NONBLOCK: a pipe left in the marker's place must not stall the start.
+    const int fd =
+        ::open(native.constData(),
+               O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
     if (fd < 0) {
         status = NamedMarker::Status::Failed;
+        return -1;
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        status = NamedMarker::Status::Failed;
+        ::close(fd);
         return -1;
     }
     int rc;

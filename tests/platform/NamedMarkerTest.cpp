@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Status = NamedMarker::Status;
 
@@ -92,4 +97,31 @@ TEST_F(NamedMarkerTest, OtherFailuresAreNotHeld)
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("elsewhere"))));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Kronlog.lock")));
+}
+
+TEST_F(NamedMarkerTest, APipeInTheMarkersPlaceDoesNotStallTheCheck)
+{
+    const QByteArray fifo =
+        QFile::encodeName(QDir(path()).filePath(QStringLiteral("Kronlog.lock")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+
+    auto check = std::async(std::launch::async, [&] {
+        NamedMarker marker;
+        return std::pair{NamedMarker::probe(path(), QStringLiteral("Kronlog")),
+                         marker.acquire(path(), QStringLiteral("Kronlog"))};
+    });
+    if (check.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Give the stuck open() its writer so that the test ends, then fail.
+        for (int i = 0;
+             i < 20 && check.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready;
+             ++i) {
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        FAIL() << "opening the marker waited for a writer";
+    }
+    const auto [probed, acquired] = check.get();
+    EXPECT_EQ(probed, Status::Failed);
+    EXPECT_EQ(acquired, Status::Failed);
 }
