@@ -115,6 +115,53 @@ TEST_F(RuntimeFolderTest, RefusesAFolderOfAnotherUser)
     ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     EXPECT_EQ(RuntimeFolder::check(foreign), RuntimeFolder::Status::NotOurs);
     EXPECT_EQ(RuntimeFolder::ensure(foreign), RuntimeFolder::Status::NotOurs);
+
+    // Ours, but inside a folder that the other user may rename things in.
+    ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0755), 0);
+    EXPECT_EQ(RuntimeFolder::ensure(foreign + QStringLiteral("/kronlog")),
+              RuntimeFolder::Status::UnsafeParent);
+    EXPECT_FALSE(QFileInfo::exists(foreign + QStringLiteral("/kronlog")));
+}
+
+TEST_F(RuntimeFolderTest, RefusesAFolderInsideOneThatOthersCanChange)
+{
+    const QString open = sub(QStringLiteral("open"));
+    const QString sticky = sub(QStringLiteral("sticky"));
+    for (const QString& parent : {open, sticky})
+        ASSERT_EQ(::mkdir(QFile::encodeName(parent).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+
+    // Anyone could swap this one for a folder of theirs after the check.
+    const QString swappable = open + QStringLiteral("/kronlog");
+    EXPECT_EQ(RuntimeFolder::ensure(swappable), RuntimeFolder::Status::UnsafeParent);
+    EXPECT_FALSE(QFileInfo::exists(swappable)) << "made in an unsafe place";
+    ASSERT_EQ(::mkdir(QFile::encodeName(swappable).constData(), 0700), 0);
+    EXPECT_EQ(RuntimeFolder::check(swappable), RuntimeFolder::Status::UnsafeParent);
+    EXPECT_EQ(RuntimeFolder::check(swappable + QStringLiteral("/deeper")),
+              RuntimeFolder::Status::UnsafeParent)
+        << "every folder above counts, not just the parent";
+
+    // A sticky folder, like /tmp, lets nobody move what is ours.
+    EXPECT_EQ(RuntimeFolder::ensure(sticky + QStringLiteral("/kronlog")),
+              RuntimeFolder::Status::Usable);
+}
+
+TEST_F(RuntimeFolderTest, ALinkAboveIsResolvedBeforeUse)
+{
+    const QString real = sub(QStringLiteral("real"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(real).constData(), 0700), 0);
+    const QString link = sub(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(real, link));
+
+    // By name through the link, the link's own folder would go unchecked.
+    EXPECT_EQ(RuntimeFolder::ensure(link + QStringLiteral("/kronlog")),
+              RuntimeFolder::Status::UnsafeParent);
+
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(link));
+    const QString expected = real + QStringLiteral("/kronlog");
+    EXPECT_EQ(RuntimeFolder::prepare(), std::optional<QString>(expected));
+    EXPECT_EQ(RuntimeFolder::locate(), std::optional<QString>(expected));
 }
 
 TEST_F(RuntimeFolderTest, LocateNeverCreatesPrepareDoes)
