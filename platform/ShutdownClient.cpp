@@ -4,15 +4,34 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 constexpr int WriteTimeoutMs = 2000;
 
+// The uid of the process that listens at the other end.
+bool listenerIs(const QLocalSocket& socket, uid_t uid)
+{
+    const qintptr fd = socket.socketDescriptor();
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return fd >= 0 &&
+           ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
+           size == sizeof credentials && credentials.uid == uid;
+}
+
 } // namespace
 
 ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int replyTimeoutMs)
+{
+    return send(runtimeFolder, replyTimeoutMs, ::geteuid());
+}
+
+ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int replyTimeoutMs,
+                                            uid_t listenerUid)
 {
     const QString path = ShutdownChannel::socketPath(runtimeFolder);
     if (path.isEmpty())
@@ -21,6 +40,8 @@ ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int re
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(ConnectTimeoutMs))
+        return Result::NoEditor;
+    if (!listenerIs(socket, listenerUid))
         return Result::NoEditor;
 
     const QByteArray request = ShutdownChannel::request();

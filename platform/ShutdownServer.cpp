@@ -2,9 +2,11 @@
 
 #include "platform/ShutdownChannel.h"
 
+#include <QFile>
 #include <QLocalSocket>
 #include <optional>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,7 +54,15 @@ bool ShutdownServer::listen(const QString& runtimeFolder)
     if (path.isEmpty())
         return false;
     QLocalServer::removeServer(path);
-    return server_.listen(path);
+    if (!server_.listen(path))
+        return false;
+    // Under a loose umask the socket is born open to everyone; the folder
+    // guards it too, but it should not depend on that alone.
+    if (::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) != 0) {
+        server_.close();
+        return false;
+    }
+    return true;
 }
 
 void ShutdownServer::close()

@@ -15,6 +15,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -146,4 +147,84 @@ TEST_F(ShutdownChannelTest, AnythingButTheRequestIsDropped)
         EXPECT_TRUE(closedByServer) << bytes.constData();
     }
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ShutdownChannelTest, TheSocketIsOursAloneWhateverTheUmask)
+{
+    const mode_t saved = ::umask(0);
+    ShutdownServer server([] {});
+    const bool listening = server.listen(folder);
+    ::umask(saved);
+    ASSERT_TRUE(listening) << server.errorString().toStdString();
+
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(ShutdownChannel::socketPath(folder)).constData(), &info),
+              0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600));
+}
+
+TEST_F(ShutdownChannelTest, NothingIsSentToAListenerOfAnotherUser)
+{
+    int calls = 0;
+    ShutdownServer server([&] { ++calls; });
+    ASSERT_TRUE(server.listen(folder));
+
+    // What a listener planted by another user looks like from here.
+    EXPECT_EQ(whileServing([&] { return ShutdownClient::send(folder, 3000, geteuid() + 1); }),
+              Result::NoEditor);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(whileServing([&] { return ShutdownClient::send(folder, 3000); }), Result::Handled);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ShutdownChannelTest, AFakeListenerCannotHoldTheClient)
+{
+    // Listeners of ours that are not an editor; each must leave the client
+    // with its answer before the reply wait is over.
+    enum class Fake
+    {
+        Silent,     // reads the request and never answers
+        WrongReply, // answers something else
+        Endless,    // answers without end
+        HangsUp     // closes at once
+    };
+    for (const Fake fake : {Fake::Silent, Fake::WrongReply, Fake::Endless, Fake::HangsUp}) {
+        const QByteArray path = QFile::encodeName(ShutdownChannel::socketPath(folder));
+        ::unlink(path.constData());
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listener, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::copy(path.begin(), path.end(), address.sun_path);
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+
+        std::atomic<bool> stop{false};
+        std::thread server([&] {
+            const int peer = ::accept(listener, nullptr, nullptr);
+            if (peer < 0)
+                return;
+            char request[64];
+            if (fake != Fake::HangsUp)
+                (void)!::read(peer, request, sizeof request);
+            if (fake == Fake::WrongReply)
+                (void)!::send(peer, "nope\n", 5, MSG_NOSIGNAL);
+            while (fake == Fake::Endless && !stop && ::send(peer, "done", 4, MSG_NOSIGNAL) > 0) {
+            }
+            while (fake == Fake::Silent && !stop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::close(peer);
+        });
+
+        const QDeadlineTimer bound(5000);
+        const Result result = ShutdownClient::send(folder, 500);
+        EXPECT_FALSE(bound.hasExpired()) << int(fake);
+        EXPECT_EQ(result, Result::NoReply) << int(fake);
+        stop = true;
+        server.join();
+        ::close(listener);
+    }
 }
