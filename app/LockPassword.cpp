@@ -2,35 +2,53 @@
 
 #include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 
-std::optional<QByteArray> LockPassword::firstLine(const QByteArray& content)
+std::optional<QByteArray> LockPassword::firstLine(QByteArrayView content)
 {
     const qsizetype nul = content.indexOf('\0');
-    const QByteArray text = nul < 0 ? content : content.left(nul);
+    const QByteArrayView text = nul < 0 ? content : content.first(nul);
     if (text.isEmpty())
         return std::nullopt;
     const auto end =
         std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
-    return QByteArray(text.begin(), end - text.begin());
+    return QByteArray(text.data(), end - text.begin());
 }
 
-bool LockPassword::accepts(const QByteArray& content, const QString& entry)
+bool LockPassword::accepts(QByteArrayView content, const QString& entry)
 {
-    const std::optional<QByteArray> password = firstLine(content);
+    std::optional<QByteArray> password = firstLine(content);
     if (!password)
         return true;
-    if (entry.size() > MaxEntryLength)
-        return false;
-    QStringEncoder encoder("windows-1251");
-    if (!encoder.isValid())
-        return false;
-    const QByteArray typed = encoder.encode(entry);
-    if (encoder.hasError())
-        return false;
-    return sameBytes(typed, *password);
+    bool same = false;
+    if (entry.size() <= MaxEntryLength) {
+        QStringEncoder encoder("windows-1251");
+        if (encoder.isValid()) {
+            QByteArray typed = encoder.encode(entry);
+            same = !encoder.hasError() && sameBytes(typed, *password);
+            wipe(typed);
+        }
+    }
+    wipe(*password);
+    return same;
 }
 
-bool LockPassword::sameBytes(const QByteArray& a, const QByteArray& b)
+void LockPassword::wipe(QByteArray& bytes)
+{
+    // data() copies only a shared text; ours are not shared.
+    if (!bytes.isEmpty())
+        explicit_bzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    bytes.clear();
+}
+
+void LockPassword::wipe(QString& text)
+{
+    if (!text.isEmpty())
+        explicit_bzero(text.data(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    text.clear();
+}
+
+bool LockPassword::sameBytes(QByteArrayView a, QByteArrayView b)
 {
     // Runs over the longer of the two whatever the contents, and never stops early.
     const qsizetype length = std::max(a.size(), b.size());

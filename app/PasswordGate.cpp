@@ -4,6 +4,7 @@
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 PasswordGate::PasswordGate(StartUpState& state, QString programFolder)
@@ -24,11 +25,15 @@ PasswordGate::Result PasswordGate::run()
     if (lockIsEmpty())
         return {true, std::nullopt};
 
+    // From here a password is in memory, in Qt's copies of the typed text too:
+    // the process leaves no core dump and admits no debugger of the same user.
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+
     Dialogs::PasswordOptions prompt;
     prompt.caption = QString::fromUtf8("Ввод пароля...");
     prompt.prompt = QString::fromUtf8("Для доступа к Редактору введите пароль:");
     prompt.maxLength = LockPassword::MaxEntryLength;
-    const std::optional<QString> entry = Dialogs::instance().password(nullptr, prompt);
+    std::optional<QString> entry = Dialogs::instance().password(nullptr, prompt);
     if (!entry) {
         state_.PasswordCancelled = true;
         return {false, std::nullopt};
@@ -36,9 +41,13 @@ PasswordGate::Result PasswordGate::run()
     state_.PasswordCancelled = false;
 
     QByteArray content;
-    if (std::optional<StartFailure> failure = reread(content))
+    std::optional<StartFailure> failure = reread(content);
+    const bool granted = !failure && LockPassword::accepts(content, *entry);
+    LockPassword::wipe(content);
+    LockPassword::wipe(*entry);
+    if (failure)
         return {false, std::move(failure)};
-    if (LockPassword::accepts(content, *entry))
+    if (granted)
         return {true, std::nullopt};
 
     Dialogs::instance().message(
@@ -59,7 +68,7 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
         reader.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::OthersMayRead);
     if (!opened.ok())
         return StartFailure::cannotOpen(path, opened.errorText);
-    const HeldFile::Result read = reader.readAll(content);
+    const HeldFile::Result read = reader.readPrefix(content, LockPassword::ReadLimit);
     reader.release();
     if (!read.ok())
         return StartFailure::unexpected(

@@ -74,8 +74,11 @@ std::optional<StartFailure> StartUp::holdLockFile()
     // A folder named Lock counts as no file: creating it then fails.
     if (::stat(native.constData(), &info) != 0 || S_ISDIR(info.st_mode)) {
         // Never truncated: a Lock the logger writes meanwhile keeps its password.
-        // Private, since it may come to hold one.
-        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+        // Private, since it may come to hold one. Never made through a link
+        // (stat() takes a dangling one for no file): that would create a file
+        // wherever the link points.
+        const int fd =
+            ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
         if (fd < 0)
             return StartFailure::cannotCreate(path, qt_error_string(errno));
         ::close(fd);
@@ -154,6 +157,10 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
     } catch (const std::exception& e) {
         return LastChance::report(
             StartFailure::unexpected(typeName(e), QString::fromUtf8(e.what())));
+    } catch (...) {
+        // Anything else would end the process through std::terminate, with no box.
+        return LastChance::report(StartFailure::unexpected(QStringLiteral("Exception"),
+                                                           QStringLiteral("Unknown exception")));
     }
 
     if (window)

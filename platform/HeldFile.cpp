@@ -1,7 +1,9 @@
 #include "platform/HeldFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -138,27 +140,49 @@ HeldFile::Result HeldFile::readAll(QByteArray& bytes) const
     bytes.clear();
     if (fd_ < 0)
         return failed(Failure::ReadFailed, EBADF);
-
     struct stat info = {};
     if (::fstat(fd_, &info) == 0 && info.st_size > 0)
         bytes.reserve(static_cast<qsizetype>(info.st_size));
+    // Read on to the end even if the file has grown since fstat.
+    return readUpTo(bytes, -1);
+}
 
-    // pread from 0: the whole file whatever was read before; read on to the
-    // end even if the file has grown since fstat.
+HeldFile::Result HeldFile::readPrefix(QByteArray& bytes, qsizetype maxBytes) const
+{
+    bytes.clear();
+    if (fd_ < 0)
+        return failed(Failure::ReadFailed, EBADF);
+    // Sized by the bound, never by the file: a huge file costs no more.
+    bytes.reserve(maxBytes);
+    return readUpTo(bytes, maxBytes);
+}
+
+HeldFile::Result HeldFile::readUpTo(QByteArray& bytes, qsizetype maxBytes) const
+{
+    // pread from 0: the whole file whatever was read before.
     char buffer[65536];
     off_t offset = 0;
+    Result result;
     for (;;) {
-        const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
+        size_t wanted = sizeof buffer;
+        if (maxBytes >= 0)
+            wanted = std::min(wanted, static_cast<size_t>(maxBytes - bytes.size()));
+        if (wanted == 0)
+            break;
+        const ssize_t got = ::pread(fd_, buffer, wanted, offset);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
+            result = failed(Failure::ReadFailed, errno);
             bytes.clear();
-            return failed(Failure::ReadFailed, error);
+            break;
         }
         if (got == 0)
-            return {};
+            break;
         bytes.append(buffer, static_cast<qsizetype>(got));
         offset += got;
     }
+    // The bytes may be a password: no copy is left behind on the stack.
+    explicit_bzero(buffer, sizeof buffer);
+    return result;
 }

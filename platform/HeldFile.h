@@ -69,12 +69,16 @@ public:
 
     // The whole content, read from the start to the end of the file.
     Result readAll(QByteArray& bytes) const;
+    // At most maxBytes from the start of the file, whatever its size.
+    Result readPrefix(QByteArray& bytes, qsizetype maxBytes) const;
 
     // The texts of ours for a refused lock and for a pipe or a device.
     static QString refusedText();
     static QString notRegularText();
 
 private:
+    Result readUpTo(QByteArray& bytes, qsizetype maxBytes) const; // maxBytes < 0: no bound
+
     int fd_ = -1;
     QString path_;
 };

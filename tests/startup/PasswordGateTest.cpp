@@ -1,11 +1,13 @@
 #include "app/PasswordGate.h"
 
+#include "app/LockPassword.h"
 #include "app/StartUpState.h"
 #include "tests/startup/StartUpFolders.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 
 using Button = Dialogs::Button;
 
@@ -17,7 +19,13 @@ const char* const WrongText =
 class PasswordGateTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folders.valid()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(folders.valid());
+        ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
+    }
+    void TearDown() override { ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0); }
+    static bool dumpable() { return ::prctl(PR_GET_DUMPABLE, 0, 0, 0, 0) == 1; }
 
     // Writes the Lock and holds it as start-up does before the gate.
     void holdLock(const QByteArray& content)
@@ -52,19 +60,26 @@ TEST_F(PasswordGateTest, AnEmptyLockGrantsAtOnceAndShowsNothing)
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_TRUE(state.PasswordCancelled);
     EXPECT_TRUE(lockHeld());
+    EXPECT_TRUE(dumpable()) << "no password, nothing to keep out of a core dump";
 }
 
 TEST_F(PasswordGateTest, PromptsWithItsTextsAndGrantsTheRightEntry)
 {
     holdLock("secret\r\nsecond\r\n");
     bool heldDuringPrompt = false;
-    dialogs.expectPassword(QStringLiteral("secret"), [&] { heldDuringPrompt = lockHeld(); });
+    bool dumpableDuringPrompt = true;
+    dialogs.expectPassword(QStringLiteral("secret"), [&] {
+        heldDuringPrompt = lockHeld();
+        dumpableDuringPrompt = dumpable();
+    });
     state.PasswordCancelled = true;
 
     const PasswordGate::Result result = runGate();
     EXPECT_TRUE(result.granted);
     EXPECT_FALSE(state.PasswordCancelled);
     EXPECT_TRUE(heldDuringPrompt);
+    EXPECT_FALSE(dumpableDuringPrompt) << "a typed password could end up in a core dump";
+    EXPECT_FALSE(dumpable());
     EXPECT_TRUE(lockHeld()) << "held again after the read";
 
     ASSERT_EQ(dialogs.calls().size(), 1u);
@@ -125,4 +140,32 @@ TEST_F(PasswordGateTest, ALockGoneDuringThePromptFailsWithOpenError)
                   .arg(folders.lockPath()));
     EXPECT_NE(result.failure->address, 0u);
     EXPECT_TRUE(dialogs.messages().empty()) << "no wrong-password box";
+}
+
+TEST_F(PasswordGateTest, OnlyTheStartOfALongLockIsNeeded)
+{
+    const QByteArray longest(LockPassword::MaxEntryLength, 'p');
+    const QByteArray padding(4 * LockPassword::ReadLimit, 'x');
+    struct Case
+    {
+        QByteArray content;
+        QString entry;
+        bool granted;
+    };
+    const Case cases[] = {
+        {longest + "\r\n" + padding, QString::fromLatin1(longest), true},
+        {"short\n" + padding, QStringLiteral("short"), true},
+        {longest + padding, QString::fromLatin1(longest), false}, // the line goes on
+    };
+    for (const Case& c : cases) {
+        holdLock(c.content);
+        dialogs.expectPassword(c.entry);
+        if (!c.granted)
+            dialogs.expectMessage(Button::Ok);
+        const PasswordGate::Result result = runGate();
+        EXPECT_EQ(result.granted, c.granted) << c.content.left(8).constData();
+        EXPECT_FALSE(result.failure);
+        EXPECT_TRUE(lockHeld());
+        state.LockStream.release();
+    }
 }

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -157,6 +158,19 @@ TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
         ASSERT_TRUE(QDir(folders.program()).rmdir(QStringLiteral("Lock")));
     }
     {
+        // A dangling link in Lock's place: nothing may be made where it points.
+        const QString target = folders.runtime() + QStringLiteral("/planted");
+        ASSERT_TRUE(QFile::link(target, folders.lockPath()));
+        StartUp startUp(folders.runtime(), folders.program());
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed);
+        ASSERT_TRUE(startUp.failure());
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFCreateError"));
+        EXPECT_TRUE(startUp.failure()->message.startsWith(
+            QStringLiteral("Cannot create file \"%1\". ").arg(folders.lockPath())));
+        EXPECT_FALSE(QFileInfo::exists(target));
+        ASSERT_TRUE(QFile::remove(folders.lockPath()));
+    }
+    {
         ASSERT_TRUE(folders.writeLock(QByteArray()));
         HeldFile other;
         ASSERT_TRUE(other
@@ -221,17 +235,30 @@ TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
 
 TEST_F(StartUpTest, AFailureBeforeTheLoopEndsThroughTheLastChanceHandler)
 {
-    dialogs.expectMessage(Button::Ok);
-    StartUp startUp(folders.runtime(), folders.program());
-    const int code =
-        startUp.run([]() -> StartUp::MainWindow { throw std::runtime_error("window failed"); });
-    EXPECT_EQ(code, 1);
-    const std::vector<ScriptedDialogs::Call> boxes = dialogs.messages();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].caption, QStringLiteral("Application Error"));
-    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Exception std::runtime_error in module ")))
-        << boxes[0].text.toStdString();
-    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(".\r\nwindow failed.\r\n")));
+    struct Case
+    {
+        std::function<StartUp::MainWindow()> createWindow;
+        QString kind, message;
+    };
+    const Case cases[] = {
+        {[]() -> StartUp::MainWindow { throw std::runtime_error("window failed"); },
+         QStringLiteral("std::runtime_error"), QStringLiteral("window failed")},
+        {[]() -> StartUp::MainWindow { throw 42; }, QStringLiteral("Exception"),
+         QStringLiteral("Unknown exception")},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogs boxes;
+        DialogsInstaller use{boxes};
+        boxes.expectMessage(Button::Ok);
+        StartUp startUp(folders.runtime(), folders.program());
+        EXPECT_EQ(startUp.run(c.createWindow), 1);
+        const std::vector<ScriptedDialogs::Call> shown = boxes.messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].caption, QStringLiteral("Application Error"));
+        EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("Exception %1 in module ").arg(c.kind)))
+            << shown[0].text.toStdString();
+        EXPECT_TRUE(shown[0].text.endsWith(QStringLiteral(".\r\n%1.\r\n").arg(c.message)));
+    }
 }
 
 TEST(ShutdownCommandTest, OnlyALoneEInEitherCase)

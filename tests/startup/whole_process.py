@@ -13,6 +13,7 @@ import ctypes.util
 import fcntl
 import os
 import pwd
+import resource
 import shutil
 import signal
 import socket
@@ -189,6 +190,18 @@ class X:
         xtst.XTestFakeButtonEvent(self.display, 1, 0, 0)
         self.lib.XSync(self.display, 0)
 
+    def type_into(self, window, text):
+        """Points at the window, then types the ASCII text and Return."""
+        xtst = self._xtest()
+        attributes = XWindowAttributes()
+        check(self.lib.XGetWindowAttributes(self.display, window, ctypes.byref(attributes)),
+              "the window is gone")
+        xtst.XTestFakeMotionEvent(self.display, -1, attributes.x + attributes.width // 2,
+                                  attributes.y + attributes.height // 2, 0)
+        for letter in text:
+            self.key(letter.encode())
+        self.key(b"Return")
+
     def key(self, keysym):
         xtst = self._xtest()
         code = self.lib.XKeysymToKeycode(self.display, self.lib.XStringToKeysym(keysym))
@@ -258,14 +271,17 @@ class Case:
     def path(self, *parts):
         return os.path.join(*parts)
 
-    def start(self, *args, user=None, env=None):
+    def start(self, *args, user=None, env=None, memory_limit=None):
         command = [LEDGERIX, *args]
         if user is not None:
             command = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups",
                        *command]
         stderr = tempfile.TemporaryFile(dir=self.base)
+        limit = None
+        if memory_limit is not None:
+            limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
         process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=stderr)
+                                   stdout=subprocess.DEVNULL, stderr=stderr, preexec_fn=limit)
         process.stderr_file = stderr
         self.processes.append(process)
         return process
@@ -515,6 +531,41 @@ def foreign_client_refused(case):
     case.end_editor(editor)
 
 
+def a_huge_lock_is_read_only_as_far_as_needed(case):
+    """A sparse Lock far larger than the memory the editor may use: the right
+    password still opens it."""
+    lock = case.path(case.program, "Lock")
+    with open(lock, "wb") as f:
+        f.write(b"secret\r\n")
+        f.truncate(16 << 30)
+    editor = case.start(memory_limit=2 << 30)
+    case.x.type_into(case.window_of(editor, "Ввод пароля..."), "secret")
+    case.window_of(editor, TITLE)
+    case.end_editor(editor)
+
+
+def planted_files_neither_stall_nor_mislead(case):
+    """Pipes in the markers' places and a dangling link in Lock's place."""
+    os.mkdir(case.runtime, 0o700)
+    for name in ("Kronlog.lock", "Ledgerix.lock"):
+        os.mkfifo(case.path(case.runtime, name), 0o600)
+    target = case.path(case.base, "planted")
+    os.symlink(target, case.path(case.program, "Lock"))
+    process = case.start()
+    case.x.close(case.window_of(process, "Application Error"))
+    check(case.finish(process) == 1, "exit code 1")
+    check("EFCreateError" in case.stderr_of(process), case.stderr_of(process))
+    check(not os.path.lexists(target), "Lock was made where the link points")
+
+    # With a real Lock the editor runs, unmarked, so no shutdown command reaches it.
+    os.remove(case.path(case.program, "Lock"))
+    editor = case.start()
+    window = case.window_of(editor, TITLE)
+    check(case.run("E") == 0 and editor.poll() is None, "an unmarked editor has no channel")
+    case.x.close(window)
+    check(case.finish(editor) == 0, "closed with 0")
+
+
 CASES = [
     shutdown_command_without_editor,
     shutdown_command_ends_the_editor,
@@ -526,6 +577,8 @@ CASES = [
     killed_editor_leaves_nothing_stale,
     shutdown_during_a_question_loses_the_changes,
     foreign_client_refused,
+    a_huge_lock_is_read_only_as_far_as_needed,
+    planted_files_neither_stall_nor_mislead,
 ]
 
 
