@@ -170,7 +170,9 @@ void TDBStatEditForm::createControls()
         auto* button = new QPushButton(QString::fromUtf8(caption), client);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(place);
-        button->setAutoDefault(false);
+        // Enter presses the focused button, as Space does. The window has no
+        // default button, so Enter in a field still presses nothing.
+        button->setAutoDefault(true);
         return button;
     };
     CalcBtn = makeButton("CalcBtn", "Калькулятор", QRect(8, 284, 81, 21));

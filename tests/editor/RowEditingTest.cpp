@@ -238,6 +238,29 @@ TEST_F(RowEditing, DeleteAsksAndMovesTheSelection)
     EXPECT_TRUE(window_->state().Modified);
 }
 
+TEST_F(RowEditing, EnterPressesTheFocusedButtonButNotFromAField)
+{
+    startWith(marchRows());
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+
+    // In a field Enter is no command.
+    window_->TimeMask->setFocus();
+    QTest::keyClick(window_->TimeMask, Qt::Key_Return);
+    EXPECT_EQ(window_->NetList->rowCount(), 3);
+
+    window_->AddBtn->setFocus();
+    QTest::keyClick(window_->AddBtn, Qt::Key_Return);
+    EXPECT_EQ(window_->NetList->rowCount(), 4);
+
+    dialogs_.expectMessage(Button::No);
+    window_->DeleteBtn->setFocus();
+    QTest::keyClick(window_->DeleteBtn, Qt::Key_Enter);
+    ASSERT_EQ(dialogs_.calls().size(), 1u);
+    EXPECT_EQ(dialogs_.calls()[0].text,
+              QString::fromUtf8("Вы действительно хотите удалить выбранную строку?"));
+}
+
 TEST_F(RowEditing, ARowWithMissingSubItemsFillsWhatItHasAndReportsTheRest)
 {
     std::vector<StatRow> rows = marchRows();
