@@ -29,6 +29,9 @@ TITLE = "Редактор статистики Kronlog"
 ERROR_CAPTION = "Ошибка..."
 QUESTION = "Вопрос..."
 IS_ROOT = os.geteuid() == 0
+with open(LEDGERIX, "rb") as binary:
+    # AddressSanitizer reserves far more address space than any limit we could set.
+    SANITIZED = b"__asan_init" in binary.read()
 
 
 class Skip(Exception):
@@ -538,7 +541,14 @@ def a_huge_lock_is_read_only_as_far_as_needed(case):
     with open(lock, "wb") as f:
         f.write(b"secret\r\n")
         f.truncate(16 << 30)
-    editor = case.start(memory_limit=2 << 30)
+    if SANITIZED:
+        # The same bound, told to the sanitizer's allocator instead.
+        env = dict(case.env)
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [
+            env.get("ASAN_OPTIONS"), "max_allocation_size_mb=2048", "allocator_may_return_null=1"]))
+        editor = case.start(env=env)
+    else:
+        editor = case.start(memory_limit=2 << 30)
     case.x.type_into(case.window_of(editor, "Ввод пароля..."), "secret")
     case.window_of(editor, TITLE)
     case.end_editor(editor)
