@@ -101,6 +101,14 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     EXPECT_EQ(scroll->value(), scroll->maximum());
     EXPECT_TRUE(dialogs_.calls().empty());
 
+    // Replace leaves the list where the user scrolled it, away from the row.
+    scroll->setValue(0);
+    typeField("TrafficMask", QStringLiteral("000777"));
+    click("EditBtn");
+    EXPECT_EQ(rowTexts(30)[4], QStringLiteral("777"));
+    EXPECT_EQ(window_->NetList->currentRow(), 30);
+    EXPECT_EQ(scroll->value(), 0);
+
     // Online time beyond a day is accepted, and the fields' blanks become zeros.
     typeField("TimeMask", QStringLiteral("1234500"));
     typeField("MoneyMask", QStringLiteral("000000"));
