@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(LastChanceTest, TextNamesKindModuleOffsetAndMessage)
 {
@@ -56,4 +58,28 @@ TEST(LastChanceTest, ReportShowsTheBoxAndEndsWithOne)
     EXPECT_EQ(box.buttons, QList<Dialogs::Button>{Dialogs::Button::Ok});
     const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     EXPECT_EQ(box.text, LastChance::text(failure, module, 0));
+}
+
+TEST(LastChanceTest, AStandardErrorNobodyReadsStillLeadsToTheBox)
+{
+    // In a child of its own: without the care taken, SIGPIPE would end it.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int ends[2];
+        if (::pipe(ends) != 0 || ::dup2(ends[1], STDERR_FILENO) < 0)
+            ::_exit(2);
+        ::close(ends[0]);
+        ScriptedDialogs dialogs;
+        DialogsInstaller installer(dialogs);
+        dialogs.expectMessage(Dialogs::Button::Ok);
+        const StartFailure failure{QStringLiteral("EFOpenError"), QStringLiteral("Cannot open"), 0};
+        const bool shown = LastChance::report(failure) == 1 && dialogs.messages().size() == 1;
+        ::_exit(shown ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status))
+        << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
