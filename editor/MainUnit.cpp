@@ -496,13 +496,13 @@ void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
     if (shuttingDown_ || !state_.Modified || changesDiscarded_)
         return;
     // Without leave to ask nothing is written, and the logon end is not held
-    // up either: a session manager forbids refusing it without asking.
+    // up either: only the user's answer may refuse it.
     if (!query.allowsInteraction())
         return;
     bool mayEnd = true;
     runCommand([this, &mayEnd] { return closeQuery(mayEnd); });
     if (!mayEnd) {
-        // Refused while the asking is still ours, so that the manager hears it.
+        // Not released first: the refusal goes out as the asking ends.
         query.cancel();
         return;
     }
