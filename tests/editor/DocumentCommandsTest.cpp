@@ -209,12 +209,16 @@ TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
         {dir_.filePath(QStringLiteral("gone.data")),
          QString::fromUtf8("Файл \"gone.data\" отсутствует!")},
     };
+    QString lastName = path; // the dialog shows the name it was last given or returned
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
         dialogs_.expectMessage(Button::Yes);
         dialogs_.expectOpenFile(c.file);
         dialogs_.expectMessage(Button::Ok);
         trigger("mtOpen");
+        ASSERT_GE(dialogs_.calls().size(), 3u);
+        EXPECT_EQ(dialogs_.calls().end()[-2].openFileOptions.initialPath, lastName);
+        lastName = c.file;
         expectErrorBox(c.message);
         expectDocument(path, changed, true);
         EXPECT_EQ(window_->ConnectMask->editMask(), frozen);
