@@ -218,8 +218,11 @@ int EditMask::paste(int caret, const std::string& text)
     int pending = caret;
     int runFrom = -1; // first position this paste typed into the current run
     for (const char ch : text) {
+        // A digit over a fixed digit (a frozen month or year) stands for that place, so a
+        // date of another month pasted whole does not spill its month into the time.
         if (pending < length() && !editable_[static_cast<std::size_t>(pending)] &&
-            fixed_[static_cast<std::size_t>(pending)] == ch) {
+            (fixed_[static_cast<std::size_t>(pending)] == ch ||
+             (isDigit(ch) && isDigit(fixed_[static_cast<std::size_t>(pending)])))) {
             ++pending;
             caret = std::max(caret, pending);
             continue;

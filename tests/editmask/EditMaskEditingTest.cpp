@@ -169,7 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"FrozenSameMonth", ConnectMarch, "07.03.2004  21:05:09", 0,
                   "15.03.2004  08:30:00", "15.03.2004  08:30:00", 20},
         PasteCase{"FrozenDigitsSkipMonth", ConnectMarch, "07.03.2004  21:05:09", 0, "1508",
-                  "15.03.2004  08:05:09", 15}),
+                  "15.03.2004  08:05:09", 15},
+        PasteCase{"FrozenOtherMonthKeepsTime", ConnectMarch, "07.03.2004  21:05:09", 0,
+                  "15.06.2005  08:30:00", "15.03.2004  08:30:00", 20},
+        PasteCase{"YearDigitOverFixedTwo", Connect, "", 0, "07.03.1999  21:05:09",
+                  "07.03.2999  21:05:09", 20}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(EditMaskPaste, OtherMonthNeverChangesFrozenDate)
