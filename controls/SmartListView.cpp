@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QSaveFile>
 #include <cerrno>
+#include <new>
 #include <sys/stat.h>
 #include <utility>
 
@@ -152,13 +153,19 @@ std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
     if (!opened.ok())
         return cannotOpen(path, opened.errorText);
 
-    QByteArray bytes;
-    const HeldFile::Result read = file.readAll(bytes);
-    file.release();
-    if (!read.ok())
-        return ListError{quoted("Cannot read file \"%1\". %2", path, read.errorText)};
-
-    ReadResult result = ReadListFile(std::string_view(bytes.constData(), bytes.size()));
+    // A file may be larger than the memory we can have: that is a failed read, not an end
+    // of the program.
+    ReadResult result;
+    try {
+        QByteArray bytes;
+        const HeldFile::Result read = file.readAll(bytes);
+        file.release();
+        if (!read.ok())
+            return ListError{quoted("Cannot read file \"%1\". %2", path, read.errorText)};
+        result = ReadListFile(std::string_view(bytes.constData(), bytes.size()));
+    } catch (const std::bad_alloc&) {
+        return ListError{quoted("Cannot read file \"%1\". %2", path, qt_error_string(ENOMEM))};
+    }
     if (result.error != ListFileError::None) {
         // A wrong signature or a file cut short: either way not a statistics file.
         return ListError{formatMessage(msg2_, name)};

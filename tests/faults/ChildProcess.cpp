@@ -76,6 +76,7 @@ bool ChildProcess::start(const std::vector<std::string>& arguments, const Option
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return false;
     const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+    const rlimit memory{options.addressSpaceLimit, options.addressSpaceLimit};
     const pid_t pid = ::fork();
     if (pid < 0) {
         ::close(fds[0]);
@@ -87,6 +88,8 @@ bool ChildProcess::start(const std::vector<std::string>& arguments, const Option
         ::signal(SIGXFSZ, SIG_IGN);
         if (options.fileSizeLimit != RLIM_INFINITY)
             ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (options.addressSpaceLimit != RLIM_INFINITY)
+            ::setrlimit(RLIMIT_AS, &memory);
         ::execvpe(args[0], args.data(), envp.data());
         ::_exit(127);
     }

@@ -17,8 +17,9 @@ public:
         // Run as nobody (uid and gid 65534) through setpriv when we are root, since root
         // ignores permissions; an unprivileged user runs the program as itself.
         bool unprivileged = false;
-        rlim_t fileSizeLimit = RLIM_INFINITY; // SIGXFSZ is ignored, so a write just fails
-        std::string home;                     // HOME for the child, when not empty
+        rlim_t fileSizeLimit = RLIM_INFINITY;     // SIGXFSZ is ignored, so a write just fails
+        rlim_t addressSpaceLimit = RLIM_INFINITY; // memory the child may map in all
+        std::string home;                         // HOME for the child, when not empty
     };
 
     struct Outcome

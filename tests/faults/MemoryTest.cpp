@@ -3,6 +3,7 @@
 #include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultFiles.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -95,6 +96,22 @@ TEST_F(Memory, FullListStaysWithinItsSize)
     // Rows, the file's bytes while they are read, and the model; far less than a widget
     // per cell would take.
     EXPECT_LT(extra, 200 * 1024);
+}
+
+TEST_F(Memory, AFileLargerThanMemoryIsRefusedNotFatal)
+{
+    // A sparse file far larger than the child may map: reading it must fail with a message,
+    // not end the program.
+    const QString file = dir_.filePath(QStringLiteral("huge.data"));
+    ASSERT_TRUE(FaultFiles::write(file, "LVF"s + u16(0)));
+    ASSERT_TRUE(QFile::resize(file, qint64{3} << 30));
+    ChildProcess::Options options;
+    options.addressSpaceLimit = rlim_t{1} << 30;
+    const ChildProcess::Outcome outcome =
+        ChildProcess::runHelper({"load", file.toStdString()}, options);
+    EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.output.rfind("error: Cannot read file", 0), 0u) << outcome.output;
 }
 
 } // namespace
