@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -163,6 +164,11 @@ std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOption
     auto* layout = new QVBoxLayout(&dialog);
     auto* prompt = new QLabel(options.prompt, &dialog);
     prompt->setTextFormat(Qt::PlainText);
+    // One line when it fits a modest width; a longer prompt wraps instead of widening.
+    prompt->setWordWrap(true);
+    const QFontMetrics metrics = prompt->fontMetrics();
+    prompt->setMinimumWidth(
+        std::min(metrics.horizontalAdvance(options.prompt) + metrics.averageCharWidth(), 400));
     layout->addWidget(prompt);
 
     auto* entry = new QLineEdit(&dialog);

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -213,6 +214,35 @@ TEST_F(QtDialogsTest, PasswordIsMaskedLimitedAndEnteredWithReturn)
     EXPECT_EQ(echo, QLineEdit::Password);
     EXPECT_EQ(okText, QStringLiteral("OK"));
     EXPECT_EQ(cancelText, QStringLiteral("Отмена"));
+}
+
+TEST_F(QtDialogsTest, PasswordPromptShowsOnOneLineOrWrapsWhenLong)
+{
+    const QString shortPrompt = QString::fromUtf8("Для доступа к Редактору введите пароль:");
+    const QString longPrompt = shortPrompt.repeated(6);
+    for (const QString& text : {shortPrompt, longPrompt}) {
+        int labelWidth = 0, labelHeight = 0, lineHeight = 0, textWidth = 0, dialogWidth = 0;
+        whenShown([&](QWidget* w) {
+            auto* label = w->findChild<QLabel*>();
+            ASSERT_NE(label, nullptr);
+            labelWidth = label->width();
+            labelHeight = label->height();
+            lineHeight = label->fontMetrics().height();
+            textWidth = label->fontMetrics().horizontalAdvance(text);
+            dialogWidth = w->width();
+            w->close();
+        });
+        Dialogs::PasswordOptions options;
+        options.prompt = text;
+        seam_.password(nullptr, options);
+        if (text == shortPrompt) {
+            EXPECT_GE(labelWidth, textWidth); // the whole prompt on one line
+            EXPECT_LT(labelHeight, 2 * lineHeight);
+        } else {
+            EXPECT_LT(dialogWidth, textWidth / 2); // wrapped, not one endless line
+            EXPECT_GE(labelHeight, 2 * lineHeight);
+        }
+    }
 }
 
 TEST_F(QtDialogsTest, PasswordCancelledByEscapeTheButtonOrTheCloseBox)
