@@ -2,6 +2,7 @@
 
 #include "about/BuildSettings.h"
 #include "about/ProgramIcon.h"
+#include "app/FatalMessage.h"
 #include "app/ShutdownCommand.h"
 #include "app/StartUp.h"
 #include "controls/Translation.h"
@@ -21,6 +22,7 @@ int RunLedgerix(int argc, char** argv)
         return ShutdownCommand::run();
     }
 
+    InstallFatalMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::FileVersion));
     QApplication::setDesktopFileName(QStringLiteral("ledgerix"));

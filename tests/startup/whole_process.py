@@ -576,6 +576,16 @@ def planted_files_neither_stall_nor_mislead(case):
     check(case.finish(editor) == 0, "closed with 0")
 
 
+
+def no_display_fails_in_order(case):
+    headless = dict(case.env, QT_QPA_PLATFORM="xcb")
+    headless.pop("DISPLAY", None)
+    headless.pop("WAYLAND_DISPLAY", None)
+    code = case.run(env=headless)
+    check(code == 1, f"no display: exit {code}, not 1")
+    check("display" in case.stderr_of(case.processes[-1]), "no display: the reason on stderr")
+
+
 CASES = [
     shutdown_command_without_editor,
     shutdown_command_ends_the_editor,
@@ -589,6 +599,7 @@ CASES = [
     foreign_client_refused,
     a_huge_lock_is_read_only_as_far_as_needed,
     planted_files_neither_stall_nor_mislead,
+    no_display_fails_in_order,
 ]
 
 
