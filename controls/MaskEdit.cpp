@@ -217,10 +217,10 @@ void MaskEdit::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Backspace:
-        backspaceKey();
+        clearKey(&EditMask::backspace);
         return;
     case Qt::Key_Delete:
-        deleteKey();
+        clearKey(&EditMask::deleteForward);
         return;
     case Qt::Key_Escape:
         // An unchanged field lets Esc through to the window.
@@ -364,7 +364,7 @@ void MaskEdit::deleteSelection()
     finishEdit(before, caret);
 }
 
-void MaskEdit::backspaceKey()
+void MaskEdit::clearKey(int (EditMask::*clear)(int))
 {
     if (isReadOnly())
         return;
@@ -373,19 +373,7 @@ void MaskEdit::backspaceKey()
         return;
     }
     const Snapshot before = snapshot();
-    finishEdit(before, model_.backspace(cursorPosition()));
-}
-
-void MaskEdit::deleteKey()
-{
-    if (isReadOnly())
-        return;
-    if (hasSelectedText()) {
-        deleteSelection();
-        return;
-    }
-    const Snapshot before = snapshot();
-    finishEdit(before, model_.deleteForward(cursorPosition()));
+    finishEdit(before, (model_.*clear)(cursorPosition()));
 }
 
 bool MaskEdit::restoreKey()

@@ -66,8 +66,8 @@ private:
     void typeText(const QString& typed);
     void pasteText(const QString& pasted);
     void deleteSelection();
-    void backspaceKey();
-    void deleteKey();
+    // Backspace and Delete: a selection is cleared whole, else `clear` at the caret.
+    void clearKey(int (EditMask::*clear)(int));
     bool restoreKey();
 
     EditMask model_;

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "statfile/ListFile.h"
-
-#include <vector>
+#include "statfile/StatRowEquality.h"
 
 // Stops the run with `what` on standard error when `condition` is false; libFuzzer keeps the
 // input that got there.
 void Require(bool condition, const char* what);
-
-bool SameRows(const std::vector<StatRow>& a, const std::vector<StatRow>& b);

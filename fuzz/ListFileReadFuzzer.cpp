@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(read.error == ListFileError::Truncated, "records missing: truncated");
     } else {
         Require(read.error == ListFileError::None, "a complete file reads");
-        Require(SameRows(read.rows, walk.rows()), "rows as stored, texts cut at a zero byte");
+        Require(read.rows == walk.rows(), "rows as stored, texts cut at a zero byte");
         for (const StatRow& row : read.rows) {
             Require(row.caption.find('\0') == std::string::npos, "no zero byte in a caption");
             for (const std::string& text : row.subItems)

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(written.error == ListFileError::None, "rows that read can be written");
     const ReadResult reread = ReadListFile(written.bytes);
     Require(reread.error == ListFileError::None, "written bytes read");
-    Require(SameRows(reread.rows, read.rows), "written bytes read to the same rows");
+    Require(reread.rows == read.rows, "written bytes read to the same rows");
     Require(WriteListFile(reread.rows).bytes == written.bytes, "writing is stable");
 
     // "LVF" alone has no row count; the writer always writes one.

@@ -1,4 +1,5 @@
 #include "controls/SmartListView.h"
+#include "statfile/StatRowEquality.h"
 #include "tests/listview/ListFixtures.h"
 
 #include <QDir>
@@ -13,18 +14,6 @@
 using namespace fixture;
 
 namespace {
-
-bool sameRows(const std::vector<StatRow>& a, const std::vector<StatRow>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].caption != b[i].caption || a[i].subItems != b[i].subItems ||
-            a[i].imageIndex != b[i].imageIndex)
-            return false;
-    }
-    return true;
-}
 
 class Load : public ::testing::Test
 {
@@ -69,7 +58,7 @@ TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
     EXPECT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
 
     const std::vector<StatRow> expected = {zeros, unusual, wide, bare, {"ab", {"x"}, -1}};
-    EXPECT_TRUE(sameRows(list.rows(), expected));
+    EXPECT_TRUE(list.rows() == expected);
     EXPECT_EQ(list.rowCount(), 5);
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(spy.count(), 1); // the selection that loading ended
@@ -118,7 +107,7 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
         const std::optional<ListError> error = list.LoadFromFile(path(c.name));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message, c.message);
-        EXPECT_TRUE(sameRows(list.rows(), before));
+        EXPECT_TRUE(list.rows() == before);
         EXPECT_EQ(list.currentRow(), 1);
         EXPECT_EQ(spy.count(), 0);
     }
@@ -150,7 +139,7 @@ TEST_F(Load, FileHeldByAnotherProcessCannotBeOpened)
         EXPECT_EQ(error->message, QString::fromUtf8("Cannot open file \"%1\". Файл занят другим "
                                                     "процессом")
                                       .arg(QFileInfo(file).absoluteFilePath()));
-        EXPECT_TRUE(sameRows(list.rows(), before));
+        EXPECT_TRUE(list.rows() == before);
     }
     ::close(other);
     EXPECT_EQ(list.LoadFromFile(file), std::nullopt) << "loads once released";
@@ -164,5 +153,5 @@ TEST_F(Load, PipeIsRefusedWithoutWaitingForAWriter)
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->message.startsWith(QStringLiteral("Cannot open file \"") + fifo + u'"'))
         << error->message.toStdString();
-    EXPECT_TRUE(sameRows(list.rows(), before));
+    EXPECT_TRUE(list.rows() == before);
 }

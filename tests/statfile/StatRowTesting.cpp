@@ -2,11 +2,6 @@
 
 #include <iomanip>
 
-bool operator==(const StatRow& a, const StatRow& b)
-{
-    return a.caption == b.caption && a.subItems == b.subItems && a.imageIndex == b.imageIndex;
-}
-
 namespace {
 
 void printText(const std::string& text, std::ostream* out)

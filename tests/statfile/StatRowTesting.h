@@ -1,9 +1,9 @@
 #pragma once
 
 #include "statfile/ListFile.h"
+#include "statfile/StatRowEquality.h"
 
 #include <ostream>
 
-// Comparison and readable failure output for rows in assertions.
-bool operator==(const StatRow& a, const StatRow& b);
+// Readable failure output for rows in assertions.
 void PrintTo(const StatRow& row, std::ostream* out);
