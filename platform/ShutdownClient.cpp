@@ -1,27 +1,16 @@
 #include "platform/ShutdownClient.h"
 
+#include "platform/PeerUid.h"
 #include "platform/ShutdownChannel.h"
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 constexpr int WriteTimeoutMs = 2000;
-
-// The uid of the process that listens at the other end.
-bool listenerIs(const QLocalSocket& socket, uid_t uid)
-{
-    const qintptr fd = socket.socketDescriptor();
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    return fd >= 0 &&
-           ::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
-           size == sizeof credentials && credentials.uid == uid;
-}
 
 } // namespace
 
@@ -41,7 +30,7 @@ ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int re
     socket.connectToServer(path);
     if (!socket.waitForConnected(ConnectTimeoutMs))
         return Result::NoEditor;
-    if (!listenerIs(socket, listenerUid))
+    if (PeerUid(socket) != listenerUid)
         return Result::NoEditor;
 
     const QByteArray request = ShutdownChannel::request();

@@ -1,32 +1,19 @@
 #include "platform/ShutdownServer.h"
 
+#include "platform/PeerUid.h"
 #include "platform/ShutdownChannel.h"
 
 #include <QFile>
 #include <QLocalSocket>
-#include <optional>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
 // A request is one short line; anything longer is not ours.
 constexpr qint64 MaxRequest = 64;
 constexpr int ReplyWaitMs = 1000;
-
-std::optional<uid_t> peerUid(const QLocalSocket& socket)
-{
-    const qintptr fd = socket.socketDescriptor();
-    if (fd < 0)
-        return std::nullopt;
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
-        size != sizeof credentials)
-        return std::nullopt;
-    return credentials.uid;
-}
 
 void drop(QLocalSocket* socket)
 {
@@ -83,7 +70,7 @@ QString ShutdownServer::errorString() const
 void ShutdownServer::acceptPending()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        if (peerUid(*socket) != acceptedUid_) {
+        if (PeerUid(*socket) != acceptedUid_) {
             drop(socket);
             continue;
         }
