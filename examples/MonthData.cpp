@@ -28,16 +28,7 @@ private:
 std::string momentText(int day, int seconds)
 {
     return TwoDigits(static_cast<unsigned>(day)) + ".03.2004  " +
-           TwoDigits(static_cast<unsigned>(seconds / 3600)) + ":" +
-           TwoDigits(static_cast<unsigned>(seconds / 60 % 60)) + ":" +
-           TwoDigits(static_cast<unsigned>(seconds % 60));
-}
-
-std::string onlineText(int seconds)
-{
-    return TwoDigits(static_cast<unsigned>(seconds / 3600)) + ":" +
-           TwoDigits(static_cast<unsigned>(seconds / 60 % 60)) + ":" +
-           TwoDigits(static_cast<unsigned>(seconds % 60));
+           TimeText(static_cast<unsigned>(seconds));
 }
 
 // Kopecks as the payment field stores them: "12.50", "0.35".
@@ -83,7 +74,7 @@ std::vector<StatRow> MonthOfConnections()
 
             StatRow row;
             row.caption = momentText(startDay, startSecond);
-            const std::string time = onlineText(online);
+            const std::string time = TimeText(static_cast<unsigned>(online));
             // The disconnect moment as the editor derives it from the two fields.
             const Derived disconnect = DeriveDisconnectText(row.caption, "0" + time);
             row.subItems = {time, disconnect.text.value_or(std::string()),

@@ -99,7 +99,6 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     }
     const std::string text = TwoDigits(static_cast<unsigned>(date.day)) + "." +
                              TwoDigits(static_cast<unsigned>(date.month)) + "." +
-                             std::to_string(date.year) + "  " + TwoDigits(timeOfDay / 3600) + ":" +
-                             TwoDigits(timeOfDay / 60 % 60) + ":" + TwoDigits(timeOfDay % 60);
+                             std::to_string(date.year) + "  " + TimeText(timeOfDay);
     return {text, false};
 }

@@ -10,5 +10,4 @@ struct Derived
     std::optional<std::string> text;
     bool invalidDate = false;
 };
-Derived DeriveDisconnectText(const std::string& connectReadBack,
-                             const std::string& onlineReadBack);
+Derived DeriveDisconnectText(const std::string& connectReadBack, const std::string& onlineReadBack);

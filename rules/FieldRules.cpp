@@ -54,6 +54,12 @@ std::string TwoDigits(unsigned n)
     return n < 10 ? "0" + digits : digits;
 }
 
+std::string TimeText(unsigned seconds)
+{
+    return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" +
+           TwoDigits(seconds % 60);
+}
+
 std::string ZeroBlanks(std::string text)
 {
     std::replace(text.begin(), text.end(), ' ', '0');

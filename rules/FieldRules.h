@@ -9,6 +9,7 @@
 int DaysInMonth(int month, int year);
 std::string CopyRange(const std::string& text, int first, int last); // positions from 1
 std::string TwoDigits(unsigned n);
+std::string TimeText(unsigned seconds); // "hh:mm:ss"; hours past 99 take more digits
 std::string ZeroBlanks(std::string text);
 std::string ZeroDateTimeBlanks(std::string text);
 

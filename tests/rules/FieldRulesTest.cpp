@@ -114,6 +114,14 @@ TEST(TwoDigits, PadsOnlyBelowTen)
     EXPECT_EQ(TwoDigits(123), "123");
 }
 
+TEST(TimeText, SplitsSecondsIntoHoursMinutesAndSeconds)
+{
+    EXPECT_EQ(TimeText(0), "00:00:00");
+    EXPECT_EQ(TimeText(86399), "23:59:59");
+    EXPECT_EQ(TimeText(9 * 3600 + 5 * 60 + 7), "09:05:07");
+    EXPECT_EQ(TimeText(999 * 3600 + 59 * 60 + 59), "999:59:59");
+}
+
 TEST(ZeroBlanks, DateTimeKeepsTheGapBetweenDateAndTime)
 {
     EXPECT_EQ(ZeroDateTimeBlanks(" 7. 3.2  4  21: 5: 9"), "07.03.2004  21:05:09");
