@@ -10,6 +10,7 @@
 #include "platform/ProgramStarter.h"
 #include "rules/Disconnect.h"
 #include "rules/FieldRules.h"
+#include "rules/Messages.h"
 #include "statfile/ListFile.h"
 
 #include <QAction>
@@ -37,13 +38,11 @@ using Button = Dialogs::Button;
 // The window's own texts.
 const char* const WindowCaption = "Редактор статистики Kronlog...";
 const char* const QuestionCaption = "Вопрос...";
-const char* const ErrorCaption = "Ошибка...";
 const char* const UnsavedBeforeOpen =
     "Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?";
 const char* const SaveBeforeClose = "Сохранить изменения файла?";
 const char* const SaveBeforeExit = "Сохранить изменения в файле %1?";
 const char* const DeleteQuestion = "Вы действительно хотите удалить выбранную строку?";
-const char* const DateEncodeError = "Invalid argument to date encode";
 const char* const IndexError = "List index out of bounds (%1)";
 
 // The default texts of the five fields, in the order they are put.
@@ -667,7 +666,7 @@ TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
     const Derived derived =
         DeriveDisconnectText(rowText(ConnectMask->text()), rowText(TimeMask->text()));
     if (derived.invalidDate)
-        return Failure{tr8(DateEncodeError)};
+        return Failure{tr8(InvalidDateEncodeMessage)};
     if (derived.text)
         DisconnectMask->setText(QString::fromStdString(*derived.text));
     return {};
