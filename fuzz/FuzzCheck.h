@@ -1,8 +1,5 @@
 #pragma once
 
-#include "statfile/ListFile.h"
-#include "statfile/StatRowEquality.h"
-
 // Stops the run with `what` on standard error when `condition` is false; libFuzzer keeps the
 // input that got there.
 void Require(bool condition, const char* what);

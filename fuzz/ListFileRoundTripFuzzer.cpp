@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 #include "ListFileWalk.h"
 #include "statfile/ListFile.h"
+#include "statfile/StatRowEquality.h"
 
 #include <cstddef>
 #include <cstdint>
