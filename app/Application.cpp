@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 int RunLedgerix(int argc, char** argv)
 {

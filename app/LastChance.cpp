@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <dlfcn.h>
 #include <pthread.h>

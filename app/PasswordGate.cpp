@@ -6,6 +6,7 @@
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <utility>
 
 PasswordGate::PasswordGate(StartUpState& state, QString programFolder)
     : state_(state), programFolder_(std::move(programFolder))

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <typeinfo>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
