@@ -17,33 +17,39 @@ const char* const ConnectMarch = "!90.\\0\\3\\.\\2\\0\\0\\4  00:00:00;1;0";
 const char Backspace = '\b';
 const char Delete = '\x7f';
 
-struct KeysCase
+// A field set to `text` with the caret at `caret`; then keys or a paste.
+struct EditCase
 {
     const char* name;
     const char* mask;
-    const char* text; // set before the keys
+    const char* text;
     int caret;
-    const char* keys; // Backspace, Delete, anything else is typed
+    const char* input; // keys: Backspace, Delete, anything else is typed; or the pasted text
     const char* shown;
     int caretAfter;
 };
 
-void PrintTo(const KeysCase& c, std::ostream* os)
+void PrintTo(const EditCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class EditMaskKeys : public testing::TestWithParam<KeysCase>
+std::string caseName(const testing::TestParamInfo<EditCase>& info)
+{
+    return info.param.name;
+}
+
+class EditMaskKeys : public testing::TestWithParam<EditCase>
 {
 };
 
 TEST_P(EditMaskKeys, ChangesDigitsOnlyAndMovesCaret)
 {
-    const KeysCase& c = GetParam();
+    const EditCase& c = GetParam();
     EditMask m(c.mask);
     m.setText(c.text);
     int caret = c.caret;
-    for (const char key : std::string(c.keys)) {
+    for (const char key : std::string(c.input)) {
         if (key == Backspace) {
             caret = m.backspace(caret);
         } else if (key == Delete) {
@@ -58,30 +64,30 @@ TEST_P(EditMaskKeys, ChangesDigitsOnlyAndMovesCaret)
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, EditMaskKeys,
-    testing::Values(KeysCase{"TypeAcrossColon", Online, "", 0, "2130", "213:00:00", 5},
-                    KeysCase{"TypeFromSecondHourDigit", Online, "", 1, "0530", "005:30:00", 7},
-                    KeysCase{"CaretOnColonTypesIntoMinutes", Online, "", 3, "4", "000:40:00", 5},
-                    KeysCase{"OverwriteThenPassColon", Online, "123:45:00", 2, "9", "129:45:00", 4},
-                    KeysCase{"YearTwoIsFixed", Connect, "", 0, "0703004", "07.03.2004  00:00:00",
+    testing::Values(EditCase{"TypeAcrossColon", Online, "", 0, "2130", "213:00:00", 5},
+                    EditCase{"TypeFromSecondHourDigit", Online, "", 1, "0530", "005:30:00", 7},
+                    EditCase{"CaretOnColonTypesIntoMinutes", Online, "", 3, "4", "000:40:00", 5},
+                    EditCase{"OverwriteThenPassColon", Online, "123:45:00", 2, "9", "129:45:00", 4},
+                    EditCase{"YearTwoIsFixed", Connect, "", 0, "0703004", "07.03.2004  00:00:00",
                              12},
-                    KeysCase{"NonDigitsRefused", Money, "", 0, "a.- 1", "1000.00", 1},
-                    KeysCase{"NothingAfterEnd", Traffic, "1534", 6, "9", "001534", 6},
-                    KeysCase{"BackspaceOverColonAndToStart", Online, "123:45:00", 4, "\b\b\b\b",
+                    EditCase{"NonDigitsRefused", Money, "", 0, "a.- 1", "1000.00", 1},
+                    EditCase{"NothingAfterEnd", Traffic, "1534", 6, "9", "001534", 6},
+                    EditCase{"BackspaceOverColonAndToStart", Online, "123:45:00", 4, "\b\b\b\b",
                              "000:45:00", 0},
-                    KeysCase{"BackspaceThenCorrect", Online, "123:45:00", 4, "\b8", "128:45:00", 4},
-                    KeysCase{"DeleteFromColon", Online, "123:45:00", 3, "\x7f", "123:05:00", 4},
-                    KeysCase{"DeleteAtEnd", Traffic, "1534", 6, "\x7f", "001534", 6},
+                    EditCase{"BackspaceThenCorrect", Online, "123:45:00", 4, "\b8", "128:45:00", 4},
+                    EditCase{"DeleteFromColon", Online, "123:45:00", 3, "\x7f", "123:05:00", 4},
+                    EditCase{"DeleteAtEnd", Traffic, "1534", 6, "\x7f", "001534", 6},
                     // frozen month and year: only day and time of day take digits
-                    KeysCase{"FrozenDayThenTime", ConnectMarch, "07.03.2004  21:05:09", 0,
+                    EditCase{"FrozenDayThenTime", ConnectMarch, "07.03.2004  21:05:09", 0,
                              "15093000", "15.03.2004  09:30:00", 20},
-                    KeysCase{"FrozenMonthCaretTypesHour", ConnectMarch, "07.03.2004  21:05:09", 3,
+                    EditCase{"FrozenMonthCaretTypesHour", ConnectMarch, "07.03.2004  21:05:09", 3,
                              "9", "07.03.2004  91:05:09", 13},
-                    KeysCase{"FrozenBackspaceFromHourClearsDay", ConnectMarch,
+                    EditCase{"FrozenBackspaceFromHourClearsDay", ConnectMarch,
                              "07.03.2004  21:05:09", 12, "\b", "00.03.2004  21:05:09", 1},
-                    KeysCase{"FrozenDeleteOnDotClearsHour", ConnectMarch, "07.03.2004  21:05:09", 2,
+                    EditCase{"FrozenDeleteOnDotClearsHour", ConnectMarch, "07.03.2004  21:05:09", 2,
                              "\x7f", "07.03.2004  01:05:09", 12},
-                    KeysCase{"CaretOutOfRangeIsClamped", Online, "", -4, "1", "100:00:00", 1}),
-    [](const testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+                    EditCase{"CaretOutOfRangeIsClamped", Online, "", -4, "1", "100:00:00", 1}),
+    caseName);
 
 TEST(EditMaskCaret, NextAndPreviousDigitPositions)
 {
@@ -125,64 +131,40 @@ TEST(EditMaskClearRange, ClearsDigitPositionsOnly)
     }
 }
 
-struct PasteCase
-{
-    const char* name;
-    const char* mask;
-    const char* text;
-    int caret;
-    const char* pasted;
-    const char* shown;
-    int caretAfter;
-};
-
-void PrintTo(const PasteCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class EditMaskPaste : public testing::TestWithParam<PasteCase>
+class EditMaskPaste : public testing::TestWithParam<EditCase>
 {
 };
 
 TEST_P(EditMaskPaste, TypesInTurnAndFollowsFixedCharacters)
 {
-    const PasteCase& c = GetParam();
+    const EditCase& c = GetParam();
     EditMask m(c.mask);
     m.setText(c.text);
-    EXPECT_EQ(m.paste(c.caret, c.pasted), c.caretAfter);
+    EXPECT_EQ(m.paste(c.caret, c.input), c.caretAfter);
     EXPECT_EQ(m.display(), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EditMaskPaste,
     testing::Values(
-        PasteCase{"WholeDateTime", Connect, "", 0, "07.03.2004  21:05:09", "07.03.2004  21:05:09",
-                  20},
-        PasteCase{"DigitsIntoMinutes", Online, "123:45:00", 4, "07", "123:07:00", 7},
-        PasteCase{"LettersDropped", Online, "", 0, "5a3", "530:00:00", 2},
-        PasteCase{"FixedAtCaretSteppedOver", Connect, "", 2, ".03", "00.03.2000  00:00:00", 7},
-        PasteCase{"ShortRunsRightAligned", Money, "", 0, "12.50", "0012.50", 7},
-        PasteCase{"ShortHoursRightAligned", Online, "", 0, "05:30:00", "005:30:00", 9},
-        PasteCase{"SeparatorJumpsToNextRun", Online, "123:45:00", 0, ":07", "123:07:00", 7},
-        PasteCase{"CutAtEnd", Online, "", 7, "12345", "000:00:12", 9},
-        PasteCase{"FrozenSameMonth", ConnectMarch, "07.03.2004  21:05:09", 0,
-                  "15.03.2004  08:30:00", "15.03.2004  08:30:00", 20},
-        PasteCase{"FrozenDigitsSkipMonth", ConnectMarch, "07.03.2004  21:05:09", 0, "1508",
-                  "15.03.2004  08:05:09", 15},
-        PasteCase{"FrozenOtherMonthKeepsTime", ConnectMarch, "07.03.2004  21:05:09", 0,
-                  "15.06.2005  08:30:00", "15.03.2004  08:30:00", 20},
-        PasteCase{"YearDigitOverFixedTwo", Connect, "", 0, "07.03.1999  21:05:09",
-                  "07.03.2999  21:05:09", 20}),
-    [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
-
-TEST(EditMaskPaste, OtherMonthNeverChangesFrozenDate)
-{
-    EditMask m(ConnectMarch);
-    m.setText("07.03.2004  21:05:09");
-    m.paste(0, "15.06.2005  08:30:00");
-    EXPECT_EQ(m.display().substr(0, 12), "15.03.2004  ");
-}
+        EditCase{"WholeDateTime", Connect, "", 0, "07.03.2004  21:05:09", "07.03.2004  21:05:09",
+                 20},
+        EditCase{"DigitsIntoMinutes", Online, "123:45:00", 4, "07", "123:07:00", 7},
+        EditCase{"LettersDropped", Online, "", 0, "5a3", "530:00:00", 2},
+        EditCase{"FixedAtCaretSteppedOver", Connect, "", 2, ".03", "00.03.2000  00:00:00", 7},
+        EditCase{"ShortRunsRightAligned", Money, "", 0, "12.50", "0012.50", 7},
+        EditCase{"ShortHoursRightAligned", Online, "", 0, "05:30:00", "005:30:00", 9},
+        EditCase{"SeparatorJumpsToNextRun", Online, "123:45:00", 0, ":07", "123:07:00", 7},
+        EditCase{"CutAtEnd", Online, "", 7, "12345", "000:00:12", 9},
+        EditCase{"FrozenSameMonth", ConnectMarch, "07.03.2004  21:05:09", 0, "15.03.2004  08:30:00",
+                 "15.03.2004  08:30:00", 20},
+        EditCase{"FrozenDigitsSkipMonth", ConnectMarch, "07.03.2004  21:05:09", 0, "1508",
+                 "15.03.2004  08:05:09", 15},
+        EditCase{"FrozenOtherMonthKeepsTime", ConnectMarch, "07.03.2004  21:05:09", 0,
+                 "15.06.2005  08:30:00", "15.03.2004  08:30:00", 20},
+        EditCase{"YearDigitOverFixedTwo", Connect, "", 0, "07.03.1999  21:05:09",
+                 "07.03.2999  21:05:09", 20}),
+    caseName);
 
 TEST(EditMaskRestore, EscReturnsToLastSetOrEnteredText)
 {
