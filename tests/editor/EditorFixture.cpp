@@ -49,7 +49,8 @@ QString EditorFixture::writeBytes(const QString& name, const std::string& bytes)
     const QString path = dir_.filePath(name);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    const auto size = static_cast<qint64>(bytes.size());
+    EXPECT_EQ(file.write(bytes.data(), size), size) << path.toStdString();
     return path;
 }
 
