@@ -15,7 +15,6 @@ public:
     ~ForegroundRequest() override;
 
     void arm(); // for the next top-level window shown
-    bool armed() const { return armed_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -49,7 +49,6 @@ public:
     ~TDBStatEditForm() override;
 
     const EditorState& state() const { return state_; }
-    bool shuttingDown() const { return shuttingDown_; }
 
     // Ends the program as the shutdown command asks: no close question, an open
     // dialog ends as cancelled, nothing is written.
