@@ -6,9 +6,8 @@
 #include <vector>
 
 // Runs the fault helper (or another program) in a child process with its standard output on
-// a pipe (its diagnostics go to our standard error),
-// so that a test can limit, kill and measure it. Waits are bounded: a child that outlives
-// them is killed.
+// a pipe (its diagnostics go to our standard error), so that a test can limit, kill and
+// measure it. Waits are bounded: a child that outlives them is killed.
 class ChildProcess
 {
 public:

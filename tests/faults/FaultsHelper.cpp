@@ -1,10 +1,13 @@
 // The program that fault tests run as a child process: it drives the list control's real
 // load and save paths and prints the outcome on one line, so that the test can limit it,
 // run it as another user, kill it or measure its memory.
-//   faults_helper load FILE                 "loaded <rows>" | "error: <message>"
-//   faults_helper save SOURCE TARGET        loads SOURCE, saves it as TARGET: "saved" | "error:
-//   ..." faults_helper loop FIRST SECOND TARGET  saves SECOND, FIRST, SECOND, ... as TARGET until
-//                                           killed; "ready <microseconds>" after the first save
+//   faults_helper load FILE
+//       "loaded <rows>" or "error: <message>"
+//   faults_helper save SOURCE TARGET
+//       loads SOURCE and saves it as TARGET: "saved" or "error: <message>"
+//   faults_helper loop FIRST SECOND TARGET
+//       saves SECOND, FIRST, SECOND, ... as TARGET until killed; "ready <microseconds>" after
+//       the first save
 #include "controls/SmartListView.h"
 
 #include <QApplication>
