@@ -27,7 +27,9 @@ int main(int argc, char** argv)
     if (!file.open(QIODevice::WriteOnly))
         return 1;
     const std::string bytes = WriteListFile(rows).bytes;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+        static_cast<qint64>(bytes.size()))
+        return 1;
     file.close();
 
     TDBStatEditForm window(path);
