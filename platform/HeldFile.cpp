@@ -23,6 +23,13 @@ void closeFile(int fd)
     ::close(fd);
 }
 
+HeldFile::Result notRegular(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return failed(HeldFile::Failure::NotRegular, EISDIR);
+    return {HeldFile::Failure::NotRegular, 0, HeldFile::notRegularText()};
+}
+
 } // namespace
 
 HeldFile::HeldFile() = default;
@@ -63,6 +70,12 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
     if (native.isEmpty())
         return failed(Failure::NotFound, ENOENT);
 
+    // Opening a device can act on it (a serial line resets what hangs on it), so anything
+    // but a file is refused unopened. fstat below catches a swap made after this look.
+    struct stat info = {};
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notRegular(info.st_mode);
+
     // O_NONBLOCK: opening a pipe must not wait for a writer; dropped again below.
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     switch (access) {
@@ -90,7 +103,6 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
         return failed(Failure::OpenFailed, error);
     }
 
-    struct stat info = {};
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         closeFile(fd);
@@ -98,9 +110,7 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
     }
     if (!S_ISREG(info.st_mode)) {
         closeFile(fd);
-        if (S_ISDIR(info.st_mode))
-            return failed(Failure::NotRegular, EISDIR);
-        return {Failure::NotRegular, 0, notRegularText()};
+        return notRegular(info.st_mode);
     }
     const int statusFlags = ::fcntl(fd, F_GETFL);
     if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) < 0) {

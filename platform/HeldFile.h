@@ -14,7 +14,8 @@
 // The kernel drops the lock when the file is released or the process dies.
 //
 // Only regular files are held: a folder, a pipe or a device is refused before
-// anything is read from it, so a pipe cannot block the caller. The descriptor
+// it is opened, so a pipe cannot block the caller and a device is not acted on
+// (one swapped in meanwhile is still refused before anything is read). The descriptor
 // is close-on-exec, so a program started meanwhile does not keep the lock.
 class HeldFile
 {

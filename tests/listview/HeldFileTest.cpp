@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using Access = HeldFile::Access;
 using Sharing = HeldFile::Sharing;
@@ -102,12 +104,34 @@ TEST_F(Held, OpenModesAndWhatTheyRefuse)
     for (Access access : {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadWriteCreate})
         EXPECT_EQ(held.open(dir.path(), access, Sharing::None).failure, Failure::NotRegular);
     EXPECT_FALSE(held.isHeld());
+}
 
-    const QString fifo = dir.filePath(QStringLiteral("pipe"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const HeldFile::Result pipe = held.open(fifo, Access::ReadExisting, Sharing::None);
-    EXPECT_EQ(pipe.failure, Failure::NotRegular);
-    EXPECT_FALSE(pipe.errorText.isEmpty());
+TEST_F(Held, PipeOrDeviceIsRefusedWithoutBeingOpened)
+{
+    // Opening a device can act on it (a serial line resets the board behind it). A pipe
+    // stands in for one: every open of it is reported.
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, fifo.constData(), IN_OPEN), 0);
+    char events[1024];
+
+    for (Access access :
+         {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadWriteCreate}) {
+        HeldFile held;
+        const HeldFile::Result result = held.open(QFile::decodeName(fifo), access, Sharing::None);
+        EXPECT_EQ(result.failure, Failure::NotRegular);
+        EXPECT_EQ(result.errorText, HeldFile::notRegularText());
+    }
+    EXPECT_LT(::read(watch, events, sizeof events), 0) << "the pipe was opened";
+
+    // the watch does see an open
+    const int fd = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_GT(::read(watch, events, sizeof events), 0);
+    ::close(watch);
 }
 
 TEST_F(Held, ReadAllReadsFromTheStartEveryTime)
