@@ -2,6 +2,7 @@
 
 #include "controls/StatRowModel.h"
 #include "platform/HeldFile.h"
+#include "statfile/ListFileFormat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,7 +11,9 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <new>
+#include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -56,6 +59,23 @@ ListError cannotOpen(const QString& path, const QString& reason)
 ListError cannotCreate(const QString& path, const QString& reason)
 {
     return {quoted("Cannot create file \"%1\". %2", path, reason)};
+}
+
+std::string_view view(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The new file belongs to whoever owned the old one, so that the logger of a user whose
+// file root has saved can still write it. When we may not give it away (we are not root),
+// at least its group stays, if we are in that group; otherwise it is ours, as any new file.
+void keepOwner(int fd, const struct stat& old)
+{
+    struct stat now = {};
+    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
+        return;
+    [[maybe_unused]] const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
+                                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
 // A file that grants write permission to no one is read-only for everybody,
@@ -157,12 +177,17 @@ std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
     // of the program.
     ReadResult result;
     try {
+        // The signature first, so that a large file of another kind is refused unread.
         QByteArray bytes;
-        const HeldFile::Result read = file.readAll(bytes);
+        HeldFile::Result read = file.readPrefix(bytes, ListFileFormat::Signature.size());
+        const bool listFile =
+            read.ok() && ReadListFile(view(bytes)).error != ListFileError::NotListFile;
+        if (listFile)
+            read = file.readAll(bytes);
         file.release();
         if (!read.ok())
             return ListError{quoted("Cannot read file \"%1\". %2", path, read.errorText)};
-        result = ReadListFile(std::string_view(bytes.constData(), bytes.size()));
+        result = listFile ? ReadListFile(view(bytes)) : ReadResult{{}, ListFileError::NotListFile};
     } catch (const std::bad_alloc&) {
         return ListError{quoted("Cannot read file \"%1\". %2", path, qt_error_string(ENOMEM))};
     }
@@ -191,6 +216,8 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
     // Refuse a read-only or held target before anything is written, and keep
     // it held until the new file has replaced it.
     HeldFile target;
+    struct stat owner = {};
+    bool replacing = false;
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink()) {
         if (info.isDir())
@@ -201,6 +228,7 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
             target.open(path, HeldFile::Access::ReadWriteExisting, HeldFile::Sharing::None);
         if (!held.ok() && held.failure != HeldFile::Failure::NotFound)
             return cannotCreate(path, held.errorText);
+        replacing = held.ok() && ::fstat(target.handle(), &owner) == 0;
     }
 
     // The old file stays whole until the new one is complete. Unbuffered, so
@@ -209,6 +237,8 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotCreate(path, file.errorString());
+    if (replacing)
+        keepOwner(static_cast<int>(file.handle()), owner);
     const auto size = static_cast<qint64>(written.bytes.size());
     errno = 0;
     if (file.write(written.bytes.data(), size) != size) {
@@ -218,6 +248,16 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
                                                               : qt_error_string(EIO);
         file.cancelWriting();
         return ListError{quoted("Cannot write file \"%1\". %2", path, reason)};
+    }
+    // commit() syncs but ignores the outcome, and on a network file system or over a quota
+    // the write may fail only here: the cut file would then replace the whole one.
+    if (::fsync(static_cast<int>(file.handle())) != 0) {
+        const int error = errno;
+        // These say the file system cannot sync at all; the checked writes stand.
+        if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
+            file.cancelWriting();
+            return ListError{quoted("Cannot write file \"%1\". %2", path, qt_error_string(error))};
+        }
     }
     if (!file.commit())
         return ListError{quoted("Cannot write file \"%1\". %2", path, file.errorString())};

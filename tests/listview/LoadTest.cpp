@@ -113,6 +113,20 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
     }
 }
 
+TEST_F(Load, HugeFileWithoutTheSignatureIsRefusedWithoutReadingIt)
+{
+    // Larger than the memory of most machines: reading it whole would fail or take minutes.
+    const QString file = path("video.data");
+    ASSERT_TRUE(writeFile(file, "RIFF"));
+    if (!QFile::resize(file, qint64{64} << 30))
+        GTEST_SKIP() << "no sparse files in " << dir.path().toStdString();
+    const std::optional<ListError> error = list.LoadFromFile(file);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message, QString::fromUtf8("Файл \"video.data\" не содержит статистику "
+                                                "Kronlog.\r\nПодробнее написано в справке."));
+    EXPECT_TRUE(list.rows() == before);
+}
+
 TEST_F(Load, DefaultMessagesAreTheListsOwn)
 {
     TSmartListView plain;

@@ -1,18 +1,39 @@
 #include "controls/SmartListView.h"
+#include "platform/HeldFile.h"
 #include "tests/listview/ListFixtures.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace fixture;
+
+namespace {
+
+std::atomic<int> syncError{0};
+
+} // namespace
+
+// Takes the place of the system's fsync in this program, so that a test can fail it as a
+// network file system or a full quota does: the data reach the disk only then.
+extern "C" int fsync(int fd)
+{
+    if (const int error = syncError.load()) {
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -24,7 +45,8 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     QStringList entries() const
     {
-        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
     }
     static mode_t modeOf(const QString& file)
     {
@@ -61,8 +83,13 @@ TEST_F(Save, OneRowIsLaidOutFieldByField)
 
 TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
 {
-    const std::vector<StatRow> rows = {
-        {"c", {}, 7}, {"c", {"1", "2", "3"}, -1}, {"\xcf\xee", {"1", "2", "3", "4", "5"}, 0}};
+    std::string everyByte; // every value a stored text can hold, 0x98 included
+    for (int b = 1; b < 256; ++b)
+        everyByte += static_cast<char>(b);
+    const std::vector<StatRow> rows = {{"c", {}, 7},
+                                       {"c", {"1", "2", "3"}, -1},
+                                       {"\xcf\xee", {"1", "2", "3", "4", "5"}, 0},
+                                       {everyByte, {everyByte}, -1}};
     ASSERT_TRUE(writeFile(path("net.data"), listFile(rows) + "junk after the last row"));
     ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
@@ -94,6 +121,35 @@ TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
     ::umask(mask);
     ASSERT_EQ(list.SaveToFile(path("new.data")), std::nullopt);
     EXPECT_EQ(modeOf(path("new.data")), 0666u & ~mask) << "a new file as any program creates one";
+}
+
+TEST_F(Save, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    ASSERT_TRUE(writeFile(path("real.data"), "LVF" + u16(0) + "old content"));
+    ASSERT_EQ(::symlink("real.data", QFile::encodeName(path("net.data")).constData()), 0);
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(QFileInfo(path("net.data")).symLinkTarget(), path("real.data"));
+    EXPECT_EQ(readFile(path("real.data")), listFile(list.rows()));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("net.data"), QStringLiteral("real.data")}));
+}
+
+TEST_F(Save, AFileOfAnotherUserSavedByRootStaysTheirs)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    const QByteArray file = QFile::encodeName(path("net.data"));
+    ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
+    ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0600), 0);
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    struct stat info = {};
+    ASSERT_EQ(::stat(file.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u) << "the logger of that user could no longer write it";
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(readFile(path("net.data")), listFile(list.rows()));
 }
 
 TEST_F(Save, RefusedTargetsAreLeftUntouched)
@@ -143,7 +199,19 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
         << error->message.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("missing")));
 
-    EXPECT_EQ(entries().size(), 3) << entries().join(u' ').toStdString();
+    // a pipe stays a pipe: nothing is renamed over it
+    const QString fifo = path("pipe.data");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    error = list.SaveToFile(fifo);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(
+        error->message,
+        QStringLiteral("Cannot create file \"%1\". %2").arg(fifo, HeldFile::notRegularText()));
+    struct stat info = {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+
+    EXPECT_EQ(entries().size(), 4) << entries().join(u' ').toStdString();
 }
 
 TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
@@ -168,6 +236,23 @@ TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
     EXPECT_TRUE(error->message.startsWith(
         QStringLiteral("Cannot write file \"%1\". ").arg(path("net.data"))))
         << error->message.toStdString();
+    EXPECT_EQ(readFile(path("net.data")), old);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")});
+}
+
+TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
+{
+    const std::string old = listFile({connection("01.03.2004  10:00:00")});
+    ASSERT_TRUE(writeFile(path("net.data"), old));
+    list.appendRow(connection("02.03.2004  11:00:00"));
+
+    syncError = EDQUOT;
+    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    syncError = 0;
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message, QStringLiteral("Cannot write file \"%1\". %2")
+                                  .arg(path("net.data"), qt_error_string(EDQUOT)));
     EXPECT_EQ(readFile(path("net.data")), old);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")});
 }

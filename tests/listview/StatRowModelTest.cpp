@@ -77,6 +77,36 @@ TEST(ListColumns, TextsAreDecodedFromWindows1251ForDisplayOnly)
     }
 }
 
+TEST(ListColumns, EveryByteValueShowsAsItsWindows1251Character)
+{
+    // 0x80 to 0xBF; 0xC0 to 0xFF are the letters from U+0410 on. 0x98 stands for nothing.
+    const char16_t high[64] = {
+        0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409,
+        0x2039, 0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0xFFFD, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0,
+        0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB,
+        0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6,
+        0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    // In one text, so that the unmapped byte cannot upset what follows it.
+    const QString shown = StatRowModel().decode(bytes);
+    ASSERT_EQ(shown.size(), 256);
+    for (int b = 0; b < 256; ++b) {
+        char16_t expected = 0;
+        if (b < 0x20 || b == 0x7F)
+            expected = 0xFFFD; // control characters
+        else if (b < 0x80)
+            expected = static_cast<char16_t>(b);
+        else if (b < 0xC0)
+            expected = high[b - 0x80];
+        else
+            expected = static_cast<char16_t>(0x0410 + b - 0xC0);
+        EXPECT_EQ(shown[b].unicode(), expected) << "byte " << b;
+    }
+}
+
 TEST(ListView, ReportListSettings)
 {
     TSmartListView list;

@@ -1,6 +1,7 @@
 #include "controls/SmartListView.h"
 #include "tests/listview/ListFixtures.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -41,6 +42,28 @@ TEST_F(Unprivileged, FileWeMayNotWriteIsNotReplaced)
               QStringLiteral("Cannot create file \"%1\". %2").arg(file, qt_error_string(EACCES)));
     ::chmod(QFile::encodeName(file).constData(), 0644);
     EXPECT_EQ(fixture::readFile(file), old);
+}
+
+TEST_F(Unprivileged, FileInAFolderWeMayNotWriteIsNotWrittenInPlace)
+{
+    // The new file cannot be made beside the old one; writing into the old one instead
+    // would leave it cut short if the write failed half way.
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString file = folder + QStringLiteral("/net.data");
+    const std::string old = "LVF" + fixture::u16(0);
+    ASSERT_TRUE(fixture::writeFile(file, old));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    const std::optional<ListError> error = list.SaveToFile(file);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message,
+              QStringLiteral("Cannot create file \"%1\". %2").arg(file, qt_error_string(EACCES)));
+    EXPECT_EQ(fixture::readFile(file), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot |
+                                     QDir::Hidden),
+              QStringList{QStringLiteral("net.data")});
 }
 
 TEST_F(Unprivileged, FileWeMayNotReadCannotBeOpened)
