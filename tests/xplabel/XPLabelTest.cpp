@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -181,6 +182,79 @@ INSTANTIATE_TEST_SUITE_P(Alignments, XPLabelGeometry,
                          [](const ::testing::TestParamInfo<GeometryCase>& info) {
                              return info.param.name;
                          });
+
+// Where each layer lands inside the control, worked out from the rules for the
+// two text rectangles and the ink of the caption drawn once at a known place.
+struct PlacementCase
+{
+    const char* name;
+    TCaptionAlignment alignment;
+    int offset;
+};
+
+class XPLabelPlacement : public ::testing::TestWithParam<PlacementCase>
+{
+};
+
+TEST_P(XPLabelPlacement, EachLayerSitsWhereItsRectangleAndAlignmentPutIt)
+{
+    const PlacementCase& c = GetParam();
+    const QString caption = QStringLiteral("Hi");
+    const QSize size(120, 40);
+    Scene scene;
+    scene.fixed(caption, size);
+    scene.label->setCaptionAlignment(c.alignment);
+    scene.label->setOffset(c.offset);
+    const Layers layers = MeasureLayers(scene);
+
+    QImage reference(size, QImage::Format_RGB32);
+    reference.fill(Qt::white);
+    {
+        QPainter painter(&reference);
+        painter.setFont(TestFont());
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, caption);
+    }
+    const QRect ink = InkBox(reference, Qt::black, reference.rect());
+    ASSERT_FALSE(ink.isEmpty());
+
+    // Left edge of the caption in each layer, by the alignment, within its rectangle:
+    // the shadow's spans offset..width, the face's spans 0..width moved left by
+    // offset (right) or half of it (centre).
+    const int advance = QFontMetrics(TestFont()).horizontalAdvance(caption);
+    const int w = size.width();
+    const int o = c.offset;
+    int shadowX = o;
+    int faceX = 0;
+    int slack = 0;
+    if (c.alignment == caRight) {
+        shadowX = w - advance;
+        faceX = w - advance - o;
+    } else if (c.alignment == caCenter) {
+        shadowX = o + (w - o - advance) / 2;
+        faceX = (w - advance) / 2 - o / 2;
+        slack = 1; // centring may round the other way
+    }
+    const QPoint origin = scene.labelRect().topLeft();
+    const QRect faceExpected = ink.translated(origin + QPoint(faceX, 0));
+    const QRect shadowExpected = ink.translated(origin + QPoint(shadowX, o));
+    EXPECT_EQ(layers.face.size(), ink.size());
+    EXPECT_EQ(layers.shadow.size(), ink.size());
+    EXPECT_EQ(layers.face.top(), faceExpected.top()) << "the face stays at the top";
+    EXPECT_EQ(layers.shadow.top(), shadowExpected.top());
+    EXPECT_NEAR(layers.face.left(), faceExpected.left(), slack);
+    EXPECT_NEAR(layers.shadow.left(), shadowExpected.left(), slack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, XPLabelPlacement,
+    ::testing::Values(PlacementCase{"LeftZero", caLeft, 0}, PlacementCase{"LeftOne", caLeft, 1},
+                      PlacementCase{"LeftFour", caLeft, 4}, PlacementCase{"RightOne", caRight, 1},
+                      PlacementCase{"RightFour", caRight, 4},
+                      PlacementCase{"CenterTwo", caCenter, 2},
+                      PlacementCase{"CenterThree", caCenter, 3},
+                      PlacementCase{"CenterSix", caCenter, 6}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
 
 TEST(XPLabelPaint, RightAlignedFaceEndsOffsetLeftOfTheEdgeWithTheShadowAtTheEdge)
 {
@@ -417,7 +491,8 @@ TEST(XPLabelSetters, StoredValueCausesNoRepaintAndANewOneDoes)
         scene.label->setCaption(QStringLiteral("Same"));
         PaintCounter counter;
         scene.label->installEventFilter(&counter);
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 2000); // first paint, and its fit
+        ASSERT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000))
+            << "no first paint"; // the first paint, and its fit
         QTest::qWait(50);
 
         counter.paints = 0;
@@ -426,8 +501,8 @@ TEST(XPLabelSetters, StoredValueCausesNoRepaintAndANewOneDoes)
         EXPECT_EQ(counter.paints, 0);
 
         c.newValue(*scene.label);
-        QTRY_VERIFY_WITH_TIMEOUT(counter.paints > 0, 2000);
-        EXPECT_GT(counter.paints, 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 2000))
+            << "a new value must repaint";
     }
 }
 
@@ -441,10 +516,10 @@ TEST(XPLabelMouse, EnterLeaveAndClickReportTheLabel)
 
     QTest::mouseMove(&scene.host, QPoint(5, 5));
     QTest::mouseMove(&scene.host, scene.labelRect().center());
-    QTRY_COMPARE_WITH_TIMEOUT(entered.count(), 1, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entered.count() == 1; }, 2000));
     EXPECT_EQ(entered.at(0).at(0).value<TXPLabel*>(), scene.label);
     QTest::mouseMove(&scene.host, QPoint(5, 5));
-    QTRY_COMPARE_WITH_TIMEOUT(left.count(), 1, 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return left.count() == 1; }, 2000));
     EXPECT_EQ(left.at(0).at(0).value<TXPLabel*>(), scene.label);
 
     QTest::mouseClick(scene.label, Qt::LeftButton);
