@@ -44,11 +44,12 @@ QFont ComicFont(int pixels, bool bold, bool italic)
 }
 
 // The stand-in fonts run wider than the designed one; a caption that would
-// be cut at the designed width is narrowed instead.
+// be cut at the designed width, or run up to the panel's bevel beside it, is
+// narrowed instead.
 void NarrowToFit(TXPLabel* label)
 {
     QFont font = label->font();
-    const int room = label->width() - label->Offset();
+    const int room = label->width() - label->Offset() - 2 * TAboutForm::CaptionMargin;
     for (int stretch = 100; stretch > 50; stretch -= 2) {
         font.setStretch(stretch);
         if (QFontMetrics(font).horizontalAdvance(label->Caption()) <= room)

@@ -19,6 +19,9 @@ class TAboutForm : public QDialog
 public:
     explicit TAboutForm(QWidget* owner);
 
+    // The least gap, in pixels, between a centred caption and either end of its label.
+    static constexpr int CaptionMargin = 8;
+
     // The e-mail link as built at each click, from the caption MailLabel has then.
     QString MailLinkText() const;
     // The same link as a URL, with everything a mailto: URL cannot carry as is

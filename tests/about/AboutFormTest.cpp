@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 #include <string_view>
@@ -131,6 +132,26 @@ TEST_F(AboutForm, EnterClosesAndEscapeDoesNot)
     EXPECT_TRUE(opener.opened.empty());
 }
 
+// The keypad's Enter as well, and in a modal showing, which it must end.
+TEST(AboutFormModal, KeypadEnterEndsTheModalShowing)
+{
+    OpenerDouble opener;
+    TAboutForm form(nullptr);
+    bool sent = false;
+    QTimer::singleShot(0, &form, [&] {
+        if (QTest::qWaitForWindowExposed(&form) && QApplication::focusWidget() == form.OKBtn) {
+            sent = true;
+            QTest::keyClick(form.OKBtn, Qt::Key_Enter, Qt::KeypadModifier);
+        }
+        // Never hang: whatever happened, the showing ends.
+        QTimer::singleShot(2000, &form, [&] { form.done(-1); });
+    });
+    const int result = form.exec();
+    EXPECT_TRUE(sent) << "the OK button did not have the focus";
+    EXPECT_NE(result, -1) << "Enter did not close the dialog";
+    EXPECT_TRUE(opener.opened.empty());
+}
+
 TEST_F(AboutForm, OKButtonCloses)
 {
     QTest::mouseClick(form.OKBtn, Qt::LeftButton);
@@ -191,6 +212,148 @@ TEST(AboutFormLayout, NoCaptionIsCutAndOnlyTheLinksFitThemselves)
     form.MailLabel->setCaption(QStringLiteral("support.desk.") + form.MailLabel->Caption());
     form.grab();
     EXPECT_GT(form.MailLabel->width(), before);
+}
+
+// Pixels of anything but the panel's face inside a rectangle of the form.
+QRect InkBox(const QImage& image, QRgb face, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != face)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(AboutFormLayout, CentredCaptionsKeepClearOfTheBevelAndAreNotCut)
+{
+    TAboutForm form(nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.grab();
+    const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb face = form.AboutPanel->palette().color(QPalette::Window).rgb();
+
+    for (TXPLabel* label : {form.AboutLabel, form.EditorLabel}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        // The two labels share one row; leave it out so neither sees the other's ink.
+        const QRect area =
+            QRect(label->mapTo(&form, QPoint(0, 0)), label->size()).adjusted(0, 1, 0, -1);
+        const QRect ink = InkBox(image, face, area);
+        ASSERT_FALSE(ink.isEmpty());
+        // The labels span the whole room between the bevels, so their ends are the
+        // bevel; a glyph may reach a little past its advance.
+        const int clearance = TAboutForm::CaptionMargin - 2;
+        EXPECT_GE(ink.left() - area.left(), clearance);
+        EXPECT_GE(area.right() - ink.right(), clearance);
+        EXPECT_LT(ink.bottom(), area.bottom()) << "the caption is cut at the bottom";
+        EXPECT_NEAR(ink.left() - area.left(), area.right() - ink.right(), 4) << "not centred";
+    }
+}
+
+TEST(AboutFormLayout, ControlsSitAndLookAsDesigned)
+{
+    TAboutForm form(nullptr);
+    struct Place
+    {
+        QWidget* control;
+        QRect geometry;
+    };
+    // Before the first paint: the links have not been fitted yet.
+    const Place places[] = {
+        {form.AboutPanel, QRect(8, 8, 241, 193)},  {form.AboutLabel, QRect(8, 8, 225, 41)},
+        {form.EditorLabel, QRect(8, 48, 225, 33)}, {form.SiteLabel, QRect(24, 112, 116, 14)},
+        {form.MailLabel, QRect(24, 136, 83, 14)},  {form.OKBtn, QRect(84, 160, 73, 21)},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->objectName().toStdString();
+        EXPECT_EQ(p.control->parentWidget(), p.control == form.AboutPanel
+                                                 ? static_cast<QWidget*>(&form)
+                                                 : static_cast<QWidget*>(form.AboutPanel));
+    }
+    EXPECT_EQ(form.AuthorLabel->pos(), QPoint(24, 88));
+    EXPECT_GE(form.AuthorLabel->width(), 121);
+    EXPECT_EQ(form.AuthorLabel->height(), 13);
+    EXPECT_EQ(form.AuthorLabel->text(),
+              QStringLiteral("Автор: ") + QString::fromUtf8(BuildSettings::AuthorName));
+    EXPECT_EQ(form.OKBtn->text(), QStringLiteral("OK"));
+
+    struct Look
+    {
+        TXPLabel* label;
+        QString caption;
+        bool autoSize;
+        TCaptionAlignment alignment;
+        QColor foreground, background;
+        int pixels;
+        bool bold, italic;
+    };
+    const QColor darkBlue(16, 28, 136);
+    const Look looks[] = {
+        {form.AboutLabel, QStringLiteral("Kronlog"), false, caCenter, QColor(255, 0, 0),
+         QColor(0, 0, 0), 32, false, true},
+        {form.EditorLabel, QStringLiteral("Редактор статистики"), false, caCenter,
+         QColor(255, 255, 0), darkBlue, 21, true, false},
+        {form.SiteLabel, QString::fromUtf8(BuildSettings::AuthorSite), true, caLeft,
+         QColor(0, 0, 255), darkBlue, 11, true, false},
+        {form.MailLabel, QString::fromUtf8(BuildSettings::AuthorEmail), true, caLeft,
+         QColor(0, 0, 255), darkBlue, 11, true, false},
+    };
+    for (const Look& l : looks) {
+        SCOPED_TRACE(l.label->objectName().toStdString());
+        EXPECT_EQ(l.label->Caption(), l.caption);
+        EXPECT_EQ(l.label->AutoSize(), l.autoSize);
+        EXPECT_EQ(l.label->CaptionAlignment(), l.alignment);
+        EXPECT_EQ(l.label->ForegroundColor(), l.foreground);
+        EXPECT_EQ(l.label->BackgroundColor(), l.background);
+        EXPECT_EQ(l.label->Offset(), 1);
+        EXPECT_EQ(l.label->font().pixelSize(), l.pixels);
+        EXPECT_EQ(l.label->font().bold(), l.bold);
+        EXPECT_EQ(l.label->font().italic(), l.italic);
+    }
+    for (TXPLabel* link : {form.SiteLabel, form.MailLabel})
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(form.font().pixelSize(), 11);
+
+    // Of the title-bar boxes only the system menu and the close box.
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+}
+
+TEST(AboutFormLayout, PanelHasARaisedOuterAndALoweredInnerBevelFourPixelsEach)
+{
+    TAboutForm form(nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QImage panel = form.AboutPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // As 8-bit values: the palette derives its shades with more precision than pixels hold.
+    const QRgb light = form.AboutPanel->palette().color(QPalette::Light).rgb();
+    const QRgb dark = form.AboutPanel->palette().color(QPalette::Dark).rgb();
+    ASSERT_NE(light, dark);
+    const int w = panel.width();
+    const int h = panel.height();
+    const int midX = w / 2;
+    const int midY = h / 2;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // Outer ring: lit from the top left.
+        EXPECT_EQ(panel.pixel(midX, i), light);
+        EXPECT_EQ(panel.pixel(i, midY), light);
+        EXPECT_EQ(panel.pixel(midX, h - 1 - i), dark);
+        EXPECT_EQ(panel.pixel(w - 1 - i, midY), dark);
+        // Inner ring: the other way round.
+        EXPECT_EQ(panel.pixel(midX, 4 + i), dark);
+        EXPECT_EQ(panel.pixel(4 + i, midY), dark);
+        EXPECT_EQ(panel.pixel(midX, h - 5 - i), light);
+        EXPECT_EQ(panel.pixel(w - 5 - i, midY), light);
+    }
+    const QRgb face = form.AboutPanel->palette().color(QPalette::Window).rgb();
+    EXPECT_EQ(panel.pixel(8, midY), face);
+    EXPECT_EQ(face, form.palette().color(QPalette::Button).rgb()) << "the button face colour";
 }
 
 TEST(ProgramIcon, HoldsTheFourSizes)
