@@ -366,4 +366,25 @@ TEST(ProgramIcon, HoldsTheFourSizes)
     }
 }
 
+// Each size is drawn for its own pixel grid: the sheet's outline, met first from the
+// left at mid-height and from the top a third of the way across, is solid, not the
+// half-transparent smear of a scaled-down drawing.
+TEST(ProgramIcon, SheetEdgesAreSharpAtEverySize)
+{
+    const QIcon icon = ProgramIcon();
+    for (const int side : {16, 24, 32, 48}) {
+        SCOPED_TRACE(side);
+        const QImage image =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        auto firstInk = [&](QPoint from, QPoint step) {
+            for (QPoint p = from; image.rect().contains(p); p += step)
+                if (qAlpha(image.pixel(p)) > 0)
+                    return qAlpha(image.pixel(p));
+            return 0;
+        };
+        EXPECT_EQ(firstInk(QPoint(0, side / 2), QPoint(1, 0)), 255) << "left edge";
+        EXPECT_EQ(firstInk(QPoint(side / 3, 0), QPoint(0, 1)), 255) << "top edge";
+    }
+}
+
 } // namespace
