@@ -94,7 +94,8 @@ void TXPLabel::setAutoSize(bool value)
 
 void TXPLabel::setCaptionAlignment(TCaptionAlignment value)
 {
-    if (captionAlignment_ == value)
+    // A value cast from outside the enumeration has no format to paint with.
+    if (captionAlignment_ == value || value > caCenter)
         return;
     captionAlignment_ = value;
     update();
@@ -169,7 +170,7 @@ void TXPLabel::paintEvent(QPaintEvent*)
         FitToCaption();
 
     const QString text = LinesForDrawing(caption_);
-    const int format = AlignmentFormats.at(captionAlignment_);
+    const int format = AlignmentFormats[captionAlignment_];
 
     // No brush: the text gets no background box and nothing is painted behind it.
     QPainter painter(this);

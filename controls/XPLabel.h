@@ -36,7 +36,7 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool value); // the size follows at the next paint
     TCaptionAlignment CaptionAlignment() const { return captionAlignment_; }
-    void setCaptionAlignment(TCaptionAlignment value);
+    void setCaptionAlignment(TCaptionAlignment value); // ignores values beyond caCenter
     QColor ForegroundColor() const { return foregroundColor_; }
     void setForegroundColor(const QColor& value);
     QColor BackgroundColor() const { return backgroundColor_; }

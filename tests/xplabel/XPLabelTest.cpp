@@ -272,6 +272,16 @@ TEST(XPLabelPaint, RightAlignedFaceEndsOffsetLeftOfTheEdgeWithTheShadowAtTheEdge
     EXPECT_EQ(layers.shadow.top(), layers.face.top() + 4);
 }
 
+TEST(XPLabelPaint, AlignmentOutsideTheEnumerationIsRefusedAndPaintingGoesOn)
+{
+    Scene scene;
+    scene.fixed(QStringLiteral("Hi"), QSize(120, 40));
+    scene.label->setCaptionAlignment(caRight);
+    scene.label->setCaptionAlignment(static_cast<TCaptionAlignment>(3));
+    EXPECT_EQ(scene.label->CaptionAlignment(), caRight);
+    EXPECT_GT(CountColour(scene.render(), scene.label->ForegroundColor(), scene.labelRect()), 0);
+}
+
 TEST(XPLabelPaint, ZeroOffsetHidesTheShadowUnderTheFace)
 {
     Scene scene;
