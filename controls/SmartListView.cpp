@@ -10,7 +10,9 @@
 #include <QItemSelectionModel>
 #include <QSaveFile>
 #include <cerrno>
+#include <climits>
 #include <new>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,6 +66,38 @@ ListError cannotCreate(const QString& path, const QString& reason)
 std::string_view view(const QByteArray& bytes)
 {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The folder of an open file, as the system knows it now; nothing when it cannot tell.
+std::optional<std::string> folderOf(int fd)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
+    if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
+        return std::nullopt;
+    const std::string path(target, static_cast<std::size_t>(size));
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return std::nullopt;
+    return path.substr(0, slash);
+}
+
+// Whether the new file, made by QSaveFile after it looked the name up again, is to replace
+// the file we hold: the name still leads there and the new file lies in its folder.
+// Nothing when the system cannot tell where the files lie.
+std::optional<bool> replacesHeldFile(const QString& path, int heldFd, const struct stat& held,
+                                     int newFd)
+{
+    struct stat now = {};
+    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != held.st_dev ||
+        now.st_ino != held.st_ino)
+        return false;
+    const std::optional<std::string> heldFolder = folderOf(heldFd);
+    const std::optional<std::string> newFolder = folderOf(newFd);
+    if (!heldFolder || !newFolder)
+        return std::nullopt;
+    return *heldFolder == *newFolder;
 }
 
 // The new file belongs to whoever owned the old one, so that the logger of a user whose
@@ -237,8 +271,18 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return cannotCreate(path, file.errorString());
-    if (replacing)
-        keepOwner(static_cast<int>(file.handle()), owner);
+    const int made = static_cast<int>(file.handle());
+    if (replacing) {
+        // QSaveFile looks the name up again: had it been swapped for a link since we took
+        // the file, we would replace a file we do not hold and give it our file's owner.
+        const std::optional<bool> same = replacesHeldFile(path, target.handle(), owner, made);
+        if (same.has_value() && !*same) {
+            file.cancelWriting();
+            return cannotCreate(path, HeldFile::refusedText());
+        }
+        if (same.has_value())
+            keepOwner(made, owner);
+    }
     const auto size = static_cast<qint64>(written.bytes.size());
     errno = 0;
     if (file.write(written.bytes.data(), size) != size) {
@@ -251,7 +295,7 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
     }
     // commit() syncs but ignores the outcome, and on a network file system or over a quota
     // the write may fail only here: the cut file would then replace the whole one.
-    if (::fsync(static_cast<int>(file.handle())) != 0) {
+    if (::fsync(made) != 0) {
         const int error = errno;
         // These say the file system cannot sync at all; the checked writes stand.
         if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {

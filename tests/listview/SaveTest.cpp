@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace fixture;
@@ -150,6 +151,46 @@ TEST_F(Save, AFileOfAnotherUserSavedByRootStaysTheirs)
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(readFile(path("net.data")), listFile(list.rows()));
+}
+
+TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    // Root saves in another user's folder while that user swaps the file for a link to one
+    // of root's: a save may be refused, but root's file must never become the user's.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("user")));
+    const QByteArray target = QFile::encodeName(path("user/net.data"));
+    const QByteArray file = QFile::encodeName(path("user/file.tmp"));
+    const QByteArray link = QFile::encodeName(path("user/link.tmp"));
+    const QByteArray roots = QFile::encodeName(path("root.data"));
+    ASSERT_TRUE(writeFile(path("root.data"), "LVF"));
+    ASSERT_TRUE(writeFile(path("user/net.data"), "LVF"));
+    list.appendRow(connection("02.03.2004  11:00:00"));
+
+    std::atomic<bool> stop{false};
+    std::thread user([&] {
+        while (!stop) {
+            const int fd = ::open(file.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                [[maybe_unused]] const int given = ::fchown(fd, 65534, 65534);
+                ::close(fd);
+            }
+            ::rename(file.constData(), target.constData());
+            [[maybe_unused]] const int linked = ::symlink(roots.constData(), link.constData());
+            ::rename(link.constData(), target.constData());
+        }
+    });
+    int given = 0;
+    for (int i = 0; i < 2000 && given == 0; ++i) {
+        list.SaveToFile(path("user/net.data"));
+        struct stat info = {};
+        if (::lstat(roots.constData(), &info) == 0 && info.st_uid != 0)
+            ++given;
+    }
+    stop = true;
+    user.join();
+    EXPECT_EQ(given, 0);
 }
 
 TEST_F(Save, RefusedTargetsAreLeftUntouched)
