@@ -136,21 +136,33 @@ void TXPLabel::setCaption(const QString& value)
 
 void TXPLabel::GrabAccelerator()
 {
-    if (shortcutId_ != 0) {
-        releaseShortcut(shortcutId_);
-        shortcutId_ = 0;
+    for (int* id : {&shortcutId_, &shiftedShortcutId_}) {
+        if (*id != 0)
+            releaseShortcut(*id);
+        *id = 0;
     }
-    if (const std::optional<QChar> accelerator = Accelerator(caption_))
-        shortcutId_ = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + *accelerator));
+    const std::optional<QChar> accelerator = Accelerator(caption_);
+    if (!accelerator)
+        return;
+    const QKeySequence typed = QKeySequence::mnemonic(QStringLiteral("&") + *accelerator);
+    if (typed.isEmpty())
+        return;
+    shortcutId_ = grabShortcut(typed);
+    // A Latin letter is the accelerator in either case, so with Shift as well.
+    if (IsLatinLetter(*accelerator))
+        shiftedShortcutId_ = grabShortcut(QKeySequence(
+            QKeyCombination(typed[0].keyboardModifiers() | Qt::ShiftModifier, typed[0].key())));
 }
 
 bool TXPLabel::event(QEvent* event)
 {
     // The accelerator is swallowed: the key goes nowhere and the focus stays.
-    if (event->type() == QEvent::Shortcut &&
-        static_cast<QShortcutEvent*>(event)->shortcutId() == shortcutId_) {
-        event->accept();
-        return true;
+    if (event->type() == QEvent::Shortcut) {
+        const int id = static_cast<QShortcutEvent*>(event)->shortcutId();
+        if (id != 0 && (id == shortcutId_ || id == shiftedShortcutId_)) {
+            event->accept();
+            return true;
+        }
     }
     return QWidget::event(event);
 }

@@ -72,5 +72,6 @@ private:
     std::int32_t offset_ = 1;
     QString caption_;
     int shortcutId_ = 0;
+    int shiftedShortcutId_ = 0;
     bool pressed_ = false;
 };

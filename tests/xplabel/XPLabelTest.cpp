@@ -447,9 +447,13 @@ TEST(XPLabelAccelerator, TypedAcceleratorIsSwallowedAndMovesNoFocus)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     first->setFocus();
 
-    QTest::keyClick(first, Qt::Key_B, Qt::AltModifier);
-    EXPECT_EQ(first->text(), QString()) << "the accelerator reached the focused field";
-    EXPECT_EQ(QApplication::focusWidget(), first);
+    // The Latin letter in either case.
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        QTest::keyClick(first, Qt::Key_B, modifiers);
+        EXPECT_EQ(first->text(), QString()) << "the accelerator reached the focused field";
+        EXPECT_EQ(QApplication::focusWidget(), first);
+    }
 
     // Any other character takes its ordinary way.
     QTest::keyClick(first, Qt::Key_A, Qt::AltModifier);
