@@ -1,4 +1,5 @@
 #include "controls/SmartListView.h"
+#include "platform/HeldFile.h"
 #include "statfile/StatRowEquality.h"
 #include "tests/listview/ListFixtures.h"
 
@@ -63,6 +64,10 @@ TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(spy.count(), 1); // the selection that loading ended
     EXPECT_EQ(list.cellText(0, 3), QStringLiteral("00.00.0000  00:00:00"));
+    HeldFile logger;
+    EXPECT_TRUE(
+        logger.open(path("net.data"), HeldFile::Access::ReadExisting, HeldFile::Sharing::None).ok())
+        << "still held after the load";
 }
 
 TEST_F(Load, SignatureAloneIsAnEmptyList)
