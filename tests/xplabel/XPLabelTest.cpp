@@ -546,6 +546,13 @@ TEST(XPLabelMouse, EnterLeaveAndClickReportTheLabel)
     EXPECT_EQ(clicked.count(), 1);
     QTest::mouseClick(scene.label, Qt::RightButton);
     EXPECT_EQ(clicked.count(), 1);
+
+    // A double click, as the window system delivers it: one click, then the double click.
+    QSignalSpy doubled(scene.label, &TXPLabel::OnDblClick);
+    QTest::mouseDClick(scene.host.windowHandle(), Qt::LeftButton, {}, scene.labelRect().center());
+    EXPECT_EQ(clicked.count(), 2);
+    ASSERT_EQ(doubled.count(), 1);
+    EXPECT_EQ(doubled.at(0).at(0).value<TXPLabel*>(), scene.label);
 }
 
 } // namespace
