@@ -5,12 +5,14 @@
 #include "statfile/ListFileFormat.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSaveFile>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <new>
 #include <string>
 #include <string_view>
@@ -305,6 +307,14 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
     }
     if (!file.commit())
         return ListError{quoted("Cannot write file \"%1\". %2", path, file.errorString())};
+    // The rename survives a power cut only once its folder is synced; the save itself has
+    // succeeded either way.
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int directory = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory >= 0) {
+        ::fsync(directory);
+        ::close(directory);
+    }
     return std::nullopt;
 }
 
