@@ -23,8 +23,8 @@ public:
     enum class Icon
     {
         Question,
-        Error,       // the field-check boxes ("Ошибка...")
-        Stop,        // the application's error box
+        Error, // the field-check boxes ("Ошибка...")
+        Stop,  // the application's error box
         Information,
         Warning
     };
@@ -48,8 +48,8 @@ public:
 
     // Shows a modal box; returns the button chosen. Closing the box counts as
     // Cancel when offered, otherwise No, otherwise Ok.
-    virtual Button message(QWidget* parent, const QString& caption, const QString& text,
-                           Icon icon, const QList<Button>& buttons, Button defaultButton) = 0;
+    virtual Button message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
+                           const QList<Button>& buttons, Button defaultButton) = 0;
 
     // The path of an existing file, or nothing when cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) = 0;

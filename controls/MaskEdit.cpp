@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -40,46 +41,45 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+bool matchesAny(const QKeyEvent* event, std::initializer_list<QKeySequence::StandardKey> keys)
+{
+    return std::any_of(keys.begin(), keys.end(),
+                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+}
+
 bool isNavigation(const QKeyEvent* event)
 {
-    static const QKeySequence::StandardKey keys[] = {QKeySequence::MoveToNextChar,
-                                                     QKeySequence::MoveToPreviousChar,
-                                                     QKeySequence::MoveToNextWord,
-                                                     QKeySequence::MoveToPreviousWord,
-                                                     QKeySequence::MoveToStartOfLine,
-                                                     QKeySequence::MoveToEndOfLine,
-                                                     QKeySequence::MoveToStartOfBlock,
-                                                     QKeySequence::MoveToEndOfBlock,
-                                                     QKeySequence::MoveToStartOfDocument,
-                                                     QKeySequence::MoveToEndOfDocument,
-                                                     QKeySequence::SelectNextChar,
-                                                     QKeySequence::SelectPreviousChar,
-                                                     QKeySequence::SelectNextWord,
-                                                     QKeySequence::SelectPreviousWord,
-                                                     QKeySequence::SelectStartOfLine,
-                                                     QKeySequence::SelectEndOfLine,
-                                                     QKeySequence::SelectStartOfBlock,
-                                                     QKeySequence::SelectEndOfBlock,
-                                                     QKeySequence::SelectStartOfDocument,
-                                                     QKeySequence::SelectEndOfDocument,
-                                                     QKeySequence::SelectAll,
-                                                     QKeySequence::Deselect,
-                                                     QKeySequence::Copy};
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+    return matchesAny(event, {QKeySequence::MoveToNextChar,
+                              QKeySequence::MoveToPreviousChar,
+                              QKeySequence::MoveToNextWord,
+                              QKeySequence::MoveToPreviousWord,
+                              QKeySequence::MoveToStartOfLine,
+                              QKeySequence::MoveToEndOfLine,
+                              QKeySequence::MoveToStartOfBlock,
+                              QKeySequence::MoveToEndOfBlock,
+                              QKeySequence::MoveToStartOfDocument,
+                              QKeySequence::MoveToEndOfDocument,
+                              QKeySequence::SelectNextChar,
+                              QKeySequence::SelectPreviousChar,
+                              QKeySequence::SelectNextWord,
+                              QKeySequence::SelectPreviousWord,
+                              QKeySequence::SelectStartOfLine,
+                              QKeySequence::SelectEndOfLine,
+                              QKeySequence::SelectStartOfBlock,
+                              QKeySequence::SelectEndOfBlock,
+                              QKeySequence::SelectStartOfDocument,
+                              QKeySequence::SelectEndOfDocument,
+                              QKeySequence::SelectAll,
+                              QKeySequence::Deselect,
+                              QKeySequence::Copy});
 }
 
 // Edits QLineEdit would make on its own and the mask does not model.
 bool isUnmodelledEdit(const QKeyEvent* event)
 {
-    static const QKeySequence::StandardKey keys[] = {QKeySequence::Undo,
-                                                     QKeySequence::Redo,
-                                                     QKeySequence::DeleteStartOfWord,
-                                                     QKeySequence::DeleteEndOfWord,
-                                                     QKeySequence::DeleteEndOfLine,
-                                                     QKeySequence::DeleteCompleteLine};
-    return std::any_of(std::begin(keys), std::end(keys),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+    return matchesAny(event, {QKeySequence::Undo, QKeySequence::Redo,
+                              QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfWord,
+                              QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine});
 }
 
 // The entries read as QLineEdit's own, in Qt's translation when one is loaded.
