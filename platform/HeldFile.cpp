@@ -78,6 +78,7 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
 
     // O_NONBLOCK: opening a pipe must not wait for a writer; dropped again below.
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    mode_t mode = 0666;
     switch (access) {
     case Access::ReadExisting:
         flags |= O_RDONLY;
@@ -88,11 +89,16 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
     case Access::ReadWriteCreate:
         flags |= O_RDWR | O_CREAT;
         break;
+    case Access::ReadCreatePrivate:
+        // A planted link must not make us create a file wherever it points.
+        flags |= O_RDONLY | O_CREAT | O_NOFOLLOW;
+        mode = 0600;
+        break;
     }
 
     int fd = -1;
     do {
-        fd = ::open(native.constData(), flags, 0666);
+        fd = ::open(native.constData(), flags, mode);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         const int error = errno;

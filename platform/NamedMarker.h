@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HeldFile.h"
+
 #include <QString>
 
 // A system-wide marker that a program is running: an exclusive flock on
@@ -19,16 +21,11 @@ public:
     static Status probe(const QString& folder, const QString& name);
     static QString lockPath(const QString& folder, const QString& name);
 
-    NamedMarker() = default;
-    ~NamedMarker();
-    NamedMarker(const NamedMarker&) = delete;
-    NamedMarker& operator=(const NamedMarker&) = delete;
-
     // Takes and keeps the marker until release() or destruction.
     Status acquire(const QString& folder, const QString& name);
-    void release();
-    bool held() const { return fd_ >= 0; }
+    void release() { file_.release(); }
+    bool held() const { return file_.isHeld(); }
 
 private:
-    int fd_ = -1;
+    HeldFile file_;
 };

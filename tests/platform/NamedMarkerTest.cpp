@@ -28,8 +28,16 @@ protected:
 
 TEST_F(NamedMarkerTest, ProbeTakesAndDropsAtOnce)
 {
+    const mode_t savedMask = ::umask(0);
     EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken);
-    EXPECT_TRUE(QFileInfo::exists(QDir(path()).filePath(QStringLiteral("Kronlog.lock"))));
+    ::umask(savedMask);
+    struct stat info
+    {
+    };
+    const QString made = QDir(path()).filePath(QStringLiteral("Kronlog.lock"));
+    ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, mode_t(0600)) << "the marker is its owner's alone";
 
     NamedMarker holder;
     EXPECT_EQ(holder.acquire(path(), QStringLiteral("Kronlog")), Status::Taken)
