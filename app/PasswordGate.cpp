@@ -3,6 +3,7 @@
 #include "app/LockPassword.h"
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
+#include "platform/FileErrorText.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -74,13 +75,11 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
     if (!read.ok())
         return StartFailure::unexpected(
             QStringLiteral("EReadError"),
-            QStringLiteral("Cannot read file \"%1\". %2")
-                .arg(path, StartFailure::trimmedSystemText(read.errorText)));
+            FileErrorText::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
 
     // Held again before anything is shown, whatever the entry was.
-    const QString again = StartUpState::lockPath(programFolder_);
-    opened = state_.LockStream.open(again, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
+    opened = state_.LockStream.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
     if (!opened.ok())
-        return StartFailure::cannotOpen(again, opened.errorText);
+        return StartFailure::cannotOpen(path, opened.errorText);
     return std::nullopt;
 }

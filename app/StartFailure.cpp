@@ -1,5 +1,7 @@
 #include "app/StartFailure.h"
 
+#include "platform/FileErrorText.h"
+
 namespace {
 
 // One byte back from the return address lies inside the call itself, so the
@@ -14,17 +16,16 @@ quintptr callerOf(void* returnAddress)
 [[gnu::noinline]] StartFailure StartFailure::cannotCreate(const QString& path,
                                                           const QString& systemText)
 {
-    return {
-        QStringLiteral("EFCreateError"),
-        QStringLiteral("Cannot create file \"%1\". %2").arg(path, trimmedSystemText(systemText)),
-        callerOf(__builtin_return_address(0))};
+    return {QStringLiteral("EFCreateError"),
+            FileErrorText::cannotCreate(path, trimmedSystemText(systemText)),
+            callerOf(__builtin_return_address(0))};
 }
 
 [[gnu::noinline]] StartFailure StartFailure::cannotOpen(const QString& path,
                                                         const QString& systemText)
 {
     return {QStringLiteral("EFOpenError"),
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, trimmedSystemText(systemText)),
+            FileErrorText::cannotOpen(path, trimmedSystemText(systemText)),
             callerOf(__builtin_return_address(0))};
 }
 
