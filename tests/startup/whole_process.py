@@ -8,6 +8,7 @@ a user closes them: a WM_DELETE_WINDOW message to the window, sent through
 libX11, which the box takes as its OK button.
 """
 
+import contextlib
 import ctypes
 import ctypes.util
 import fcntl
@@ -335,6 +336,28 @@ class Case:
         shutil.rmtree(self.base, ignore_errors=True)
 
 
+def headless(env, **changes):
+    """The environment with the changes made and no display to reach."""
+    env = dict(env, **changes)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+@contextlib.contextmanager
+def logger_running(case):
+    """The stand-in logger holds its marker until the block ends."""
+    logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE)
+    try:
+        check(logger.stdout.readline().decode().strip() ==
+              case.path(case.runtime, "Kronlog.lock"), "the helper holds the logger's marker")
+        yield
+    finally:
+        logger.stdin.close()
+        logger.wait(5)
+
+
 def answer_error_box(case, process):
     case.x.close(case.window_of(process, ERROR_CAPTION))
     return case.finish(process)
@@ -345,10 +368,7 @@ def answer_error_box(case, process):
 def shutdown_command_without_editor(case):
     for argument in ("E", "e"):
         check(case.run(argument) == 0, f"{argument}: exit 0")
-    headless = dict(case.env)
-    headless.pop("DISPLAY", None)
-    headless.pop("WAYLAND_DISPLAY", None)
-    check(case.run("E", env=headless) == 0, "E needs no display")
+    check(case.run("E", env=headless(case.env)) == 0, "E needs no display")
     check(os.listdir(case.xdg) == [], f"E created {os.listdir(case.xdg)} in the runtime folder")
     check(os.listdir(case.program) == [], "E touched the program folder")
 
@@ -358,15 +378,8 @@ def shutdown_command_ends_the_editor(case):
     lock = case.path(case.program, "Lock")
     check(os.path.getsize(lock) == 0, "an empty Lock was created")
     # The logger starting meanwhile does not stop the command.
-    logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE)
-    check(logger.stdout.readline().decode().strip() ==
-          case.path(case.runtime, "Kronlog.lock"), "the helper holds the logger's marker")
-    try:
+    with logger_running(case):
         case.end_editor(editor)
-    finally:
-        logger.stdin.close()
-        logger.wait(5)
     check(not locked_by_another(lock), "Lock is free once the editor has ended")
     check(not os.path.exists(case.path(case.runtime, "TDBStatEditForm")),
           "the shutdown socket is gone")
@@ -389,15 +402,8 @@ def shutdown_command_finds_nothing_at_the_prompt(case):
 
 
 def logger_running_refuses(case):
-    logger = subprocess.Popen([FAKE_LOGGER], env=case.env, stdin=subprocess.PIPE,
-                              stdout=subprocess.PIPE)
-    try:
-        check(logger.stdout.readline().decode().strip() ==
-              case.path(case.runtime, "Kronlog.lock"), "the helper holds the logger's marker")
+    with logger_running(case):
         check(answer_error_box(case, case.start()) == 0, "refused with 0")
-    finally:
-        logger.stdin.close()
-        logger.wait(5)
     check(not os.path.exists(case.path(case.runtime, "Ledgerix.lock")), "no marker taken")
     check(not os.path.exists(case.path(case.program, "Lock")), "no Lock created")
 
@@ -578,10 +584,7 @@ def planted_files_neither_stall_nor_mislead(case):
 
 
 def no_display_fails_in_order(case):
-    headless = dict(case.env, QT_QPA_PLATFORM="xcb")
-    headless.pop("DISPLAY", None)
-    headless.pop("WAYLAND_DISPLAY", None)
-    code = case.run(env=headless)
+    code = case.run(env=headless(case.env, QT_QPA_PLATFORM="xcb"))
     check(code == 1, f"no display: exit {code}, not 1")
     check("display" in case.stderr_of(case.processes[-1]), "no display: the reason on stderr")
 
