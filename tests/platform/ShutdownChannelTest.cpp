@@ -38,6 +38,23 @@ auto whileServing(F work) -> decltype(work())
     return future.get();
 }
 
+// A socket bound at the path, as a listener of ours that is not an editor
+// leaves it; -1 when it could not be made.
+int boundSocket(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<size_t>(path.size()) >= sizeof address.sun_path)
+        return -1;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 class ShutdownChannelTest : public ::testing::Test
 {
 protected:
@@ -87,13 +104,8 @@ TEST_F(ShutdownChannelTest, NobodyListeningIsNoEditor)
 
     // A socket left by an editor that died: nothing answers on it.
     const QByteArray path = QFile::encodeName(ShutdownChannel::socketPath(folder));
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const int fd = boundSocket(path);
     ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(static_cast<size_t>(path.size()), sizeof address.sun_path);
-    std::copy(path.begin(), path.end(), address.sun_path);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd);
     ASSERT_TRUE(QFileInfo::exists(QString::fromUtf8(path)));
     EXPECT_EQ(ShutdownClient::send(folder), Result::NoEditor);
@@ -194,12 +206,8 @@ TEST_F(ShutdownChannelTest, AFakeListenerCannotHoldTheClient)
     for (const Fake fake : {Fake::Silent, Fake::WrongReply, Fake::Endless, Fake::HangsUp}) {
         const QByteArray path = QFile::encodeName(ShutdownChannel::socketPath(folder));
         ::unlink(path.constData());
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int listener = boundSocket(path);
         ASSERT_GE(listener, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::copy(path.begin(), path.end(), address.sun_path);
-        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ASSERT_EQ(::listen(listener, 1), 0);
 
         std::atomic<bool> stop{false};
