@@ -7,13 +7,5 @@ ScopedFlag::ScopedFlag(bool& flag, bool value) : flag_(flag), saved_(flag)
 
 ScopedFlag::~ScopedFlag()
 {
-    restore();
-}
-
-void ScopedFlag::restore()
-{
-    if (active_) {
-        flag_ = saved_;
-        active_ = false;
-    }
+    flag_ = saved_;
 }

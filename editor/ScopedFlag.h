@@ -10,11 +10,7 @@ public:
     ScopedFlag(const ScopedFlag&) = delete;
     ScopedFlag& operator=(const ScopedFlag&) = delete;
 
-    // Puts the old value back now; the destructor then does nothing.
-    void restore();
-
 private:
     bool& flag_;
     bool saved_;
-    bool active_ = true;
 };
