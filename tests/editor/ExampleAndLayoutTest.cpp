@@ -2,6 +2,7 @@
 #include "controls/SmartListView.h"
 #include "examples/MonthData.h"
 #include "rules/FieldRules.h"
+#include "rules/TimeParts.h"
 #include "tests/editor/EditorFixture.h"
 
 #include <QFile>
@@ -11,21 +12,24 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace {
+
+// The seconds a time text stands for.
+int seconds(std::string_view text)
+{
+    const std::optional<TimeParts> parts = ReadTimeParts(text);
+    EXPECT_TRUE(parts) << text;
+    return parts ? (parts->hours * 60 + parts->minutes) * 60 + parts->seconds : 0;
+}
 
 // Seconds since 1 March 2004 00:00 of a March 2004 date-time text.
 int marchSecond(const std::string& text)
 {
-    return ((std::stoi(text.substr(0, 2)) - 1) * 24 + std::stoi(text.substr(12, 2))) * 3600 +
-           std::stoi(text.substr(15, 2)) * 60 + std::stoi(text.substr(18, 2));
-}
-
-int onlineSeconds(const std::string& text)
-{
-    const std::size_t colon = text.find(':');
-    return std::stoi(text.substr(0, colon)) * 3600 + std::stoi(text.substr(colon + 1, 2)) * 60 +
-           std::stoi(text.substr(colon + 4, 2));
+    return (std::stoi(text.substr(0, 2)) - 1) * 24 * 3600 +
+           seconds(std::string_view(text).substr(12));
 }
 
 using ExampleFile = EditorFixture;
@@ -54,7 +58,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
         // Sessions follow one another on the one line.
         const int connect = marchSecond(r.caption);
         EXPECT_GE(connect, freeFrom);
-        freeFrom = connect + onlineSeconds(r.subItems[0]);
+        freeFrom = connect + seconds(r.subItems[0]);
         EXPECT_GT(std::stod(r.subItems[2]), 0.0);
         EXPECT_GE(std::stoi(r.subItems[3]), 0);
     }
