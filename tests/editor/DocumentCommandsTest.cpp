@@ -85,6 +85,15 @@ protected:
         EXPECT_EQ(boxes.back().caption, QStringLiteral("Редактор статистики Kronlog"));
     }
 
+    // Starts with marchRows() in `folder`/net.data, at `path`: the close question names
+    // "net.data" whatever the folder, and removing the folder makes a save fail.
+    void startInFolder(const QString& folder, QString& path)
+    {
+        ASSERT_TRUE(QDir().mkpath(dir_.filePath(folder)));
+        path = writeRows(folder + QStringLiteral("/net.data"), marchRows());
+        start(path);
+    }
+
     void expectQuestion(const ScriptedDialogs::Call& call, const QString& text,
                         const QList<Button>& buttons)
     {
@@ -98,6 +107,8 @@ protected:
 const QString UnsavedBeforeOpen =
     QString::fromUtf8("Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?");
 const QString SaveBeforeClose = QString::fromUtf8("Сохранить изменения файла?");
+const QString SaveBeforeExit = QString::fromUtf8("Сохранить изменения в файле net.data?");
+const QList<Button> YesNoCancel = {Button::Yes, Button::No, Button::Cancel};
 
 TEST_F(DocumentCommands, StartWithExistingFileOpensItWithoutDialog)
 {
@@ -267,9 +278,8 @@ TEST_F(DocumentCommands, SaveWritesTheRowsWithoutAQuestion)
 
 TEST_F(DocumentCommands, FailedSaveKeepsTheDocumentChanged)
 {
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("sub"))));
-    const QString path = writeRows(QStringLiteral("sub/net.data"), marchRows());
-    start(path);
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(startInFolder(QStringLiteral("sub"), path));
     modify();
     // The folder is gone: the file cannot be created.
     ASSERT_TRUE(QDir(dir_.filePath(QStringLiteral("sub"))).removeRecursively());
@@ -326,8 +336,7 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
 
         if (c.answer) {
             ASSERT_EQ(dialogs_.calls().size(), callsBefore + 1);
-            expectQuestion(dialogs_.calls().back(), SaveBeforeClose,
-                           {Button::Yes, Button::No, Button::Cancel});
+            expectQuestion(dialogs_.calls().back(), SaveBeforeClose, YesNoCancel);
         } else {
             EXPECT_EQ(dialogs_.calls().size(), callsBefore);
         }
@@ -347,10 +356,7 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
 
 TEST_F(DocumentCommands, CloseQuestionOnExit)
 {
-    const std::vector<StatRow> rows = marchRows();
-    const std::string original = WriteListFile(rows).bytes;
-    const QString question = QString::fromUtf8("Сохранить изменения в файле net.data?");
-
+    const std::string original = WriteListFile(marchRows()).bytes;
     struct Case
     {
         const char* name;
@@ -365,10 +371,8 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(QDir().mkpath(dir_.filePath(QString::fromLatin1(c.name))));
-        const QString path =
-            writeRows(QString::fromLatin1(c.name) + QStringLiteral("/net.data"), rows);
-        start(path);
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(startInFolder(QString::fromLatin1(c.name), path));
         modify();
         const std::vector<StatRow> changed = window_->NetList->rows();
         dialogs_.expectMessage(c.answer);
@@ -377,14 +381,13 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
 
         ASSERT_EQ(dialogs_.calls().size(), callsBefore + 1);
         // The question names the file without its folder.
-        expectQuestion(dialogs_.calls().back(), question,
-                       {Button::Yes, Button::No, Button::Cancel});
+        expectQuestion(dialogs_.calls().back(), SaveBeforeExit, YesNoCancel);
         EXPECT_EQ(window_->isVisible(), !c.closes);
         EXPECT_EQ(readBytes(path), c.written ? WriteListFile(changed).bytes : original);
     }
 
     // Unchanged: the window closes at once, through the close box as through Exit.
-    start(writeRows(QStringLiteral("plain.data"), rows));
+    start(writeRows(QStringLiteral("plain.data"), marchRows()));
     const std::size_t callsBefore = dialogs_.calls().size();
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(dialogs_.calls().size(), callsBefore);
@@ -393,8 +396,8 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
 
 TEST_F(DocumentCommands, CloseQuestionWithAFailingSaveKeepsTheWindow)
 {
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath(QStringLiteral("sub"))));
-    start(writeRows(QStringLiteral("sub/net.data"), marchRows()));
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(startInFolder(QStringLiteral("sub"), path));
     modify();
     ASSERT_TRUE(QDir(dir_.filePath(QStringLiteral("sub"))).removeRecursively());
 
@@ -424,10 +427,7 @@ private:
 
 TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
 {
-    const std::vector<StatRow> rows = marchRows();
-    const std::string original = WriteListFile(rows).bytes;
-    const QString question = QString::fromUtf8("Сохранить изменения в файле net.data?");
-
+    const std::string original = WriteListFile(marchRows()).bytes;
     struct Case
     {
         const char* name;
@@ -448,11 +448,9 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString folder = dir_.filePath(QString::fromLatin1(c.name));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString path =
-            writeRows(QString::fromLatin1(c.name) + QStringLiteral("/net.data"), rows);
-        start(path);
+        const QString folder = QString::fromLatin1(c.name);
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(startInFolder(folder, path));
         // The system's query reaches the window through the application.
         EXPECT_TRUE(QObject::disconnect(qGuiApp, &QGuiApplication::commitDataRequest, window_.get(),
                                         nullptr));
@@ -460,7 +458,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
             modify();
         const std::vector<StatRow> changed = window_->NetList->rows();
         if (c.failingSave) {
-            ASSERT_TRUE(QDir(folder).removeRecursively());
+            ASSERT_TRUE(QDir(dir_.filePath(folder)).removeRecursively());
         }
         if (c.answer)
             dialogs_.expectMessage(*c.answer);
@@ -473,8 +471,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
 
         if (c.answer) {
             ASSERT_GT(dialogs_.calls().size(), callsBefore);
-            expectQuestion(dialogs_.calls()[callsBefore], question,
-                           {Button::Yes, Button::No, Button::Cancel});
+            expectQuestion(dialogs_.calls()[callsBefore], SaveBeforeExit, YesNoCancel);
         } else {
             EXPECT_EQ(dialogs_.calls().size(), callsBefore);
         }
