@@ -14,10 +14,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string u16(unsigned v)
-{
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
+constexpr auto u16 = &FaultFiles::u16;
 
 std::string text(const std::string& bytes)
 {

@@ -28,6 +28,11 @@ std::string FaultFiles::listFile(const std::vector<StatRow>& rows)
     return WriteListFile(rows).bytes;
 }
 
+std::string FaultFiles::u16(unsigned value)
+{
+    return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
+}
+
 std::string FaultFiles::randomValidFile(std::mt19937& random, bool connectionShaped,
                                         std::size_t& rowsEnd)
 {

@@ -25,10 +25,7 @@ constexpr bool AddressSanitizer = false;
 constexpr bool AddressSanitizer = false;
 #endif
 
-std::string u16(unsigned v)
-{
-    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
-}
+constexpr auto u16 = &FaultFiles::u16;
 
 class Memory : public ::testing::Test
 {
