@@ -38,8 +38,7 @@ auto whileServing(F work) -> decltype(work())
     return future.get();
 }
 
-// A socket bound at the path, as a listener of ours that is not an editor
-// leaves it; -1 when it could not be made.
+// A raw socket bound at the path, not yet listening; -1 when it cannot be made.
 int boundSocket(const QByteArray& path)
 {
     sockaddr_un address{};
