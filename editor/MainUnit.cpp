@@ -381,8 +381,8 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         ScopedFlag loading(state_.Loading);
         if (const std::optional<ListError> error = NetList->LoadFromFile(fileName))
             return Failure{error->message};
+        // Month and year free again; the disconnect field keeps the base mask throughout.
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        DisconnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
         state_.CurrentFileName = fileName;
         PathEdit->setText(fileName);
     }
