@@ -177,8 +177,8 @@ int EditMask::backspace(int caret)
 {
     caret = clampCaret(caret);
     const int p = previousEditable(caret);
-    if (!isEditable(p) || p >= caret) {
-        return caret;
+    if (p == caret) {
+        return caret; // no digit position before the caret
     }
     shown_[static_cast<std::size_t>(p)] = blank_;
     return p;
