@@ -1,3 +1,4 @@
+#include "FieldMasks.h"
 #include "rules/EditMask.h"
 
 #include <gtest/gtest.h>
@@ -7,12 +8,6 @@
 // Typing, deleting, pasting and Esc, as a line edit drives them.
 
 namespace {
-
-const char* const Connect = "!90.00.2000  00:00:00;1;0";
-const char* const Online = "!900:00:00;1;0";
-const char* const Money = "!9000.00;1;0";
-const char* const Traffic = "!900000;1;0";
-const char* const ConnectMarch = "!90.\\0\\3\\.\\2\\0\\0\\4  00:00:00;1;0";
 
 const char Backspace = '\b';
 const char Delete = '\x7f';

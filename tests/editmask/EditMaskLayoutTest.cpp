@@ -1,3 +1,4 @@
+#include "FieldMasks.h"
 #include "rules/EditMask.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@
 
 namespace {
 
-const char* const Connect = "!90.00.2000  00:00:00;1;0";
-const char* const Online = "!900:00:00;1;0";
-const char* const Money = "!9000.00;1;0";
-const char* const Traffic = "!900000;1;0";
-// The connect mask frozen on a first row of March 2004 and of May 2004.
-const char* const ConnectMarch = "!90.\\0\\3\\.\\2\\0\\0\\4  00:00:00;1;0";
+// The connect mask frozen on a first row of May 2004.
 const char* const ConnectMay = "!90.\\0\\5\\.\\2\\0\\0\\4  00:00:00;1;0";
 
 struct ParseCase
