@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <ostream>
 #include <utility>
 
@@ -77,6 +78,12 @@ void ScriptedDialogs::discardPending()
     pending_.clear();
 }
 
+std::size_t ScriptedDialogs::record(const Call& call)
+{
+    calls_.push_back(call);
+    return calls_.size() - 1;
+}
+
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Call& call)
 {
     if (pending_.empty()) {
@@ -90,7 +97,29 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Call& call)
     }
     Answer answer = std::move(pending_.front());
     pending_.pop_front();
+    if (answer.whileOpen) {
+        // A cancelOpen() meanwhile ends this dialog, and every dialog it was opened from.
+        const int before = cancelOpenCount_;
+        answer.whileOpen();
+        if (cancelOpenCount_ != before)
+            return std::nullopt;
+    }
     return answer;
+}
+
+std::optional<QString> ScriptedDialogs::takeText(const Call& call, qsizetype maxLength)
+{
+    const std::size_t index = record(call);
+    const std::optional<Answer> answer = take(call);
+    std::optional<QString> text = answer ? answer->text : std::nullopt;
+    if (text && text->size() > maxLength) {
+        // the real prompt cannot take more than maxLength characters
+        ADD_FAILURE() << "scripted text longer than " << maxLength << " characters for "
+                      << describe(call);
+        text.reset();
+    }
+    calls_[index].cancelled = !text;
+    return text;
 }
 
 Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption,
@@ -105,17 +134,14 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
     call.icon = icon;
     call.buttons = buttons;
     call.defaultButton = defaultButton;
-    const std::size_t index = calls_.size();
-    calls_.push_back(call);
 
+    const std::size_t index = record(call);
     const std::optional<Answer> answer = take(call);
-    bool cancelled = play(answer);
-    if (!cancelled && !buttons.contains(answer->button)) {
+    const bool offered = answer && buttons.contains(answer->button);
+    if (answer && !offered)
         ADD_FAILURE() << "answer not among the buttons of " << describe(call);
-        cancelled = true;
-    }
-    calls_[index].cancelled = cancelled;
-    return cancelled ? escapeButton(buttons) : answer->button;
+    calls_[index].cancelled = !offered;
+    return offered ? answer->button : escapeButton(buttons);
 }
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
@@ -125,15 +151,7 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFile
     call.parent = parent;
     call.caption = options.title;
     call.openFileOptions = options;
-    const std::size_t index = calls_.size();
-    calls_.push_back(call);
-
-    const std::optional<Answer> answer = take(call);
-    bool cancelled = play(answer);
-    if (!cancelled && !answer->text)
-        cancelled = true;
-    calls_[index].cancelled = cancelled;
-    return cancelled ? std::nullopt : answer->text;
+    return takeText(call, std::numeric_limits<qsizetype>::max());
 }
 
 std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
@@ -144,33 +162,7 @@ std::optional<QString> ScriptedDialogs::password(QWidget* parent, const Password
     call.caption = options.caption;
     call.text = options.prompt;
     call.passwordOptions = options;
-    const std::size_t index = calls_.size();
-    calls_.push_back(call);
-
-    const std::optional<Answer> answer = take(call);
-    bool cancelled = play(answer);
-    if (!cancelled && !answer->text)
-        cancelled = true;
-    if (!cancelled && answer->text->size() > options.maxLength) {
-        // the real prompt cannot take more than maxLength characters
-        ADD_FAILURE() << "scripted password longer than " << options.maxLength << " characters for "
-                      << describe(call);
-        cancelled = true;
-    }
-    calls_[index].cancelled = cancelled;
-    return cancelled ? std::nullopt : answer->text;
-}
-
-bool ScriptedDialogs::play(const std::optional<Answer>& answer)
-{
-    if (!answer)
-        return true;
-    if (!answer->whileOpen)
-        return false;
-    // A cancelOpen() meanwhile ends this dialog, and every dialog it was opened from.
-    const int before = cancelOpenCount_;
-    answer->whileOpen();
-    return cancelOpenCount_ != before;
+    return takeText(call, options.maxLength);
 }
 
 void ScriptedDialogs::cancelOpen()

@@ -80,10 +80,14 @@ private:
         WhileOpen whileOpen;
     };
 
-    // The next answer when it is of this kind; otherwise fails the test.
+    // Records the call; returns where, as a dialog opened meanwhile records its own.
+    std::size_t record(const Call& call);
+    // The next answer when it is of this kind, otherwise fails the test; then
+    // runs its WhileOpen step. Nothing when the dialog ends as cancelled.
     std::optional<Answer> take(const Call& call);
-    // Runs the answer's WhileOpen step; true when the dialog ends as cancelled.
-    bool play(const std::optional<Answer>& answer);
+    // A file dialog or the password prompt: the scripted text, or nothing when
+    // cancelled; a text longer than the entry takes fails the test.
+    std::optional<QString> takeText(const Call& call, qsizetype maxLength);
 
     std::deque<Answer> pending_;
     std::vector<Call> calls_;
