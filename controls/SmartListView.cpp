@@ -1,6 +1,7 @@
 #include "controls/SmartListView.h"
 
 #include "controls/StatRowModel.h"
+#include "platform/FileErrorText.h"
 #include "platform/HeldFile.h"
 #include "statfile/ListFileFormat.h"
 
@@ -50,19 +51,26 @@ QString formatMessage(const QString& format, const QString& name)
     return result;
 }
 
-QString quoted(const char* format, const QString& path, const QString& reason)
-{
-    return QString::fromUtf8(format).arg(QDir::toNativeSeparators(path), reason);
-}
-
+// Paths in the messages as the system writes them.
 ListError cannotOpen(const QString& path, const QString& reason)
 {
-    return {quoted("Cannot open file \"%1\". %2", path, reason)};
+    return {FileErrorText::cannotOpen(QDir::toNativeSeparators(path), reason)};
 }
 
 ListError cannotCreate(const QString& path, const QString& reason)
 {
-    return {quoted("Cannot create file \"%1\". %2", path, reason)};
+    return {FileErrorText::cannotCreate(QDir::toNativeSeparators(path), reason)};
+}
+
+ListError cannotRead(const QString& path, const QString& reason)
+{
+    return {FileErrorText::cannotRead(QDir::toNativeSeparators(path), reason)};
+}
+
+ListError cannotWrite(const QString& path, const QString& reason)
+{
+    return {
+        QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
 std::string_view view(const QByteArray& bytes)
@@ -222,10 +230,10 @@ std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
             read = file.readAll(bytes);
         file.release();
         if (!read.ok())
-            return ListError{quoted("Cannot read file \"%1\". %2", path, read.errorText)};
+            return cannotRead(path, read.errorText);
         result = listFile ? ReadListFile(view(bytes)) : ReadResult{{}, ListFileError::NotListFile};
     } catch (const std::bad_alloc&) {
-        return ListError{quoted("Cannot read file \"%1\". %2", path, qt_error_string(ENOMEM))};
+        return cannotRead(path, qt_error_string(ENOMEM));
     }
     if (result.error != ListFileError::None) {
         // A wrong signature or a file cut short: either way not a statistics file.
@@ -293,7 +301,7 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
                          : error != 0                         ? qt_error_string(error)
                                                               : qt_error_string(EIO);
         file.cancelWriting();
-        return ListError{quoted("Cannot write file \"%1\". %2", path, reason)};
+        return cannotWrite(path, reason);
     }
     // commit() syncs but ignores the outcome, and on a network file system or over a quota
     // the write may fail only here: the cut file would then replace the whole one.
@@ -302,14 +310,14 @@ std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) con
         // These say the file system cannot sync at all; the checked writes stand.
         if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
             file.cancelWriting();
-            return ListError{quoted("Cannot write file \"%1\". %2", path, qt_error_string(error))};
+            return cannotWrite(path, qt_error_string(error));
         }
     }
     if (!file.commit())
-        return ListError{quoted("Cannot write file \"%1\". %2", path, file.errorString())};
+        return cannotWrite(path, file.errorString());
     // The rename survives a power cut only once its folder is synced; the save itself has
     // succeeded either way.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
     const int directory = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory >= 0) {
         ::fsync(directory);

@@ -1,5 +1,7 @@
 #include "controls/StatRowModel.h"
 
+#include "rules/Messages.h"
+
 #include <utility>
 
 namespace {
@@ -11,8 +13,8 @@ struct Column
 };
 
 const Column columns[StatRowModel::ColumnCount] = {
-    {"Подключено", Qt::AlignLeft | Qt::AlignVCenter},
-    {"Время в сети", Qt::AlignCenter},
+    {ConnectCaption, Qt::AlignLeft | Qt::AlignVCenter},
+    {TimeOnlineCaption, Qt::AlignCenter},
     {"Отключено", Qt::AlignCenter},
     {"Оплата", Qt::AlignCenter},
     {"Трафик (кБ)", Qt::AlignCenter},
