@@ -335,9 +335,7 @@ void MaskEdit::typeText(const QString& typed)
     if (digits.isEmpty())
         return;
     const Snapshot before = snapshot();
-    int caret = cursorPosition();
-    if (hasSelectedText())
-        caret = model_.clearRange(selectionStart(), selectionStart() + selectionLength());
+    int caret = clearSelected();
     for (const QChar c : std::as_const(digits))
         caret = model_.type(caret, static_cast<char>(c.unicode()));
     finishEdit(before, caret);
@@ -348,11 +346,7 @@ void MaskEdit::pasteText(const QString& pasted)
     if (isReadOnly() || pasted.isEmpty())
         return;
     const Snapshot before = snapshot();
-    int caret = cursorPosition();
-    if (hasSelectedText())
-        caret = model_.clearRange(selectionStart(), selectionStart() + selectionLength());
-    caret = model_.paste(caret, toAscii(pasted));
-    finishEdit(before, caret);
+    finishEdit(before, model_.paste(clearSelected(), toAscii(pasted)));
 }
 
 void MaskEdit::deleteSelection()
@@ -360,8 +354,14 @@ void MaskEdit::deleteSelection()
     if (isReadOnly() || !hasSelectedText())
         return;
     const Snapshot before = snapshot();
-    const int caret = model_.clearRange(selectionStart(), selectionStart() + selectionLength());
-    finishEdit(before, caret);
+    finishEdit(before, clearSelected());
+}
+
+int MaskEdit::clearSelected()
+{
+    if (!hasSelectedText())
+        return cursorPosition();
+    return model_.clearRange(selectionStart(), selectionStart() + selectionLength());
 }
 
 void MaskEdit::clearKey(int (EditMask::*clear)(int))

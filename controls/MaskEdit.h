@@ -66,6 +66,8 @@ private:
     void typeText(const QString& typed);
     void pasteText(const QString& pasted);
     void deleteSelection();
+    // Clears the selected positions, if any; returns where the edit goes on.
+    int clearSelected();
     // Backspace and Delete: a selection is cleared whole, else `clear` at the caret.
     void clearKey(int (EditMask::*clear)(int));
     bool restoreKey();
