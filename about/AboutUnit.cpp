@@ -68,6 +68,19 @@ TXPLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
     return label;
 }
 
+// The two centred captions that name the product, each narrowed to fit its label.
+TXPLabel* MakeTitle(QWidget* parent, const QString& name, const QRect& geometry,
+                    const QString& caption, const QFont& font, const QColor& foreground)
+{
+    TXPLabel* title = MakeLabel(parent, name, geometry, caption);
+    title->setAutoSize(false);
+    title->setCaptionAlignment(caCenter);
+    title->setFont(font);
+    title->setForegroundColor(foreground);
+    NarrowToFit(title);
+    return title;
+}
+
 TXPLabel* MakeLink(QWidget* parent, const QString& name, const QRect& geometry,
                    const QString& caption)
 {
@@ -107,23 +120,14 @@ TAboutForm::TAboutForm(QWidget* owner)
     AboutPanel->setObjectName(QStringLiteral("AboutPanel"));
     AboutPanel->setGeometry(8, 8, 241, 193);
 
-    AboutLabel = MakeLabel(AboutPanel, QStringLiteral("AboutLabel"), QRect(8, 8, 225, 41),
-                           QStringLiteral("Kronlog"));
-    AboutLabel->setAutoSize(false);
-    AboutLabel->setCaptionAlignment(caCenter);
-    AboutLabel->setFont(ComicFont(32, false, true));
-    AboutLabel->setForegroundColor(QColor(255, 0, 0));
+    AboutLabel =
+        MakeTitle(AboutPanel, QStringLiteral("AboutLabel"), QRect(8, 8, 225, 41),
+                  QStringLiteral("Kronlog"), ComicFont(32, false, true), QColor(255, 0, 0));
     AboutLabel->setBackgroundColor(QColor(0, 0, 0));
-    AboutLabel->setOffset(1);
 
-    EditorLabel = MakeLabel(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
-                            QStringLiteral("Редактор статистики"));
-    EditorLabel->setAutoSize(false);
-    EditorLabel->setCaptionAlignment(caCenter);
-    EditorLabel->setFont(ComicFont(21, true, false));
-    EditorLabel->setForegroundColor(QColor(255, 255, 0));
-    NarrowToFit(AboutLabel);
-    NarrowToFit(EditorLabel);
+    EditorLabel = MakeTitle(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
+                            QStringLiteral("Редактор статистики"), ComicFont(21, true, false),
+                            QColor(255, 255, 0));
 
     AuthorLabel = new QLabel(AboutPanel);
     AuthorLabel->setObjectName(QStringLiteral("AuthorLabel"));
