@@ -18,6 +18,14 @@ limit_for() {
     esac
 }
 
+# Both list-file fuzzers start from the same list files.
+seeds_for() {
+    case $1 in
+    listfile_*) echo listfile ;;
+    *) echo "$1" ;;
+    esac
+}
+
 names=""
 for exe in "$build"/fuzz_*; do
     [ -x "$exe" ] || continue
@@ -27,7 +35,7 @@ for exe in "$build"/fuzz_*; do
     "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=1024 \
         -malloc_limit_mb="$(limit_for "$name")" -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$name/" \
-        "$build/corpus/$name" "$seeds/$name" >"$build/$name.log" 2>&1 &
+        "$build/corpus/$name" "$seeds/$(seeds_for "$name")" >"$build/$name.log" 2>&1 &
     echo $! >"$build/$name.pid"
 done
 [ -n "$names" ] || { echo "no fuzzers in $build" >&2; exit 1; }
