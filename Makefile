@@ -5,13 +5,19 @@ FILE ?= examples/month.data
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build test run install format clean
+.PHONY: all deps configure build test run install uninstall package format clean
 .PHONY: fuzz-build fuzz fuzz-short check-sanitize
 
 all: build
 
+# Each target installs the Debian packages of its own section of the list, before anything is
+# configured (tests look for their tools then); its prerequisites inherit the choice.
+DEPS = build
+test: DEPS = test
+package: DEPS = package
+
 deps:
-	sh scripts/install-deps.sh
+	sh scripts/install-deps.sh $(DEPS)
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -25,8 +31,18 @@ test: build
 run: build
 	$(BUILD)/app/ledgerix "$(FILE)"
 
+# A stripped install, recorded so that uninstall removes exactly what it put in place.
 install: build
-	cmake --install $(BUILD) --prefix "$(PREFIX)"
+	sh packaging/install.sh $(BUILD) "$(PREFIX)"
+
+uninstall:
+	sh packaging/uninstall.sh $(BUILD)
+
+# The Debian package ledgerix_<version>_<arch>.deb, copied to the top of the tree.
+package: build
+	rm -f $(BUILD)/package/ledgerix_*.deb
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+	cp $(BUILD)/package/ledgerix_*.deb .
 
 format:
 	find rules statfile platform controls editor about app tests fuzz \
@@ -40,6 +56,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 300
 FUZZ_SHORT_SECONDS ?= 60
 
+fuzz-build: DEPS = fuzz
 fuzz-build: deps
 	cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -54,6 +71,7 @@ fuzz-short: fuzz-build
 SANITIZE_BUILD ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
+check-sanitize: DEPS = sanitize
 check-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"

@@ -1,9 +1,15 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing Ledgerix need.
-# Only missing packages are installed; a machine that has them all is left alone.
+# Installs the Debian packages that a task needs, and nothing else:
+#   install-deps.sh build     building and running the editor (the default)
+#   install-deps.sh test      the whole test suite, including the desktop-file and package checks
+#   install-deps.sh package   building the Debian package
+#   install-deps.sh fuzz      the libFuzzer build (clang and its runtime)
+#   install-deps.sh sanitize  the suite under AddressSanitizer and UBSan (GCC's runtimes)
+# Several sections may be named at once. Only missing packages are installed; a machine that
+# has them all is left alone.
 set -eu
 
-PACKAGES="
+BUILD="
 cmake
 ninja-build
 g++
@@ -11,25 +17,67 @@ make
 pkgconf
 libgtest-dev
 qt6-base-dev
+qt6-qpa-plugins
 qt6-translations-l10n
 libgl-dev
-xvfb
-xauth
-x11-utils
-imagemagick
 fonts-dejavu-core
 fonts-liberation
 fonts-comic-neue
 fonts-comfortaa
-clang
-libclang-rt-14-dev
+"
+
+# The whole-process tests run under a private X server; permission tests use setpriv.
+TEST="
+xvfb
+xauth
+x11-utils
+imagemagick
 util-linux
 python3
 libxtst6
+desktop-file-utils
+appstream
+shared-mime-info
+xdg-utils
+libglib2.0-bin
+man-db
+groff-base
+lintian
 "
 
+# CPack needs dpkg-shlibdeps and file to find the libraries the programs link.
+PACKAGE="
+dpkg-dev
+file
+binutils
+"
+
+FUZZ="
+clang
+libclang-rt-14-dev
+"
+
+SANITIZE="
+libasan8
+libubsan1
+"
+
+[ $# -eq 0 ] && set -- build
+wanted=""
+for section in "$@"; do
+    case "$section" in
+        build) wanted="$wanted $BUILD" ;;
+        test) wanted="$wanted $BUILD $TEST $PACKAGE" ;;
+        package) wanted="$wanted $BUILD $PACKAGE" ;;
+        fuzz) wanted="$wanted $BUILD $FUZZ" ;;
+        sanitize) wanted="$wanted $BUILD $TEST $PACKAGE $SANITIZE" ;;
+        *) echo "install-deps.sh: unknown section '$section' (build, test, package, fuzz, sanitize)" >&2; exit 2 ;;
+    esac
+done
+
 missing=""
-for p in $PACKAGES; do
+for p in $wanted; do
+    case " $missing " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi

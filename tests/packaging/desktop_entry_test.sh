@@ -1,0 +1,16 @@
+#!/bin/sh
+# The desktop entry validates without a hint and offers the editor for the MIME type that the
+# MIME package defines.
+. "$(dirname "$0")/lib.sh"
+need_tools desktop-file-validate
+
+entry=$SOURCE_DIR/resources/ledgerix.desktop
+report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $report"
+[ -z "$report" ] || fail "desktop-file-validate is not silent: $report"
+
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$SOURCE_DIR/resources/ledgerix-mime.xml")
+expect_equal "MIME type of the package" "$mime_type" "application/x-kronlog-statistics"
+expect_equal "MimeType of the entry" "$(sed -n 's/^MimeType=//p' "$entry")" "$mime_type;"
+# The file manager hands over the file that was opened.
+expect_equal "Exec of the entry" "$(sed -n 's/^Exec=//p' "$entry")" "ledgerix %f"
+echo "desktop entry clean, MimeType $mime_type"

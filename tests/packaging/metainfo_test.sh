@@ -1,0 +1,24 @@
+#!/bin/sh
+# The AppStream metainfo validates without warnings (offline), launches the installed desktop
+# entry and names this version as its newest release.
+. "$(dirname "$0")/lib.sh"
+need_tools appstreamcli
+version=$1
+
+metainfo=$SOURCE_DIR/resources/example.ledgerix.Ledgerix.metainfo.xml
+report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) \
+    || fail "appstreamcli validate: $report"
+echo "$report"
+# Infos are allowed; a warning or an error is not, even where the tool still passes.
+if echo "$report" | grep -q '^[WE]:'; then
+    fail "appstreamcli reports warnings or errors"
+fi
+
+expect_equal "launchable" \
+    "$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo")" \
+    "ledgerix.desktop"
+[ -f "$SOURCE_DIR/resources/ledgerix.desktop" ] || fail "the launchable entry does not exist"
+expect_equal "newest release" \
+    "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" "$version"
+expect_equal "component id and file name" \
+    "$(sed -n 's/.*<id>\(.*\)<\/id>.*/\1/p' "$metainfo").metainfo.xml" "$(basename "$metainfo")"
