@@ -12,9 +12,10 @@ prefix=$2
 record=${LEDGERIX_INSTALL_RECORD:-$build/installed-files.txt}
 
 cmake --install "$build" --prefix "$prefix" --strip
-# The manifest has no line break after its last name.
+# The manifest names the files without $DESTDIR and has no line break after its last name.
 touch "$record"
-{ cat "$record" "$build/install_manifest.txt"; echo; } | sed '/^$/d' | sort -u >"$record.new"
+{ cat "$record"; awk -v destdir="${DESTDIR:-}" 'NF { print destdir $0 }' "$build/install_manifest.txt"; } \
+    | sed '/^$/d' | sort -u >"$record.new"
 mv -f "$record.new" "$record"
 
 # A staged install is someone else's to register; a real one is found by the desktop at once.

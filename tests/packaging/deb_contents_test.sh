@@ -19,7 +19,11 @@ dpkg-deb -x "$deb" "$root"
 expected=$WORK/expected
 {
     echo "755 usr/bin/ledgerix"
-    [ "$with_cli" = 1 ] && echo "755 usr/bin/ledgerix-cli"
+    echo "644 usr/share/man/man1/ledgerix.1.gz"
+    if [ "$with_cli" = 1 ]; then
+        echo "755 usr/bin/ledgerix-cli"
+        echo "644 usr/share/man/man1/ledgerix-cli.1.gz"
+    fi
     for size in 16x16 24x24 32x32 48x48; do
         echo "644 usr/share/icons/hicolor/$size/apps/ledgerix.png"
     done
@@ -27,8 +31,6 @@ expected=$WORK/expected
     echo "644 usr/share/applications/ledgerix.desktop"
     echo "644 usr/share/mime/packages/ledgerix.xml"
     echo "644 usr/share/metainfo/example.ledgerix.Ledgerix.metainfo.xml"
-    echo "644 usr/share/man/man1/ledgerix.1.gz"
-    echo "644 usr/share/man/man1/ledgerix-cli.1.gz"
     echo "644 usr/share/doc/ledgerix/copyright"
     echo "644 usr/share/doc/ledgerix/changelog.gz"
 } | sort >"$expected"

@@ -26,8 +26,15 @@ for program in $programs; do
         *) fail "bin/$program is not stripped" ;;
     esac
 done
+manual_pages=ledgerix.1.gz
+[ "$with_cli" = 1 ] && manual_pages="ledgerix.1.gz ledgerix-cli.1.gz"
+for page in $manual_pages; do
+    [ -f "$prefix/share/man/man1/$page" ] || fail "$page was not installed"
+done
+[ "$with_cli" = 1 ] || [ ! -e "$prefix/share/man/man1/ledgerix-cli.1.gz" ] \
+    || fail "the manual of ledgerix-cli was installed without the program"
 for file in share/applications/ledgerix.desktop share/mime/packages/ledgerix.xml \
-    share/metainfo/example.ledgerix.Ledgerix.metainfo.xml share/man/man1/ledgerix.1.gz \
+    share/metainfo/example.ledgerix.Ledgerix.metainfo.xml \
     share/icons/hicolor/48x48/apps/ledgerix.png share/doc/ledgerix/copyright; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
@@ -59,4 +66,14 @@ left=$(find "$prefix" -type f ! -path "$prefix/share/mime/*" ! -name mimeinfo.ca
 [ -z "$left" ] || fail "left after uninstall: $left"
 [ ! -e "$prefix/share/mime/application/x-kronlog-statistics.xml" ] \
     || fail "the MIME database still knows the type"
+
+# A staged install records where its files really are, and registers nothing.
+stage=$WORK/stage
+DESTDIR=$stage sh "$SOURCE_DIR/packaging/install.sh" "$build" /usr/local >>"$WORK/install.log"
+outside=$(grep -v "^$stage/usr/local/" "$LEDGERIX_INSTALL_RECORD" || true)
+[ -z "$outside" ] || fail "recorded outside the stage: $outside"
+[ ! -e "$stage/usr/local/share/mime/mime.cache" ] || fail "the staged install rebuilt a MIME cache"
+DESTDIR=$stage sh "$SOURCE_DIR/packaging/uninstall.sh" "$build" >>"$WORK/uninstall.log"
+left=$(find "$stage" -type f)
+[ -z "$left" ] || fail "left after the staged uninstall: $left"
 echo "install and uninstall as expected"
