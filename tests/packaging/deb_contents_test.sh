@@ -59,6 +59,11 @@ expect_equal "newest changelog entry" \
     "$(gzip -dc "$root/usr/share/doc/ledgerix/changelog.gz" | head -n 1 | cut -d' ' -f1-2)" \
     "ledgerix ($version)"
 
+# As installed, the metainfo finds its desktop entry and icon.
+if command -v appstreamcli >/dev/null 2>&1; then
+    appstream_clean "appstreamcli validate-tree" appstreamcli validate-tree --no-net --no-color "$root"
+fi
+
 depends=$(dpkg-deb -f "$deb" Depends)
 # Qt's libraries come from dpkg-shlibdeps; the rest is loaded at run time, out of its sight.
 for needed in libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n fonts-liberation \

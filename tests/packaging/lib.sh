@@ -39,3 +39,15 @@ find_deb() {
     [ $# -eq 1 ] || fail "more than one package: $*"
     echo "$1"
 }
+
+# appstream_clean WHAT COMMAND...: runs an appstreamcli validation, prints its report, and
+# fails on a warning or an error; infos are allowed, even where the tool would fail on them.
+appstream_clean() {
+    what=$1
+    shift
+    report=$("$@" 2>&1) || fail "$what: $report"
+    echo "$report"
+    if echo "$report" | grep -q '^ *[WE]:'; then
+        fail "$what: warnings or errors"
+    fi
+}

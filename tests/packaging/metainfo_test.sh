@@ -6,13 +6,7 @@ need_tools appstreamcli
 version=$1
 
 metainfo=$SOURCE_DIR/resources/example.ledgerix.Ledgerix.metainfo.xml
-report=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) \
-    || fail "appstreamcli validate: $report"
-echo "$report"
-# Infos are allowed; a warning or an error is not, even where the tool still passes.
-if echo "$report" | grep -q '^[WE]:'; then
-    fail "appstreamcli reports warnings or errors"
-fi
+appstream_clean "appstreamcli validate" appstreamcli validate --no-net --no-color "$metainfo"
 
 expect_equal "launchable" \
     "$(sed -n 's/.*<launchable type="desktop-id">\(.*\)<\/launchable>.*/\1/p' "$metainfo")" \
