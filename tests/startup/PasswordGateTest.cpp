@@ -36,7 +36,7 @@ protected:
                 .open(folders.lockPath(), HeldFile::Access::ReadExisting, HeldFile::Sharing::None)
                 .ok());
     }
-    PasswordGate::Result runGate() { return PasswordGate(state, folders.program()).run(); }
+    PasswordGate::Result runGate() { return PasswordGate(state, folders.settings()).run(); }
     bool lockHeld() const
     {
         return state.LockStream.isHeld() && StartUpFolders::refusesReaders(folders.lockPath());
