@@ -22,6 +22,7 @@
 #include <pwd.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -279,6 +280,66 @@ TEST_F(StartUpTest, AProbeOfTheLoggerAtTheSameMomentIsNotTheLogger)
     StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Granted);
     EXPECT_TRUE(dialogs.calls().empty()) << "refused as if the logger ran";
+}
+
+TEST_F(StartUpTest, StartsAtOneMomentWithoutTheLoggerAllSayTheEditorRuns)
+{
+    enum Ending
+    {
+        Ran = 10,
+        SaidEditorRuns,
+        SaidLoggerRuns,
+        Other
+    };
+    int ran = 0, saidEditorRuns = 0, saidLoggerRuns = 0, other = 0;
+    for (int round = 0; round < 10; ++round) {
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> starts;
+        for (int i = 0; i < 12; ++i) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                // Every start waits at the gate, so that all of them probe at once.
+                ::close(gate[1]);
+                char byte;
+                (void)!::read(gate[0], &byte, 1);
+                ScriptedDialogs boxes;
+                DialogsInstaller use{boxes};
+                boxes.expectMessage(Button::Ok);
+                StartUp startUp(folders.runtime(), folders.settings());
+                const Outcome outcome = startUp.prepare();
+                const std::vector<ScriptedDialogs::Call> shown = boxes.messages();
+                int ending = Other;
+                if (outcome == Outcome::Granted) {
+                    ending = Ran;
+                    ::usleep(300 * 1000); // holds its marker while the others look
+                } else if (outcome == Outcome::Refused && shown.size() == 1) {
+                    ending = shown[0].text == QString::fromUtf8(RunningText)  ? SaidEditorRuns
+                             : shown[0].text == QString::fromUtf8(LoggerText) ? SaidLoggerRuns
+                                                                              : Other;
+                }
+                ::_exit(ending);
+            }
+            starts.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]); // opens the gate
+        for (const pid_t pid : starts) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            const int ending = WIFEXITED(status) ? WEXITSTATUS(status) : Other;
+            ran += ending == Ran;
+            saidEditorRuns += ending == SaidEditorRuns;
+            saidLoggerRuns += ending == SaidLoggerRuns;
+            other += ending != Ran && ending != SaidEditorRuns && ending != SaidLoggerRuns;
+        }
+        QFile::remove(folders.lockPath());
+    }
+    EXPECT_EQ(ran, 10) << "one editor in each round";
+    EXPECT_EQ(saidEditorRuns, 110);
+    EXPECT_EQ(saidLoggerRuns, 0) << "a probe at the same moment was taken for the logger";
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
