@@ -59,6 +59,11 @@ int RunLedgerix(int argc, char** argv)
     case CommandLine::Action::Run:
         break;
     }
+    // After Qt's own options (-platform xcb E), E is still the shutdown command.
+    if (ShutdownCommand::matches(command.firstArgument.toLocal8Bit().constData())) {
+        QCoreApplication app(argc, argv);
+        return ShutdownCommand::run();
+    }
 
     InstallFatalMessageHandler();
     QApplication app(argc, argv);

@@ -140,12 +140,14 @@ Prepared make(const QString& folder)
 
 // The folder beside the real path of its parent, so that every later use by
 // name goes through the folders checkAncestors() has looked at.
-std::optional<QString> resolved(const QString& folder)
+std::optional<QString> resolved(const QString& folder, int& error)
 {
     const QFileInfo info(folder);
     char real[PATH_MAX];
-    if (!::realpath(QFile::encodeName(info.path()).constData(), real))
+    if (!::realpath(QFile::encodeName(info.path()).constData(), real)) {
+        error = errno;
         return std::nullopt;
+    }
     return QDir(QFile::decodeName(real)).filePath(info.fileName());
 }
 
@@ -207,7 +209,8 @@ RuntimeFolder::Status RuntimeFolder::ensure(const QString& folder)
 
 std::optional<QString> RuntimeFolder::locate()
 {
-    const std::optional<QString> folder = resolved(candidate());
+    int error = 0;
+    const std::optional<QString> folder = resolved(candidate(), error);
     if (!folder || check(*folder) != Status::Usable)
         return std::nullopt;
     return folder;
@@ -215,12 +218,13 @@ std::optional<QString> RuntimeFolder::locate()
 
 RuntimeFolder::Prepared RuntimeFolder::prepare(const QString& candidate)
 {
-    const std::optional<QString> folder = resolved(candidate);
+    int error = 0;
+    const std::optional<QString> folder = resolved(candidate, error);
     if (!folder) {
         // The folder it belongs in is not there (or cannot be looked at).
         const QString parent = QFileInfo(candidate).path();
         Prepared missing =
-            found(errno == ENOENT ? Status::Missing : Status::Failed, parent, nullptr, errno);
+            found(error == ENOENT ? Status::Missing : Status::Failed, parent, nullptr, error);
         missing.owner = ownerOf(parent);
         missing.folder = candidate;
         return missing;

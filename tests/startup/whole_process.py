@@ -683,6 +683,8 @@ def options_without_a_display(case):
     shown = run("--frobnicate")
     check(shown.returncode == 2, f"an unknown option: exit {shown.returncode}, not 2")
     check(b"frobnicate" in shown.stderr and shown.stdout == b"", f"{shown.stderr!r}")
+    shown = run("-platform", "offscreen", "E")
+    check(shown.returncode == 0, f"E after Qt's options: exit {shown.returncode}")
     check(os.listdir(case.xdg) == [] and os.listdir(case.config) == [], "an option made folders")
 
 
