@@ -117,6 +117,7 @@ class X:
         self.net_wm_name, self.utf8 = atom(b"_NET_WM_NAME"), atom(b"UTF8_STRING")
         self.net_wm_pid, self.cardinal = atom(b"_NET_WM_PID"), atom(b"CARDINAL")
         self.protocols, self.delete = atom(b"WM_PROTOCOLS"), atom(b"WM_DELETE_WINDOW")
+        self.net_wm_icon = atom(b"_NET_WM_ICON")
 
     def _property(self, window, prop, kind):
         actual, fmt = ctypes.c_ulong(), ctypes.c_int()
@@ -161,6 +162,9 @@ class X:
             if children:
                 self.lib.XFree(children)
         return found
+
+    def has_icon(self, window):
+        return self._property(window, self.net_wm_icon, self.cardinal) is not None
 
     def _xtest(self):
         if not hasattr(self, "xtst"):
@@ -394,6 +398,8 @@ def shutdown_command_without_editor(case):
 
 def shutdown_command_ends_the_editor(case):
     editor = case.start_editor()
+    window = case.window_of(editor, TITLE)
+    check(wait_until(lambda: case.x.has_icon(window), 5), "the window has no icon")
     lock = case.lock
     check(os.path.getsize(lock) == 0, "an empty Lock was created")
     check(os.stat(lock).st_mode & 0o777 == 0o600, "Lock is its owner's alone")
