@@ -9,8 +9,8 @@
 #include <sys/stat.h>
 #include <utility>
 
-PasswordGate::PasswordGate(StartUpState& state, QString programFolder)
-    : state_(state), programFolder_(std::move(programFolder))
+PasswordGate::PasswordGate(StartUpState& state, QString settingsFolder)
+    : state_(state), settingsFolder_(std::move(settingsFolder))
 {}
 
 bool PasswordGate::lockIsEmpty() const
@@ -64,10 +64,10 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
     // Our own no-sharing hold would refuse our own read.
     state_.LockStream.release();
 
-    const QString path = StartUpState::lockPath(programFolder_);
+    const QString path = StartUpState::lockPath(settingsFolder_);
     HeldFile reader;
     HeldFile::Result opened =
-        reader.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::OthersMayRead);
+        reader.open(path, HeldFile::Access::ReadExistingNoLink, HeldFile::Sharing::OthersMayRead);
     if (!opened.ok())
         return StartFailure::cannotOpen(path, opened.errorText);
     const HeldFile::Result read = reader.readPrefix(content, LockPassword::ReadLimit);
@@ -78,7 +78,8 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
             FileErrorText::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
 
     // Held again before anything is shown, whatever the entry was.
-    opened = state_.LockStream.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
+    opened =
+        state_.LockStream.open(path, HeldFile::Access::ReadExistingNoLink, HeldFile::Sharing::None);
     if (!opened.ok())
         return StartFailure::cannotOpen(path, opened.errorText);
     return std::nullopt;

@@ -18,7 +18,7 @@ public:
         std::optional<StartFailure> failure; // the Lock file could not be read or held again
     };
 
-    PasswordGate(StartUpState& state, QString programFolder);
+    PasswordGate(StartUpState& state, QString settingsFolder);
 
     // Granted at once, with nothing shown, while the Lock file is empty. Not
     // granted: PasswordCancelled tells a cancel from a wrong entry.
@@ -30,5 +30,5 @@ private:
     std::optional<StartFailure> reread(QByteArray& content);
 
     StartUpState& state_;
-    QString programFolder_;
+    QString settingsFolder_;
 };

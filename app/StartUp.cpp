@@ -5,6 +5,7 @@
 #include "app/PasswordGate.h"
 #include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
+#include "platform/SettingsFolder.h"
 #include "platform/ShutdownServer.h"
 
 #include <QApplication>
@@ -34,8 +35,8 @@ QString typeName(const std::exception& e)
 
 } // namespace
 
-StartUp::StartUp(std::optional<QString> runtimeFolder, QString programFolder)
-    : runtimeFolder_(std::move(runtimeFolder)), programFolder_(std::move(programFolder))
+StartUp::StartUp(QString runtimeFolder, QString settingsFolder)
+    : runtimeCandidate_(std::move(runtimeFolder)), settingsFolder_(std::move(settingsFolder))
 {}
 
 StartUp::~StartUp() = default;
@@ -51,23 +52,36 @@ void StartUp::refuse(const char* text)
                                 Dialogs::Icon::Warning, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
 }
 
+std::optional<StartFailure> StartUp::prepareRuntimeFolder()
+{
+    // A folder someone else made or swapped would let both checks below pass
+    // in silence, two editors run on one file and E reach neither.
+    runtime_ = RuntimeFolder::prepare(runtimeCandidate_);
+    if (runtime_.ok())
+        return std::nullopt;
+    return StartFailure::unexpected(QStringLiteral("EFolderError"),
+                                    RuntimeFolder::problemText(runtime_));
+}
+
 bool StartUp::loggerRuns()
 {
     // Taken and dropped at once: the editor does not hold the logger's marker.
-    return runtimeFolder_ && NamedMarker::probe(*runtimeFolder_, QStringLiteral("Kronlog")) ==
-                                 NamedMarker::Status::HeldByAnother;
+    return NamedMarker::probe(runtime_.folder, QStringLiteral("Kronlog")) ==
+           NamedMarker::Status::HeldByAnother;
 }
 
 bool StartUp::editorRuns()
 {
     // Any failure but a refused lock lets the editor run without a marker.
-    return runtimeFolder_ && marker_.acquire(*runtimeFolder_, QStringLiteral("Ledgerix")) ==
-                                 NamedMarker::Status::HeldByAnother;
+    return marker_.acquire(runtime_.folder, QStringLiteral("Ledgerix")) ==
+           NamedMarker::Status::HeldByAnother;
 }
 
 std::optional<StartFailure> StartUp::holdLockFile()
 {
-    const QString path = StartUpState::lockPath(programFolder_);
+    const QString path = StartUpState::lockPath(settingsFolder_);
+    if (const int error = SettingsFolder::ensure(settingsFolder_))
+        return StartFailure::cannotCreate(path, qt_error_string(error));
     const QByteArray native = QFile::encodeName(path);
     struct stat info
     {
@@ -84,8 +98,9 @@ std::optional<StartFailure> StartUp::holdLockFile()
             return StartFailure::cannotCreate(path, qt_error_string(errno));
         ::close(fd);
     }
+    // Never through a link: its target would be locked and read as the password.
     const HeldFile::Result held =
-        state_.LockStream.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
+        state_.LockStream.open(path, HeldFile::Access::ReadExistingNoLink, HeldFile::Sharing::None);
     if (!held.ok())
         return StartFailure::cannotOpen(path, held.errorText);
     return std::nullopt;
@@ -94,7 +109,7 @@ std::optional<StartFailure> StartUp::holdLockFile()
 StartUp::Outcome StartUp::gateLoop()
 {
     ForegroundRequest foreground;
-    PasswordGate gate(state_, programFolder_);
+    PasswordGate gate(state_, settingsFolder_);
     for (;;) {
         foreground.arm();
         PasswordGate::Result result = gate.run();
@@ -113,6 +128,10 @@ StartUp::Outcome StartUp::gateLoop()
 
 StartUp::Outcome StartUp::prepare()
 {
+    if (std::optional<StartFailure> failure = prepareRuntimeFolder()) {
+        failure_ = std::move(failure);
+        return Outcome::Failed;
+    }
     if (loggerRuns()) {
         refuse("Для запуска Редактора выгрузите Kronlog, нажав на выход.");
         return Outcome::Refused;
@@ -131,6 +150,8 @@ StartUp::Outcome StartUp::prepare()
 int StartUp::run(const MainWindowFactory& createMainWindow)
 {
     QPointer<QWidget> window;
+    std::function<void()> endWindow; // the window's shutdown request, once it is there
+    bool endRequested = false;
     std::unique_ptr<ShutdownServer> server;
     try {
         switch (prepare()) {
@@ -144,16 +165,27 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
         }
         SetApplicationTitle(applicationTitle());
         if (!state_.PasswordCancelled) {
+            // Listening before the window opens the file named at start, so that E
+            // also ends an editor whose start-up box (a foreign file) is showing.
+            if (marker_.held()) {
+                server = std::make_unique<ShutdownServer>([&endWindow, &endRequested] {
+                    if (endWindow) {
+                        endWindow();
+                        return;
+                    }
+                    endRequested = true;
+                    Dialogs::instance().cancelOpen();
+                });
+                // Without the channel the editor still runs; it just cannot be told to quit.
+                server->listen(runtime_.folder);
+            }
             MainWindow main = createMainWindow();
             window = main.widget.release();
             // The window's destruction releases the Lock file.
             QObject::connect(window, &QObject::destroyed, [this] { state_.LockStream.release(); });
-            if (marker_.held() && runtimeFolder_) {
-                server = std::make_unique<ShutdownServer>(main.shutdownRequest);
-                // Without the channel the editor still runs; it just cannot be told to quit.
-                server->listen(*runtimeFolder_);
-            }
-            window->show();
+            endWindow = std::move(main.shutdownRequest);
+            if (!endRequested)
+                window->show();
         }
     } catch (const std::exception& e) {
         return LastChance::report(
@@ -164,7 +196,7 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
                                                            QStringLiteral("Unknown exception")));
     }
 
-    if (window)
+    if (window && !endRequested)
         QApplication::exec();
 
     // Stopped before the marker goes: once that is released, the socket path

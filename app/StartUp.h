@@ -3,6 +3,7 @@
 #include "app/StartFailure.h"
 #include "app/StartUpState.h"
 #include "platform/NamedMarker.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QString>
 #include <functional>
@@ -11,11 +12,12 @@
 
 class QWidget;
 
-// The start of an editor, from the logger check to the end of the process,
-// step by step in this order: the logger check, the single-instance check,
-// the Lock file created and held, the password gate until granted or
-// cancelled, the application title, the main window, the message loop,
-// the instance marker released, the window destroyed (which releases Lock).
+// The start of an editor, from the runtime folder to the end of the process,
+// step by step in this order: the runtime folder made and checked, the logger
+// check, the single-instance check, the Lock file created and held, the
+// password gate until granted or cancelled, the application title, the
+// shutdown channel, the main window, the message loop, the instance marker
+// released, the window destroyed (which releases Lock).
 class StartUp
 {
 public:
@@ -34,14 +36,17 @@ public:
     };
     using MainWindowFactory = std::function<MainWindow()>;
 
-    // No runtime folder: markers and the shutdown channel count as not there.
-    StartUp(std::optional<QString> runtimeFolder, QString programFolder);
+    // The runtime folder is made there when missing; a folder that cannot be
+    // used ends the start through the last-chance handler. The Lock file
+    // lives in the settings folder.
+    StartUp(QString runtimeFolder, QString settingsFolder);
     ~StartUp();
 
     // The whole start; returns the exit code.
     int run(const MainWindowFactory& createMainWindow);
 
     // Up to the gate. On Granted and Cancelled the Lock file is held.
+    // The runtime folder and the settings folder are made here when missing.
     Outcome prepare();
     const std::optional<StartFailure>& failure() const { return failure_; }
     const StartUpState& state() const { return state_; }
@@ -50,14 +55,16 @@ public:
     static QString applicationTitle();
 
 private:
+    std::optional<StartFailure> prepareRuntimeFolder();
     bool loggerRuns();
     bool editorRuns();
     std::optional<StartFailure> holdLockFile();
     Outcome gateLoop();
     void refuse(const char* text);
 
-    std::optional<QString> runtimeFolder_;
-    QString programFolder_;
+    QString runtimeCandidate_;
+    RuntimeFolder::Prepared runtime_;
+    QString settingsFolder_;
     NamedMarker marker_;
     StartUpState state_;
     std::optional<StartFailure> failure_;

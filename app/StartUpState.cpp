@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-QString StartUpState::lockPath(const QString& programFolder)
+QString StartUpState::lockPath(const QString& settingsFolder)
 {
-    return QDir(programFolder).filePath(QStringLiteral("Lock"));
+    return QDir(settingsFolder).filePath(QStringLiteral("Lock"));
 }

@@ -11,6 +11,6 @@ struct StartUpState
     HeldFile LockStream;
     bool PasswordCancelled = false;
 
-    // The Lock file in the program folder, built afresh at every use.
-    static QString lockPath(const QString& programFolder);
+    // The Lock file in the settings folder, built afresh at every use.
+    static QString lockPath(const QString& settingsFolder);
 };

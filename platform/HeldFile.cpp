@@ -72,8 +72,12 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
 
     // Opening a device can act on it (a serial line resets what hangs on it), so anything
     // but a file is refused unopened. fstat below catches a swap made after this look.
+    // Where links are never followed, a link is what is looked at.
     struct stat info = {};
-    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+    const bool looked = access == Access::ReadExistingNoLink
+                            ? ::lstat(native.constData(), &info) == 0
+                            : ::stat(native.constData(), &info) == 0;
+    if (looked && !S_ISREG(info.st_mode))
         return notRegular(info.st_mode);
 
     // O_NONBLOCK: opening a pipe must not wait for a writer; dropped again below.
@@ -88,6 +92,9 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
         break;
     case Access::ReadWriteCreate:
         flags |= O_RDWR | O_CREAT;
+        break;
+    case Access::ReadExistingNoLink:
+        flags |= O_RDONLY | O_NOFOLLOW;
         break;
     case Access::ReadCreatePrivate:
         // A planted link must not make us create a file wherever it points.

@@ -25,7 +25,8 @@ public:
         ReadExisting,      // reading; the file must exist
         ReadWriteExisting, // reading and writing; the file must exist (never created)
         ReadWriteCreate,   // reading and writing; created empty when missing
-        ReadCreatePrivate  // reading; created owner-only when missing; never through a link
+        ReadCreatePrivate, // reading; created owner-only when missing; never through a link
+        ReadExistingNoLink // reading; the file must exist; never through a link
     };
 
     enum class Sharing

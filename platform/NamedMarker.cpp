@@ -4,10 +4,9 @@
 
 namespace {
 
-NamedMarker::Status take(HeldFile& file, const QString& path)
+NamedMarker::Status take(HeldFile& file, const QString& path, HeldFile::Sharing sharing)
 {
-    const HeldFile::Result result =
-        file.open(path, HeldFile::Access::ReadCreatePrivate, HeldFile::Sharing::None);
+    const HeldFile::Result result = file.open(path, HeldFile::Access::ReadCreatePrivate, sharing);
     if (result.ok())
         return NamedMarker::Status::Taken;
     return result.failure == HeldFile::Failure::Refused ? NamedMarker::Status::HeldByAnother
@@ -25,11 +24,13 @@ QString NamedMarker::lockPath(const QString& folder, const QString& name)
 
 NamedMarker::Status NamedMarker::probe(const QString& folder, const QString& name)
 {
+    // Shared, so that two probes at the same moment never take each other for
+    // the holder: only an exclusive hold refuses it.
     HeldFile file;
-    return take(file, lockPath(folder, name));
+    return take(file, lockPath(folder, name), HeldFile::Sharing::OthersMayRead);
 }
 
 NamedMarker::Status NamedMarker::acquire(const QString& folder, const QString& name)
 {
-    return take(file_, lockPath(folder, name));
+    return take(file_, lockPath(folder, name), HeldFile::Sharing::None);
 }

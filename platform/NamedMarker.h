@@ -17,7 +17,7 @@ public:
         Failed         // anything else; callers count this as not held
     };
 
-    // Takes the marker and drops it again at once: is it held elsewhere?
+    // Takes the marker shared and drops it again at once: is it held elsewhere?
     static Status probe(const QString& folder, const QString& name);
     static QString lockPath(const QString& folder, const QString& name);
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-// How a second start tells the running editor to quit: a local socket named
+// How a second start tells the running editor to quit: a Unix socket named
 // after the main window's class in the runtime folder. The client sends one
 // request line; the editor answers once it has handled the request.
 class ShutdownChannel
@@ -12,6 +12,8 @@ public:
     static constexpr int ShutdownMessage = 1500;
 
     static QString socketPath(const QString& runtimeFolder);
+    // Whether the path fits a Unix socket address (sun_path, with its NUL).
+    static bool fitsSocketAddress(const QString& path);
     static QByteArray request(); // the message number and both parameters, 0
     static QByteArray reply();
 };

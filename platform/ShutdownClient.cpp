@@ -4,13 +4,100 @@
 #include "platform/ShutdownChannel.h"
 
 #include <QDeadlineTimer>
-#include <QLocalSocket>
+#include <QFile>
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 constexpr int WriteTimeoutMs = 2000;
+
+// Closes the socket however the exchange ends.
+class Socket
+{
+public:
+    Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
+    ~Socket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A blocking Unix-socket connect waits while the listener's queue is full;
+// the send timeout bounds that wait, and the request's write after it.
+void boundWrites(int fd, int ms)
+{
+    timeval limit{ms / 1000, (ms % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+bool connectTo(int fd, const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path);
+    int result = -1;
+    do {
+        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    } while (result != 0 && errno == EINTR);
+    return result == 0;
+}
+
+bool sendAll(int fd, const QByteArray& bytes)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent,
+                                 static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// Reads until `wanted` bytes came, the peer hung up, or the deadline passed.
+QByteArray receive(int fd, qsizetype wanted, const QDeadlineTimer& deadline)
+{
+    QByteArray answer;
+    char buffer[64];
+    while (answer.size() < wanted) {
+        pollfd readable{fd, POLLIN, 0};
+        const qint64 left = deadline.remainingTime();
+        if (left == 0)
+            break;
+        const int ready = ::poll(&readable, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        const ssize_t n = ::recv(fd, buffer,
+                                 static_cast<size_t>(std::min<qsizetype>(wanted - answer.size(),
+                                                                         qsizetype(sizeof buffer))),
+                                 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        answer.append(buffer, n);
+    }
+    return answer;
+}
 
 } // namespace
 
@@ -23,34 +110,23 @@ ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int re
                                             uid_t listenerUid)
 {
     const QString path = ShutdownChannel::socketPath(runtimeFolder);
-    if (path.isEmpty())
+    if (!ShutdownChannel::fitsSocketAddress(path))
         return Result::NoEditor;
 
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(ConnectTimeoutMs))
+    Socket socket;
+    if (socket.fd() < 0)
         return Result::NoEditor;
-    if (PeerUid(socket) != listenerUid)
+    boundWrites(socket.fd(), ConnectTimeoutMs);
+    if (!connectTo(socket.fd(), QFile::encodeName(path)))
+        return Result::NoEditor;
+    if (PeerUid(socket.fd()) != listenerUid)
         return Result::NoEditor;
 
-    const QByteArray request = ShutdownChannel::request();
-    if (socket.write(request) != request.size())
+    boundWrites(socket.fd(), WriteTimeoutMs);
+    if (!sendAll(socket.fd(), ShutdownChannel::request()))
         return Result::NoReply;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(WriteTimeoutMs))
-            return Result::NoReply;
-    }
 
     const QByteArray expected = ShutdownChannel::reply();
-    QByteArray answer;
-    QDeadlineTimer deadline(replyTimeoutMs);
-    while (answer.size() < expected.size()) {
-        if (socket.bytesAvailable() == 0) {
-            const qint64 left = deadline.remainingTime();
-            if (left == 0 || !socket.waitForReadyRead(static_cast<int>(left)))
-                return Result::NoReply;
-        }
-        answer += socket.read(expected.size() - answer.size());
-    }
+    const QByteArray answer = receive(socket.fd(), expected.size(), QDeadlineTimer(replyTimeoutMs));
     return answer == expected ? Result::Handled : Result::NoReply;
 }

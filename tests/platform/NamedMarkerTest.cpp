@@ -64,6 +64,22 @@ TEST_F(NamedMarkerTest, AHeldMarkerIsSeenUntilReleased)
     EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Ledgerix")), Status::Taken);
 }
 
+TEST_F(NamedMarkerTest, ProbesAtTheSameMomentDoNotSeeEachOther)
+{
+    // What a second probe meets while the first one is between its lock and its drop.
+    HeldFile probing;
+    ASSERT_TRUE(probing
+                    .open(NamedMarker::lockPath(path(), QStringLiteral("Kronlog")),
+                          HeldFile::Access::ReadCreatePrivate, HeldFile::Sharing::OthersMayRead)
+                    .ok());
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken);
+    probing.release();
+
+    NamedMarker logger;
+    ASSERT_EQ(logger.acquire(path(), QStringLiteral("Kronlog")), Status::Taken);
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::HeldByAnother);
+}
+
 TEST_F(NamedMarkerTest, AStartedProgramDoesNotInheritTheMarker)
 {
     NamedMarker holder;

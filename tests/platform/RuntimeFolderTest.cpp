@@ -49,23 +49,27 @@ protected:
 
 } // namespace
 
-TEST_F(RuntimeFolderTest, CandidateFollowsXdgRuntimeDirOrFallsBackToTmp)
+TEST_F(RuntimeFolderTest, CandidateFollowsXdgRuntimeDirThenRunUserThenTmp)
 {
     struct Case
     {
         const char* xdg;
+        bool runUserIsOurs;
         const char* expected;
     };
     const Case cases[] = {
-        {"/run/user/1000", "/run/user/1000/kronlog"},
-        {"/run/user/1000/", "/run/user/1000/kronlog"},
-        {"", "/tmp/kronlog-1000"},
-        {"relative/dir", "/tmp/kronlog-1000"}, // the XDG rules say to ignore it
+        {"/run/user/1000", false, "/run/user/1000/kronlog"},
+        {"/run/user/1000/", true, "/run/user/1000/kronlog"},
+        {"/elsewhere", true, "/elsewhere/kronlog"},
+        {"", true, "/run/user/1000/kronlog"},
+        {"", false, "/tmp/kronlog-1000"},
+        {"relative/dir", false, "/tmp/kronlog-1000"}, // the XDG rules say to ignore it
+        {"relative/dir", true, "/run/user/1000/kronlog"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RuntimeFolder::candidate(QString::fromUtf8(c.xdg), 1000),
+        EXPECT_EQ(RuntimeFolder::candidate(QString::fromUtf8(c.xdg), 1000, c.runUserIsOurs),
                   QString::fromUtf8(c.expected))
-            << c.xdg;
+            << c.xdg << " " << c.runUserIsOurs;
 }
 
 TEST_F(RuntimeFolderTest, EnsureCreatesMode0700WhateverTheUmask)
@@ -160,7 +164,9 @@ TEST_F(RuntimeFolderTest, ALinkAboveIsResolvedBeforeUse)
 
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(link));
     const QString expected = real + QStringLiteral("/kronlog");
-    EXPECT_EQ(RuntimeFolder::prepare(), std::optional<QString>(expected));
+    const RuntimeFolder::Prepared prepared = RuntimeFolder::prepare();
+    EXPECT_TRUE(prepared.ok());
+    EXPECT_EQ(prepared.folder, expected);
     EXPECT_EQ(RuntimeFolder::locate(), std::optional<QString>(expected));
 }
 
@@ -172,6 +178,42 @@ TEST_F(RuntimeFolderTest, LocateNeverCreatesPrepareDoes)
     EXPECT_EQ(RuntimeFolder::locate(), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(expected));
 
-    EXPECT_EQ(RuntimeFolder::prepare(), std::optional<QString>(expected));
+    EXPECT_EQ(RuntimeFolder::prepare().folder, expected);
     EXPECT_EQ(RuntimeFolder::locate(), std::optional<QString>(expected));
+}
+
+TEST_F(RuntimeFolderTest, PrepareNamesWhatIsWrongAndWhose)
+{
+    const QString target = sub(QStringLiteral("target"));
+    ASSERT_EQ(RuntimeFolder::ensure(target), RuntimeFolder::Status::Usable);
+    const QString link = sub(QStringLiteral("link"));
+    ASSERT_TRUE(QFile::link(target, link));
+    const QString open = sub(QStringLiteral("open"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+
+    struct Case
+    {
+        QString candidate;
+        RuntimeFolder::Status status;
+        QString culprit;
+    };
+    const Case cases[] = {
+        {link, RuntimeFolder::Status::NotADirectory, link},
+        {open, RuntimeFolder::Status::WrongMode, open},
+        {sub(QStringLiteral("none/kronlog")), RuntimeFolder::Status::Missing,
+         sub(QStringLiteral("none"))},
+    };
+    for (const Case& c : cases) {
+        const RuntimeFolder::Prepared found = RuntimeFolder::prepare(c.candidate);
+        EXPECT_EQ(found.status, c.status) << c.candidate.toStdString();
+        EXPECT_EQ(found.culprit, c.culprit);
+        const QString text = RuntimeFolder::problemText(found);
+        EXPECT_TRUE(text.contains(c.culprit)) << text.toStdString();
+        if (c.status != RuntimeFolder::Status::Missing) {
+            EXPECT_EQ(found.owner, std::optional<uid_t>(geteuid()));
+            EXPECT_TRUE(text.contains(QStringLiteral("uid %1").arg(geteuid())))
+                << text.toStdString();
+        }
+    }
 }

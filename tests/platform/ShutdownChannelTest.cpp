@@ -8,17 +8,20 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using Result = ShutdownClient::Result;
 
@@ -52,6 +55,32 @@ int boundSocket(const QByteArray& path)
         return -1;
     }
     return fd;
+}
+
+// A client socket connected to the path, or -1.
+int connectedSocket(const QString& path, bool nonBlocking = false)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(native.begin(), native.end(), address.sun_path);
+    const int fd =
+        ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the other end hangs up within the time, sending nothing.
+bool hungUpOn(int fd, int ms)
+{
+    pollfd readable{fd, POLLIN, 0};
+    if (::poll(&readable, 1, ms) != 1)
+        return false;
+    char byte = 0;
+    return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
 class ShutdownChannelTest : public ::testing::Test
@@ -144,20 +173,105 @@ TEST_F(ShutdownChannelTest, AnythingButTheRequestIsDropped)
     };
     for (const QByteArray& bytes : wrong) {
         const bool closedByServer = whileServing([&] {
-            QLocalSocket socket;
-            socket.connectToServer(ShutdownChannel::socketPath(folder));
-            if (!socket.waitForConnected(2000))
+            const int fd = connectedSocket(ShutdownChannel::socketPath(folder));
+            if (fd < 0)
                 return false;
-            socket.write(bytes);
-            socket.waitForBytesWritten(2000);
-            socket.waitForReadyRead(3000);
-            const bool answered = socket.bytesAvailable() > 0;
-            return !answered && (socket.state() == QLocalSocket::UnconnectedState ||
-                                 socket.waitForDisconnected(2000));
+            const bool closed =
+                ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL) == bytes.size() &&
+                hungUpOn(fd, 3000);
+            ::close(fd);
+            return closed;
         });
         EXPECT_TRUE(closedByServer) << bytes.constData();
     }
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ShutdownChannelTest, IdleAndGarbageClientsAreDroppedAndNeverHoldARequestBack)
+{
+    int calls = 0;
+    ShutdownServer server([&] { ++calls; });
+    ASSERT_TRUE(server.listen(folder));
+    const QString path = ShutdownChannel::socketPath(folder);
+
+    std::vector<int> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(connectedSocket(path));
+        ASSERT_GE(idle.back(), 0);
+    }
+    std::atomic<qint64> garbageSent{0};
+    std::thread garbage([&] {
+        const int fd = connectedSocket(path);
+        const QByteArray bytes(1 << 20, 'x');
+        qint64 sent = 0;
+        for (ssize_t n = 0; fd >= 0 && sent < bytes.size(); sent += n) {
+            n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+        }
+        garbageSent = sent;
+        if (fd >= 0)
+            ::close(fd);
+    });
+
+    // Answered well before any idle client's time is up.
+    EXPECT_EQ(whileServing([&] { return ShutdownClient::send(folder, 1000); }), Result::Handled);
+    EXPECT_EQ(calls, 1);
+    whileServing([&] {
+        garbage.join();
+        return 0;
+    });
+    EXPECT_LT(garbageSent.load(), qint64(1 << 20)) << "the garbage was read to its end";
+
+    const bool allDropped = whileServing([&] {
+        bool all = true;
+        for (const int fd : idle)
+            all = hungUpOn(fd, 3 * ShutdownServer::RequestWaitMs) && all;
+        return all;
+    });
+    EXPECT_TRUE(allDropped) << "an idle client was kept";
+    for (const int fd : idle)
+        ::close(fd);
+    EXPECT_TRUE(server.isListening());
+}
+
+TEST_F(ShutdownChannelTest, AFloodBeyondTheDescriptorLimitNeverEndsListening)
+{
+    constexpr int Flood = 1100;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < rlim_t(Flood + 200))
+        GTEST_SKIP() << "this process may not hold the flood's descriptors";
+    rlimit raised = saved;
+    raised.rlim_cur = std::max<rlim_t>(saved.rlim_cur, Flood + 200);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &raised), 0);
+
+    // The listener runs in a process of its own, with far fewer descriptors than the flood.
+    QProcess listener;
+    listener.start(QStringLiteral(LEDGERIX_SHUTDOWN_LISTENER), {folder, QStringLiteral("64")});
+    ASSERT_TRUE(listener.waitForReadyRead(10000)) << "the listener did not start";
+    ASSERT_EQ(listener.readLine(), QByteArray("listening\n"));
+
+    std::vector<int> flood;
+    for (int i = 0; i < Flood; ++i) {
+        const int fd = connectedSocket(ShutdownChannel::socketPath(folder), true);
+        if (fd >= 0)
+            flood.push_back(fd);
+    }
+    EXPECT_GT(flood.size(), size_t(200)) << "too few connections to run the listener out";
+
+    EXPECT_EQ(ShutdownClient::send(folder), Result::Handled);
+    EXPECT_TRUE(listener.waitForFinished(10000));
+    EXPECT_EQ(listener.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(listener.exitCode(), 0) << listener.readAllStandardError().constData();
+
+    for (const int fd : flood)
+        ::close(fd);
+    if (listener.state() != QProcess::NotRunning) {
+        listener.kill();
+        listener.waitForFinished(5000);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
 }
 
 TEST_F(ShutdownChannelTest, TheSocketIsOursAloneWhateverTheUmask)

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
 
@@ -36,7 +37,7 @@ protected:
                 .open(folders.lockPath(), HeldFile::Access::ReadExisting, HeldFile::Sharing::None)
                 .ok());
     }
-    PasswordGate::Result runGate() { return PasswordGate(state, folders.program()).run(); }
+    PasswordGate::Result runGate() { return PasswordGate(state, folders.settings()).run(); }
     bool lockHeld() const
     {
         return state.LockStream.isHeld() && StartUpFolders::refusesReaders(folders.lockPath());
@@ -140,6 +141,29 @@ TEST_F(PasswordGateTest, ALockGoneDuringThePromptFailsWithOpenError)
                   .arg(folders.lockPath()));
     EXPECT_NE(result.failure->address, 0u);
     EXPECT_TRUE(dialogs.messages().empty()) << "no wrong-password box";
+}
+
+TEST_F(PasswordGateTest, ALockSwappedForALinkDuringThePromptIsNotFollowed)
+{
+    holdLock("secret");
+    // The link's target holds what the entry will be.
+    const QString target = QFileInfo(folders.lockPath()).path() + QStringLiteral("/other");
+    QFile other(target);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    ASSERT_EQ(other.write("typed\n"), 6);
+    other.close();
+    dialogs.expectPassword(QStringLiteral("typed"), [&] {
+        ASSERT_TRUE(QFile::remove(folders.lockPath()));
+        ASSERT_TRUE(QFile::link(target, folders.lockPath()));
+    });
+
+    const PasswordGate::Result result = runGate();
+    EXPECT_FALSE(result.granted);
+    ASSERT_TRUE(result.failure);
+    EXPECT_EQ(result.failure->kind, QStringLiteral("EFOpenError"));
+    EXPECT_TRUE(result.failure->message.startsWith(
+        QStringLiteral("Cannot open file \"%1\". ").arg(folders.lockPath())));
+    EXPECT_FALSE(StartUpFolders::refusesReaders(target));
 }
 
 TEST_F(PasswordGateTest, OnlyTheStartOfALongLockIsNeeded)

@@ -2,28 +2,32 @@
 
 #include "platform/HeldFile.h"
 #include "platform/RuntimeFolder.h"
+#include "platform/SettingsFolder.h"
 
 #include <QDir>
 #include <QFile>
 
-StartUpFolders::StartUpFolders() : runtime_(QDir(base_.path()).filePath(QStringLiteral("kronlog")))
+StartUpFolders::StartUpFolders()
+    : runtime_(QDir(base_.path()).filePath(QStringLiteral("kronlog"))),
+      settings_(SettingsFolder::path(QDir(base_.path()).filePath(QStringLiteral("config")), {}))
 {
     RuntimeFolder::ensure(runtime_);
 }
 
 bool StartUpFolders::valid() const
 {
-    return base_.isValid() && program_.isValid() &&
-           RuntimeFolder::check(runtime_) == RuntimeFolder::Status::Usable;
+    return base_.isValid() && RuntimeFolder::check(runtime_) == RuntimeFolder::Status::Usable;
 }
 
 QString StartUpFolders::lockPath() const
 {
-    return QDir(program()).filePath(QStringLiteral("Lock"));
+    return QDir(settings_).filePath(QStringLiteral("Lock"));
 }
 
 bool StartUpFolders::writeLock(const QByteArray& content) const
 {
+    if (SettingsFolder::ensure(settings_) != 0)
+        return false;
     QFile file(lockPath());
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(content) == content.size();

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A private runtime folder and program folder for one test.
+// A private runtime folder and settings folder for one test. The settings
+// folder (where Lock lives) is not made: start-up makes it.
 class StartUpFolders
 {
 public:
@@ -12,15 +13,16 @@ public:
 
     bool valid() const;
     QString runtime() const { return runtime_; }
-    QString program() const { return program_.path(); }
+    QString settings() const { return settings_; }
     QString lockPath() const;
 
+    // Makes the settings folder when needed.
     bool writeLock(const QByteArray& content) const;
     // Whether some other holder refuses a reader of this file right now.
     static bool refusesReaders(const QString& path);
 
 private:
     QTemporaryDir base_;
-    QTemporaryDir program_;
     QString runtime_;
+    QString settings_;
 };

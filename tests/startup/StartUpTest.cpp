@@ -3,21 +3,29 @@
 #include "app/ShutdownCommand.h"
 #include "controls/ApplicationTitle.h"
 #include "platform/NamedMarker.h"
+#include "platform/RuntimeFolder.h"
+#include "platform/SettingsFolder.h"
 #include "platform/ShutdownChannel.h"
 #include "platform/ShutdownClient.h"
 #include "tests/startup/StartUpFolders.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using Button = Dialogs::Button;
 using Outcome = StartUp::Outcome;
@@ -62,7 +70,7 @@ TEST_F(StartUpTest, TheLoggerRefusesFirstAndNothingIsCreated)
               NamedMarker::Status::Taken);
     dialogs.expectMessage(Button::Ok);
 
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Refused);
     expectRefusal(LoggerText);
     EXPECT_FALSE(startUp.holdsMarker());
@@ -78,7 +86,7 @@ TEST_F(StartUpTest, ASecondEditorIsRefusedBeforeTheLockFile)
               NamedMarker::Status::Taken);
     dialogs.expectMessage(Button::Ok);
 
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Refused);
     expectRefusal(RunningText);
     EXPECT_FALSE(startUp.holdsMarker());
@@ -87,7 +95,7 @@ TEST_F(StartUpTest, ASecondEditorIsRefusedBeforeTheLockFile)
 
 TEST_F(StartUpTest, AMissingLockIsCreatedEmptyPrivateAndHeldWithoutAPrompt)
 {
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Granted);
     EXPECT_TRUE(dialogs.calls().empty());
     EXPECT_TRUE(startUp.holdsMarker());
@@ -103,6 +111,12 @@ TEST_F(StartUpTest, AMissingLockIsCreatedEmptyPrivateAndHeldWithoutAPrompt)
     ASSERT_EQ(::stat(QFile::encodeName(folders.lockPath()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(StartUpFolders::refusesReaders(folders.lockPath()));
+    // The settings folder and the one above it did not exist: both are made private.
+    for (const QString& folder : {folders.settings(), QFileInfo(folders.settings()).path()}) {
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
+    }
 }
 
 TEST_F(StartUpTest, WrongEntriesAskAgainUntilTheRightOne)
@@ -114,7 +128,7 @@ TEST_F(StartUpTest, WrongEntriesAskAgainUntilTheRightOne)
     }
     dialogs.expectPassword(QStringLiteral("pw"));
 
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Granted);
     EXPECT_EQ(dialogs.messages().size(), 3u);
     EXPECT_FALSE(startUp.state().PasswordCancelled);
@@ -132,7 +146,7 @@ TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
     dialogs.expectPassword(std::nullopt);
 
     bool created = false;
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.run([&] {
         created = true;
         return StartUp::MainWindow{};
@@ -147,21 +161,22 @@ TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
 TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
 {
     {
-        ASSERT_TRUE(QDir(folders.program()).mkdir(QStringLiteral("Lock")));
-        StartUp startUp(folders.runtime(), folders.program());
+        ASSERT_EQ(SettingsFolder::ensure(folders.settings()), 0);
+        ASSERT_TRUE(QDir(folders.settings()).mkdir(QStringLiteral("Lock")));
+        StartUp startUp(folders.runtime(), folders.settings());
         EXPECT_EQ(startUp.prepare(), Outcome::Failed);
         ASSERT_TRUE(startUp.failure());
         EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFCreateError"));
         EXPECT_EQ(
             startUp.failure()->message,
             QStringLiteral("Cannot create file \"%1\". Is a directory").arg(folders.lockPath()));
-        ASSERT_TRUE(QDir(folders.program()).rmdir(QStringLiteral("Lock")));
+        ASSERT_TRUE(QDir(folders.settings()).rmdir(QStringLiteral("Lock")));
     }
     {
         // A dangling link in Lock's place: nothing may be made where it points.
         const QString target = folders.runtime() + QStringLiteral("/planted");
         ASSERT_TRUE(QFile::link(target, folders.lockPath()));
-        StartUp startUp(folders.runtime(), folders.program());
+        StartUp startUp(folders.runtime(), folders.settings());
         EXPECT_EQ(startUp.prepare(), Outcome::Failed);
         ASSERT_TRUE(startUp.failure());
         EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFCreateError"));
@@ -171,13 +186,30 @@ TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
         ASSERT_TRUE(QFile::remove(folders.lockPath()));
     }
     {
+        // A link to a file of the user's: neither locked nor read as the password.
+        const QString target = folders.runtime() + QStringLiteral("/secret");
+        QFile planted(target);
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        ASSERT_TRUE(QFile::link(target, folders.lockPath()));
+        StartUp startUp(folders.runtime(), folders.settings());
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed);
+        ASSERT_TRUE(startUp.failure());
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFOpenError"));
+        EXPECT_TRUE(startUp.failure()->message.startsWith(
+            QStringLiteral("Cannot open file \"%1\". ").arg(folders.lockPath())));
+        EXPECT_FALSE(startUp.state().LockStream.isHeld());
+        EXPECT_FALSE(StartUpFolders::refusesReaders(target));
+        ASSERT_TRUE(QFile::remove(folders.lockPath()));
+    }
+    {
         ASSERT_TRUE(folders.writeLock(QByteArray()));
         HeldFile other;
         ASSERT_TRUE(other
                         .open(folders.lockPath(), HeldFile::Access::ReadExisting,
                               HeldFile::Sharing::OthersMayRead)
                         .ok());
-        StartUp startUp(folders.runtime(), folders.program());
+        StartUp startUp(folders.runtime(), folders.settings());
         EXPECT_EQ(startUp.prepare(), Outcome::Failed);
         ASSERT_TRUE(startUp.failure());
         EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFOpenError"));
@@ -188,12 +220,126 @@ TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
     EXPECT_TRUE(dialogs.calls().empty()) << "the failure is shown by the last-chance handler";
 }
 
-TEST_F(StartUpTest, WithoutARuntimeFolderTheEditorRunsUnmarked)
+TEST_F(StartUpTest, AnUnusableRuntimeFolderEndsTheStartNamingItAndItsOwner)
 {
-    StartUp startUp(std::nullopt, folders.program());
+    const QString base = QFileInfo(folders.runtime()).path();
+    const QString ownName = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    const QString target = base + QStringLiteral("/elsewhere");
+    ASSERT_EQ(RuntimeFolder::ensure(target), RuntimeFolder::Status::Usable);
+    const QString link = base + QStringLiteral("/linked");
+    ASSERT_TRUE(QFile::link(target, link));
+    // Deep enough that the socket's path no longer fits a socket address.
+    QString deep = base;
+    while (deep.size() < 110) {
+        deep += QStringLiteral("/deeper-folder");
+        ASSERT_EQ(RuntimeFolder::ensure(deep), RuntimeFolder::Status::Usable);
+    }
+    struct Case
+    {
+        QString folder;
+        QString says;
+        QString owner; // empty: there is none to name
+    };
+    std::vector<Case> cases = {
+        {link, QString::fromUtf8("символическая ссылка"), ownName},
+        {deep + QStringLiteral("/kronlog"), QString::fromUtf8("слишком длинный"), ownName},
+        {base + QStringLiteral("/missing/kronlog"), QString::fromUtf8("нет папки"), QString()},
+    };
+    if (geteuid() == 0) {
+        const QString foreign = base + QStringLiteral("/foreign");
+        EXPECT_EQ(RuntimeFolder::ensure(foreign), RuntimeFolder::Status::Usable);
+        EXPECT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        cases.push_back({foreign, QString::fromUtf8("другому пользователю"),
+                         QString::fromLocal8Bit(getpwuid(65534)->pw_name)});
+    }
+    for (const Case& c : cases) {
+        StartUp startUp(c.folder, folders.settings());
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed) << c.folder.toStdString();
+        ASSERT_TRUE(startUp.failure());
+        const QString message = startUp.failure()->message;
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFolderError"));
+        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+        EXPECT_TRUE(message.contains(u'"' + QFileInfo(c.folder).path())) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.owner)) << message.toStdString();
+        EXPECT_FALSE(startUp.holdsMarker());
+        EXPECT_FALSE(QFileInfo::exists(folders.lockPath()));
+    }
+    EXPECT_TRUE(dialogs.calls().empty()) << "the failure is shown by the last-chance handler";
+    EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Kronlog.lock")))
+        << "a marker was taken through the link";
+}
+
+TEST_F(StartUpTest, AProbeOfTheLoggerAtTheSameMomentIsNotTheLogger)
+{
+    // Another start that is probing right now holds the logger's marker shared.
+    HeldFile probing;
+    ASSERT_TRUE(probing
+                    .open(NamedMarker::lockPath(folders.runtime(), QStringLiteral("Kronlog")),
+                          HeldFile::Access::ReadCreatePrivate, HeldFile::Sharing::OthersMayRead)
+                    .ok());
+    StartUp startUp(folders.runtime(), folders.settings());
     EXPECT_EQ(startUp.prepare(), Outcome::Granted);
-    EXPECT_FALSE(startUp.holdsMarker());
-    EXPECT_TRUE(StartUpFolders::refusesReaders(folders.lockPath()));
+    EXPECT_TRUE(dialogs.calls().empty()) << "refused as if the logger ran";
+}
+
+TEST_F(StartUpTest, StartsAtOneMomentWithoutTheLoggerAllSayTheEditorRuns)
+{
+    enum Ending
+    {
+        Ran = 10,
+        SaidEditorRuns,
+        SaidLoggerRuns,
+        Other
+    };
+    int ran = 0, saidEditorRuns = 0, saidLoggerRuns = 0, other = 0;
+    for (int round = 0; round < 10; ++round) {
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> starts;
+        for (int i = 0; i < 12; ++i) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                // Every start waits at the gate, so that all of them probe at once.
+                ::close(gate[1]);
+                char byte;
+                (void)!::read(gate[0], &byte, 1);
+                ScriptedDialogs boxes;
+                DialogsInstaller use{boxes};
+                boxes.expectMessage(Button::Ok);
+                StartUp startUp(folders.runtime(), folders.settings());
+                const Outcome outcome = startUp.prepare();
+                const std::vector<ScriptedDialogs::Call> shown = boxes.messages();
+                int ending = Other;
+                if (outcome == Outcome::Granted) {
+                    ending = Ran;
+                    ::usleep(300 * 1000); // holds its marker while the others look
+                } else if (outcome == Outcome::Refused && shown.size() == 1) {
+                    ending = shown[0].text == QString::fromUtf8(RunningText)  ? SaidEditorRuns
+                             : shown[0].text == QString::fromUtf8(LoggerText) ? SaidLoggerRuns
+                                                                              : Other;
+                }
+                ::_exit(ending);
+            }
+            starts.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]); // opens the gate
+        for (const pid_t pid : starts) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            const int ending = WIFEXITED(status) ? WEXITSTATUS(status) : Other;
+            ran += ending == Ran;
+            saidEditorRuns += ending == SaidEditorRuns;
+            saidLoggerRuns += ending == SaidLoggerRuns;
+            other += ending != Ran && ending != SaidEditorRuns && ending != SaidLoggerRuns;
+        }
+        QFile::remove(folders.lockPath());
+    }
+    EXPECT_EQ(ran, 10) << "one editor in each round";
+    EXPECT_EQ(saidEditorRuns, 110);
+    EXPECT_EQ(saidLoggerRuns, 0) << "a probe at the same moment was taken for the logger";
+    EXPECT_EQ(other, 0);
 }
 
 TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
@@ -205,7 +351,7 @@ TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
         bool seen = false, markerFree = false, socketGone = false, lockHeld = false;
     } atDestroy;
 
-    StartUp startUp(folders.runtime(), folders.program());
+    StartUp startUp(folders.runtime(), folders.settings());
     const int code = startUp.run([&] {
         auto widget = std::make_unique<QWidget>();
         QWidget* window = widget.get();
@@ -233,6 +379,54 @@ TEST_F(StartUpTest, AShutdownRequestEndsTheLoopAndReleasesInOrder)
     EXPECT_FALSE(StartUpFolders::refusesReaders(folders.lockPath()));
 }
 
+TEST_F(StartUpTest, AShutdownRequestDuringTheWindowsStartUpBoxEndsTheStart)
+{
+    class Window : public QWidget
+    {
+    public:
+        explicit Window(bool& shown) : shown_(shown) {}
+
+    protected:
+        void showEvent(QShowEvent*) override { shown_ = true; }
+
+    private:
+        bool& shown_;
+    };
+
+    bool shown = false;
+    std::atomic<bool> answered{false};
+    ShutdownClient::Result answer = ShutdownClient::Result::NoEditor;
+    // While the box shows, a second start sends E; the box's loop serves it.
+    dialogs.expectMessage(Button::Ok, [&] {
+        std::thread client([&] {
+            answer = ShutdownClient::send(folders.runtime());
+            answered = true;
+        });
+        const QDeadlineTimer deadline(10000);
+        while (!answered && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        client.join();
+    });
+
+    StartUp startUp(folders.runtime(), folders.settings());
+    const int code = startUp.run([&] {
+        auto widget = std::make_unique<Window>(shown);
+        // Like the box of a file that is not a statistics file, shown by the window's creation.
+        Dialogs::instance().message(widget.get(), StartUp::applicationTitle(),
+                                    QStringLiteral("not a statistics file"), Dialogs::Icon::Stop,
+                                    {Button::Ok}, Button::Ok);
+        QTimer::singleShot(10000, qApp, &QCoreApplication::quit); // never hang
+        return StartUp::MainWindow{std::move(widget), [] {}};
+    });
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(answer, ShutdownClient::Result::Handled);
+    EXPECT_EQ(dialogs.cancelOpenCount(), 1) << "the box was not ended";
+    EXPECT_FALSE(shown) << "the window was shown after the request";
+    EXPECT_TRUE(markerFree(QStringLiteral("Ledgerix")));
+    EXPECT_FALSE(StartUpFolders::refusesReaders(folders.lockPath()));
+}
+
 TEST_F(StartUpTest, AFailureBeforeTheLoopEndsThroughTheLastChanceHandler)
 {
     struct Case
@@ -250,7 +444,7 @@ TEST_F(StartUpTest, AFailureBeforeTheLoopEndsThroughTheLastChanceHandler)
         ScriptedDialogs boxes;
         DialogsInstaller use{boxes};
         boxes.expectMessage(Button::Ok);
-        StartUp startUp(folders.runtime(), folders.program());
+        StartUp startUp(folders.runtime(), folders.settings());
         EXPECT_EQ(startUp.run(c.createWindow), 1);
         const std::vector<ScriptedDialogs::Call> shown = boxes.messages();
         ASSERT_EQ(shown.size(), 1u);

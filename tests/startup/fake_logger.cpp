@@ -8,18 +8,19 @@
 
 int main()
 {
-    const std::optional<QString> folder = RuntimeFolder::prepare();
-    if (!folder) {
+    const RuntimeFolder::Prepared runtime = RuntimeFolder::prepare();
+    if (!runtime.ok()) {
         std::fputs("fake_logger: no usable runtime folder\n", stderr);
         return 1;
     }
     NamedMarker marker;
-    if (marker.acquire(*folder, QStringLiteral("Kronlog")) != NamedMarker::Status::Taken) {
+    if (marker.acquire(runtime.folder, QStringLiteral("Kronlog")) != NamedMarker::Status::Taken) {
         std::fputs("fake_logger: could not take the marker\n", stderr);
         return 1;
     }
-    std::printf("%s\n",
-                NamedMarker::lockPath(*folder, QStringLiteral("Kronlog")).toUtf8().constData());
+    std::printf(
+        "%s\n",
+        NamedMarker::lockPath(runtime.folder, QStringLiteral("Kronlog")).toUtf8().constData());
     std::fflush(stdout);
 
     char buffer[256];

@@ -2,8 +2,8 @@
 """Whole-process start-up tests of the real binary under a private X server.
 
 Run by CTest through `xvfb-run -a`: whole_process.py <ledgerix> <fake_logger>.
-Every case gets its own runtime folder (XDG_RUNTIME_DIR) and program folder
-(LEDGERIX_PROGRAM_DIR). The boxes shown before any window are answered the way
+Every case gets its own runtime folder (XDG_RUNTIME_DIR) and settings folder
+(XDG_CONFIG_HOME, where kronlog/Lock lives). The boxes shown before any window are answered the way
 a user closes them: a WM_DELETE_WINDOW message to the window, sent through
 libX11, which the box takes as its OK button.
 """
@@ -117,6 +117,7 @@ class X:
         self.net_wm_name, self.utf8 = atom(b"_NET_WM_NAME"), atom(b"UTF8_STRING")
         self.net_wm_pid, self.cardinal = atom(b"_NET_WM_PID"), atom(b"CARDINAL")
         self.protocols, self.delete = atom(b"WM_PROTOCOLS"), atom(b"WM_DELETE_WINDOW")
+        self.net_wm_icon = atom(b"_NET_WM_ICON")
 
     def _property(self, window, prop, kind):
         actual, fmt = ctypes.c_ulong(), ctypes.c_int()
@@ -161,6 +162,9 @@ class X:
             if children:
                 self.lib.XFree(children)
         return found
+
+    def has_icon(self, window):
+        return self._property(window, self.net_wm_icon, self.cardinal) is not None
 
     def _xtest(self):
         if not hasattr(self, "xtst"):
@@ -255,25 +259,43 @@ def locked_by_another(path):
 
 
 class Case:
-    """A runtime folder and a program folder of their own, and the processes started."""
+    """A runtime folder and a settings folder of their own, and the processes started."""
 
     def __init__(self, x, name, owner=None):
         self.x, self.name = x, name
         self.base = tempfile.mkdtemp(prefix=f"ledgerix-{name}-")
         os.chmod(self.base, 0o755)
         self.xdg = os.path.join(self.base, "xdg")
-        self.program = os.path.join(self.base, "program")
+        self.config = os.path.join(self.base, "config")
         os.mkdir(self.xdg, 0o700)
-        os.mkdir(self.program, 0o755)
+        os.mkdir(self.config, 0o755)
         if owner is not None:
             os.chown(self.xdg, owner.pw_uid, owner.pw_gid)
         self.runtime = os.path.join(self.xdg, "kronlog")
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, LEDGERIX_PROGRAM_DIR=self.program)
+        self.settings = os.path.join(self.config, "kronlog")
+        self.lock = os.path.join(self.settings, "Lock")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, XDG_CONFIG_HOME=self.config)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.processes = []
 
     def path(self, *parts):
         return os.path.join(*parts)
+
+    def write_lock(self, content):
+        os.makedirs(self.settings, 0o700, exist_ok=True)
+        with open(self.lock, "wb") as f:
+            f.write(content)
+
+    def as_nobody(self):
+        """The environment for a start as nobody, who cannot read root's X authority file."""
+        authority = os.environ.get("XAUTHORITY")
+        env = dict(self.env)
+        if authority:
+            copy = self.path(self.base, "Xauthority")
+            shutil.copyfile(authority, copy)
+            os.chown(copy, 65534, 65534)
+            env["XAUTHORITY"] = copy
+        return env
 
     def start(self, *args, user=None, env=None, memory_limit=None):
         command = [LEDGERIX, *args]
@@ -305,13 +327,14 @@ class Case:
         process.stderr_file.seek(0)
         return process.stderr_file.read().decode("utf-8", "replace")
 
-    def window_of(self, process, title_prefix, timeout=15):
+    def window_of(self, process, title_prefix, timeout=15, exact=False):
         def find():
             check(process.poll() is None,
                   f"pid {process.pid} ended ({process.returncode}) before showing "
                   f"\"{title_prefix}\": {self.stderr_of(process)}")
             for window, pid, title in self.x.windows():
-                if pid == process.pid and title.startswith(title_prefix):
+                if pid == process.pid and (title == title_prefix if exact
+                                           else title.startswith(title_prefix)):
                     return window
             return None
         window = wait_until(find, timeout)
@@ -321,7 +344,7 @@ class Case:
     def start_editor(self):
         editor = self.start()
         self.window_of(editor, TITLE)
-        check(locked_by_another(self.path(self.program, "Lock")), "the editor holds Lock")
+        check(locked_by_another(self.lock), "the editor holds Lock")
         return editor
 
     def end_editor(self, editor):
@@ -370,13 +393,17 @@ def shutdown_command_without_editor(case):
         check(case.run(argument) == 0, f"{argument}: exit 0")
     check(case.run("E", env=headless(case.env)) == 0, "E needs no display")
     check(os.listdir(case.xdg) == [], f"E created {os.listdir(case.xdg)} in the runtime folder")
-    check(os.listdir(case.program) == [], "E touched the program folder")
+    check(os.listdir(case.config) == [], "E touched the settings folder")
 
 
 def shutdown_command_ends_the_editor(case):
     editor = case.start_editor()
-    lock = case.path(case.program, "Lock")
+    window = case.window_of(editor, TITLE)
+    check(wait_until(lambda: case.x.has_icon(window), 5), "the window has no icon")
+    lock = case.lock
     check(os.path.getsize(lock) == 0, "an empty Lock was created")
+    check(os.stat(lock).st_mode & 0o777 == 0o600, "Lock is its owner's alone")
+    check(os.stat(case.settings).st_mode & 0o777 == 0o700, "the settings folder is private")
     # The logger starting meanwhile does not stop the command.
     with logger_running(case):
         case.end_editor(editor)
@@ -386,8 +413,7 @@ def shutdown_command_ends_the_editor(case):
 
 
 def shutdown_command_finds_nothing_at_the_prompt(case):
-    with open(case.path(case.program, "Lock"), "wb") as f:
-        f.write(b"secret\r\n")
+    case.write_lock(b"secret\r\n")
     editor = case.start()
     prompt = case.window_of(editor, "Ввод пароля...")
     check(case.run("E") == 0, "E ends with 0")
@@ -397,7 +423,7 @@ def shutdown_command_finds_nothing_at_the_prompt(case):
     case.x.close(prompt)  # the close box cancels
     check(case.finish(editor) == 0, "a cancelled prompt ends with 0")
     check(not any(p == editor.pid for _, p, _ in case.x.windows()), "no main window")
-    with open(case.path(case.program, "Lock"), "rb") as f:
+    with open(case.lock, "rb") as f:
         check(f.read() == b"secret\r\n", "the Lock is kept")
 
 
@@ -405,12 +431,12 @@ def logger_running_refuses(case):
     with logger_running(case):
         check(answer_error_box(case, case.start()) == 0, "refused with 0")
     check(not os.path.exists(case.path(case.runtime, "Ledgerix.lock")), "no marker taken")
-    check(not os.path.exists(case.path(case.program, "Lock")), "no Lock created")
+    check(not os.path.exists(case.lock), "no Lock created")
 
 
 def second_start_refused(case):
     first = case.start_editor()
-    lock = case.path(case.program, "Lock")
+    lock = case.lock
     check(answer_error_box(case, case.start()) == 0, "the second start ends with 0")
     check(first.poll() is None, "the first editor still runs")
     check(locked_by_another(lock), "the first editor still holds Lock")
@@ -420,17 +446,10 @@ def second_start_refused(case):
 def lock_cannot_be_created(case):
     if not IS_ROOT:
         raise Skip("running as another uid needs root")
-    # nobody cannot reach root's X authority file: give it a copy.
-    authority = os.environ.get("XAUTHORITY")
-    env = dict(case.env)
-    if authority:
-        copy = case.path(case.base, "Xauthority")
-        shutil.copyfile(authority, copy)
-        os.chown(copy, 65534, 65534)
-        env["XAUTHORITY"] = copy
-    case.env = env
+    # The settings folder is root's: nobody can make kronlog/ in it.
+    case.env = case.as_nobody()
     process = case.start(user="nobody")
-    lock = case.path(case.program, "Lock")
+    lock = case.lock
     case.x.close(case.window_of(process, "Application Error"))
     check(case.finish(process) == 1, "exit code 1")
     text = case.stderr_of(process)
@@ -543,9 +562,8 @@ def foreign_client_refused(case):
 def a_huge_lock_is_read_only_as_far_as_needed(case):
     """A sparse Lock far larger than the memory the editor may use: the right
     password still opens it."""
-    lock = case.path(case.program, "Lock")
-    with open(lock, "wb") as f:
-        f.write(b"secret\r\n")
+    case.write_lock(b"secret\r\n")
+    with open(case.lock, "r+b") as f:
         f.truncate(16 << 30)
     if SANITIZED:
         # The same bound, told to the sanitizer's allocator instead.
@@ -566,7 +584,8 @@ def planted_files_neither_stall_nor_mislead(case):
     for name in ("Kronlog.lock", "Ledgerix.lock"):
         os.mkfifo(case.path(case.runtime, name), 0o600)
     target = case.path(case.base, "planted")
-    os.symlink(target, case.path(case.program, "Lock"))
+    os.makedirs(case.settings, 0o700)
+    os.symlink(target, case.lock)
     process = case.start()
     case.x.close(case.window_of(process, "Application Error"))
     check(case.finish(process) == 1, "exit code 1")
@@ -574,13 +593,105 @@ def planted_files_neither_stall_nor_mislead(case):
     check(not os.path.lexists(target), "Lock was made where the link points")
 
     # With a real Lock the editor runs, unmarked, so no shutdown command reaches it.
-    os.remove(case.path(case.program, "Lock"))
+    os.remove(case.lock)
     editor = case.start()
     window = case.window_of(editor, TITLE)
     check(case.run("E") == 0 and editor.poll() is None, "an unmarked editor has no channel")
     case.x.close(window)
     check(case.finish(editor) == 0, "closed with 0")
 
+
+
+def a_lock_that_is_a_link_is_refused(case):
+    target = case.path(case.base, "authorized_keys")
+    with open(target, "wb") as f:
+        f.write(b"ssh-ed25519 AAAA\n")
+    os.makedirs(case.settings, 0o700)
+    os.symlink(target, case.lock)
+    process = case.start()
+    case.x.close(case.window_of(process, "Application Error"))
+    check(case.finish(process) == 1, "exit code 1")
+    text = case.stderr_of(process)
+    check(f"EFOpenError" in text and f"Cannot open file \"{case.lock}\"" in text, text)
+    check(not locked_by_another(target), "the link's target is held")
+
+
+def runtime_folder_refused(case):
+    """A runtime folder that is not ours, not a folder, cannot be made or is too deep
+    for a socket ends the start: the box, a line naming the folder and its owner, 1."""
+    me = pwd.getpwuid(os.geteuid()).pw_name
+    linked = case.path(case.base, "linked")
+    os.mkdir(case.path(case.base, "mine"), 0o700)
+    os.symlink(case.path(case.base, "mine"), case.path(linked))
+    deep = case.base
+    while len(deep) < 120:
+        deep = os.path.join(deep, "a-rather-long-folder-name")
+        os.mkdir(deep, 0o700)
+    variants = [
+        # (what, XDG_RUNTIME_DIR, folder named, owner named, start as nobody)
+        ("a link", None, case.runtime, me, False),
+        ("too long", deep, os.path.join(deep, "kronlog"), me, False),
+    ]
+    if IS_ROOT:
+        # Like /tmp: a folder where anyone may make things, and nobody came first.
+        shared = case.path(case.base, "shared")
+        os.mkdir(shared)
+        os.chmod(shared, 0o1777)
+        subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                        "mkdir", "-m", "700", os.path.join(shared, "kronlog")], check=True)
+        readonly = case.path(case.base, "readonly")
+        os.mkdir(readonly, 0o500)
+        os.chown(readonly, 65534, 65534)
+        variants += [
+            ("made by another user", shared, os.path.join(shared, "kronlog"), "nobody", False),
+            ("a read-only parent", readonly, readonly, "nobody", True),
+        ]
+    os.symlink(case.path(case.base, "mine"), case.runtime)
+    for what, xdg, folder, owner, as_nobody in variants:
+        env = case.as_nobody() if as_nobody else dict(case.env)
+        if xdg:
+            env["XDG_RUNTIME_DIR"] = xdg
+        process = case.start(env=env, user="nobody" if as_nobody else None)
+        case.x.close(case.window_of(process, "Application Error"))
+        code = case.finish(process)
+        text = case.stderr_of(process)
+        check(code == 1, f"{what}: exit {code}, not 1")
+        check("EFolderError" in text and f"\"{folder}" in text and owner in text,
+              f"{what}: stderr {text!r}")
+        check(not os.listdir(case.path(case.base, "mine")), f"{what}: used through the link")
+        check(not os.path.exists(case.lock), f"{what}: Lock was made")
+        check(case.run("E", env=env) == 0, f"{what}: E ends with 0")
+
+
+def shutdown_during_the_start_up_box(case):
+    """E reaches an editor whose window is still showing the box of a foreign file."""
+    foreign = case.path(case.base, "text.data")
+    with open(foreign, "wb") as f:
+        f.write(b"just some text\n")
+    editor = case.start(foreign)
+    case.window_of(editor, TITLE, exact=True)  # the box; the main window's title goes on
+    check(not any(p == editor.pid and t != TITLE for _, p, t in case.x.windows()),
+          "the main window is up already")
+    check(case.run("E") == 0, "E ends with 0")
+    check(case.finish(editor, 15) == 0, "the editor ends with 0")
+
+
+def options_without_a_display(case):
+    env = headless(case.env)
+    def run(*args):
+        return subprocess.run([LEDGERIX, *args], env=env, capture_output=True, timeout=15)
+    shown = run("--help")
+    check(shown.returncode == 0, f"--help: exit {shown.returncode}: {shown.stderr!r}")
+    check(b"--version" in shown.stdout and b"Kronlog" in shown.stdout, f"{shown.stdout!r}")
+    shown = run("--version")
+    check(shown.returncode == 0 and shown.stdout == b"ledgerix 1.0.1.32\n",
+          f"--version: {shown.returncode} {shown.stdout!r}")
+    shown = run("--frobnicate")
+    check(shown.returncode == 2, f"an unknown option: exit {shown.returncode}, not 2")
+    check(b"frobnicate" in shown.stderr and shown.stdout == b"", f"{shown.stderr!r}")
+    shown = run("-platform", "offscreen", "E")
+    check(shown.returncode == 0, f"E after Qt's options: exit {shown.returncode}")
+    check(os.listdir(case.xdg) == [] and os.listdir(case.config) == [], "an option made folders")
 
 
 def no_display_fails_in_order(case):
@@ -602,6 +713,10 @@ CASES = [
     foreign_client_refused,
     a_huge_lock_is_read_only_as_far_as_needed,
     planted_files_neither_stall_nor_mislead,
+    a_lock_that_is_a_link_is_refused,
+    runtime_folder_refused,
+    shutdown_during_the_start_up_box,
+    options_without_a_display,
     no_display_fails_in_order,
 ]
 
