@@ -1,0 +1,152 @@
+#include "statfile/ListIndex.h"
+
+#include "statfile/ByteReader.h"
+#include "statfile/ByteWriter.h"
+#include "statfile/ListFileFormat.h"
+#include "statfile/RowRecord.h"
+
+#include <optional>
+
+namespace {
+
+// Sub-item count and image index stand before the caption.
+constexpr std::size_t CaptionOffset = 2 + 4;
+
+// Steps over one row record, checking each length against the bytes left; nothing is kept.
+bool skipRow(ByteReader& reader)
+{
+    std::uint16_t subItemCount = 0;
+    if (!reader.readU16(subItemCount) || !reader.skip(4) || !reader.skipText())
+        return false;
+    for (std::size_t i = 0; i < subItemCount; ++i) {
+        if (!reader.skipText())
+            return false;
+    }
+    return true;
+}
+
+// A reader placed on the first sub-item of a validated row record.
+ByteReader subItemsOf(std::string_view record)
+{
+    ByteReader reader(record);
+    reader.skip(CaptionOffset);
+    reader.skipText();
+    return reader;
+}
+
+} // namespace
+
+ListIndexResult ReadListIndex(std::string_view bytes)
+{
+    if (!bytes.starts_with(ListFileFormat::Signature))
+        return {ListIndex(), ListFileError::NotListFile};
+
+    ListIndexResult result;
+    ListIndex& index = result.index;
+    index.bytes_ = bytes;
+    index.listSize_ = ListFileFormat::Signature.size();
+    // A file that ends right behind the signature is an empty list.
+    if (bytes.size() == ListFileFormat::Signature.size())
+        return result;
+
+    ByteReader reader(bytes);
+    reader.skip(ListFileFormat::Signature.size());
+    std::uint16_t rowCount = 0;
+    // The count is checked against the bytes left before anything is reserved for it.
+    if (!reader.readU16(rowCount) || rowCount > reader.remaining() / ListFileFormat::MinRowSize)
+        return {ListIndex(), ListFileError::Truncated};
+
+    index.starts_.reserve(std::size_t{rowCount} + 1);
+    for (std::size_t row = 0; row < rowCount; ++row) {
+        index.starts_.push_back(reader.position());
+        if (!skipRow(reader))
+            return {ListIndex(), ListFileError::Truncated};
+    }
+    index.starts_.push_back(reader.position());
+    index.listSize_ = reader.position();
+    return result;
+}
+
+std::string_view ListIndex::rowBytes(std::size_t row) const
+{
+    return bytes_.substr(starts_[row], starts_[row + 1] - starts_[row]);
+}
+
+std::size_t ListIndex::subItemCount(std::size_t row) const
+{
+    ByteReader reader(rowBytes(row));
+    std::uint16_t count = 0;
+    reader.readU16(count);
+    return count;
+}
+
+std::int32_t ListIndex::imageIndex(std::size_t row) const
+{
+    ByteReader reader(rowBytes(row));
+    std::int32_t image = -1;
+    reader.skip(2);
+    reader.readI32(image);
+    return image;
+}
+
+std::string_view ListIndex::caption(std::size_t row) const
+{
+    ByteReader reader(rowBytes(row));
+    std::string_view text;
+    reader.skip(CaptionOffset);
+    reader.readTextView(text);
+    return text;
+}
+
+std::string_view ListIndex::subItem(std::size_t row, std::size_t subItem) const
+{
+    if (subItem >= subItemCount(row))
+        return {};
+    ByteReader reader = subItemsOf(rowBytes(row));
+    for (std::size_t i = 0; i < subItem; ++i)
+        reader.skipText();
+    std::string_view text;
+    reader.readTextView(text);
+    return text;
+}
+
+StatRow ListIndex::toStatRow(std::size_t row) const
+{
+    StatRow result;
+    result.caption = caption(row);
+    result.imageIndex = imageIndex(row);
+    result.subItems.resize(subItemCount(row));
+    ByteReader reader = subItemsOf(rowBytes(row));
+    for (std::string& text : result.subItems)
+        reader.readText(text);
+    return result;
+}
+
+WriteResult WriteListFile(const ListIndex& index, const std::vector<ListRowSource>& rows)
+{
+    const WriteResult tooLarge{{}, ListFileError::TooLarge};
+    if (rows.size() > ListFileFormat::MaxCount)
+        return tooLarge;
+    std::size_t size = ListFileFormat::HeaderSize;
+    for (const ListRowSource& source : rows) {
+        if (!source.row) {
+            size += index.rowBytes(source.indexRow).size();
+            continue;
+        }
+        const std::optional<std::size_t> recordSize = RowRecordSize(*source.row);
+        if (!recordSize)
+            return tooLarge;
+        size += *recordSize;
+    }
+
+    ByteWriter writer(size);
+    writer.writeBytes(ListFileFormat::Signature);
+    writer.writeU16(rows.size());
+    for (const ListRowSource& source : rows) {
+        if (source.row)
+            WriteRowRecord(writer, *source.row);
+        else
+            writer.writeBytes(index.rowBytes(source.indexRow));
+    }
+    return WriteResult{writer.take(), ListFileError::None};
+}
