@@ -1,9 +1,9 @@
 #include "statfile/ListIndex.h"
 
 #include "AllocationWatch.h"
-#include "FileBytes.h"
-#include "StatRowTesting.h"
 #include "statfile/ListFile.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <climits>
 #include <cstdlib>
@@ -61,9 +61,7 @@ void expectAgreement(std::string_view bytes, const std::string& what)
 // length above 255, so that a cut can fall into every kind of field.
 std::string smallFile()
 {
-    return FileBytes()
-        .raw("LVF")
-        .u16(2)
+    return ListFileBytes::Header(2)
         .row(0, -1, "first")
         .row(3, 7, std::string(300, '\xE0'))
         .text("00:\0"
@@ -75,16 +73,7 @@ std::string smallFile()
 
 std::string editorFile()
 {
-    FileBytes file;
-    file.raw("LVF").u16(3);
-    for (int n = 0; n < 3; ++n) {
-        file.row(4, -1, "0" + std::to_string(n + 1) + ".03.2004  21:05:09")
-            .text("02:30:00")
-            .text("07.03.2004  23:35:09")
-            .text("0012.50")
-            .text(std::to_string(1000 + n));
-    }
-    return file.str();
+    return ListFileBytes::Of(ConnectionRows(3));
 }
 
 TEST(ListIndex, AgreesWithTheReaderOnEveryCut)
@@ -148,8 +137,7 @@ TEST(ListIndex, CostsOneSmallEntryPerRowWhateverTheRowsHold)
 {
     // 200 rows of 65535 empty texts: 26 MB of bytes, 13 million texts.
     constexpr std::size_t rows = 200;
-    FileBytes file;
-    file.raw("LVF").u16(rows);
+    ListFileBytes file = ListFileBytes::Header(rows);
     const std::string emptyTexts(2 * 65535, '\0');
     for (std::size_t row = 0; row < rows; ++row)
         file.row(65535, -1, "").raw(emptyTexts);
@@ -171,7 +159,7 @@ TEST(ListIndex, CostsOneSmallEntryPerRowWhateverTheRowsHold)
 
 TEST(ListIndex, RefusesALyingCountWithoutAllocatingForIt)
 {
-    const std::string file = FileBytes().raw("LVF").u16(65535).u16(65535).raw("\xFF\xFF\xFF").str();
+    const std::string file = ListFileBytes::Header(65535).u16(65535).raw("\xFF\xFF\xFF").str();
     AllocationWatch watch;
     EXPECT_EQ(ReadListIndex(file).error, ListFileError::Truncated);
     EXPECT_LT(watch.largest(), 4096u);
@@ -179,7 +167,7 @@ TEST(ListIndex, RefusesALyingCountWithoutAllocatingForIt)
 
 TEST(ListIndex, MissingSubItemIsEmpty)
 {
-    const std::string file = FileBytes().raw("LVF").u16(1).row(1, -1, "c").text("x").str();
+    const std::string file = ListFileBytes::Header(1).row(1, -1, "c").text("x").str();
     const ListIndexResult indexed = ReadListIndex(file);
     ASSERT_EQ(indexed.error, ListFileError::None);
     EXPECT_EQ(indexed.index.subItem(0, 0), "x");
