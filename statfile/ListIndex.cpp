@@ -5,6 +5,7 @@
 #include "statfile/ListFileFormat.h"
 #include "statfile/RowRecord.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace {
@@ -12,17 +13,29 @@ namespace {
 // Sub-item count and image index stand before the caption.
 constexpr std::size_t CaptionOffset = 2 + 4;
 
-// Steps over one row record, checking each length against the bytes left; nothing is kept.
-bool skipRow(ByteReader& reader)
+// The offset behind the row record that starts at `at`, or nothing when the bytes end before
+// it does. Each length is checked against the bytes left; nothing is kept. Reading a list is
+// mostly this loop, hence the plain pointers.
+std::optional<std::size_t> rowEnd(std::string_view bytes, std::size_t at)
 {
-    std::uint16_t subItemCount = 0;
-    if (!reader.readU16(subItemCount) || !reader.skip(4) || !reader.skipText())
-        return false;
-    for (std::size_t i = 0; i < subItemCount; ++i) {
-        if (!reader.skipText())
-            return false;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(bytes.data());
+    const unsigned char* const end = begin + bytes.size();
+    const unsigned char* p = begin + at;
+    if (end - p < static_cast<std::ptrdiff_t>(CaptionOffset))
+        return std::nullopt;
+    const unsigned subItemCount = p[0] | (p[1] << 8);
+    p += CaptionOffset;
+    // The caption, then the sub-items: a 16-bit length and that many bytes each.
+    for (unsigned text = 0; text <= subItemCount; ++text) {
+        if (end - p < 2)
+            return std::nullopt;
+        const auto length = static_cast<std::ptrdiff_t>(p[0] | (p[1] << 8));
+        p += 2;
+        if (end - p < length)
+            return std::nullopt;
+        p += length;
     }
-    return true;
+    return static_cast<std::size_t>(p - begin);
 }
 
 // A reader placed on the first sub-item of a validated row record.
@@ -57,13 +70,16 @@ ListIndexResult ReadListIndex(std::string_view bytes)
         return {ListIndex(), ListFileError::Truncated};
 
     index.starts_.reserve(std::size_t{rowCount} + 1);
+    std::size_t at = reader.position();
     for (std::size_t row = 0; row < rowCount; ++row) {
-        index.starts_.push_back(reader.position());
-        if (!skipRow(reader))
+        index.starts_.push_back(at);
+        const std::optional<std::size_t> next = rowEnd(bytes, at);
+        if (!next)
             return {ListIndex(), ListFileError::Truncated};
+        at = *next;
     }
-    index.starts_.push_back(reader.position());
-    index.listSize_ = reader.position();
+    index.starts_.push_back(at);
+    index.listSize_ = at;
     return result;
 }
 
