@@ -60,21 +60,7 @@ ReadResult ReadListFile(std::string_view bytes)
 
 WriteResult WriteListFile(const std::vector<StatRow>& rows)
 {
-    const WriteResult tooLarge{{}, ListFileError::TooLarge};
-    if (rows.size() > ListFileFormat::MaxCount)
-        return tooLarge;
-    std::size_t size = ListFileFormat::HeaderSize;
-    for (const StatRow& row : rows) {
-        const std::optional<std::size_t> recordSize = RowRecordSize(row);
-        if (!recordSize)
-            return tooLarge;
-        size += *recordSize;
-    }
-
-    ByteWriter writer(size);
-    writer.writeBytes(ListFileFormat::Signature);
-    writer.writeU16(rows.size());
-    for (const StatRow& row : rows)
-        WriteRowRecord(writer, row);
-    return WriteResult{writer.take(), ListFileError::None};
+    return WriteRowRecords(
+        rows.size(), [&rows](std::size_t i) { return RowRecordSize(rows[i]); },
+        [&rows](ByteWriter& writer, std::size_t i) { WriteRowRecord(writer, rows[i]); });
 }

@@ -140,29 +140,19 @@ StatRow ListIndex::toStatRow(std::size_t row) const
 
 WriteResult WriteListFile(const ListIndex& index, const std::vector<ListRowSource>& rows)
 {
-    const WriteResult tooLarge{{}, ListFileError::TooLarge};
-    if (rows.size() > ListFileFormat::MaxCount)
-        return tooLarge;
-    std::size_t size = ListFileFormat::HeaderSize;
-    for (const ListRowSource& source : rows) {
-        if (!source.row) {
-            size += index.rowBytes(source.indexRow).size();
-            continue;
-        }
-        const std::optional<std::size_t> recordSize = RowRecordSize(*source.row);
-        if (!recordSize)
-            return tooLarge;
-        size += *recordSize;
-    }
-
-    ByteWriter writer(size);
-    writer.writeBytes(ListFileFormat::Signature);
-    writer.writeU16(rows.size());
-    for (const ListRowSource& source : rows) {
-        if (source.row)
-            WriteRowRecord(writer, *source.row);
-        else
-            writer.writeBytes(index.rowBytes(source.indexRow));
-    }
-    return WriteResult{writer.take(), ListFileError::None};
+    return WriteRowRecords(
+        rows.size(),
+        [&](std::size_t i) -> std::optional<std::size_t> {
+            const ListRowSource& source = rows[i];
+            if (source.row)
+                return RowRecordSize(*source.row);
+            return index.rowBytes(source.indexRow).size();
+        },
+        [&](ByteWriter& writer, std::size_t i) {
+            const ListRowSource& source = rows[i];
+            if (source.row)
+                WriteRowRecord(writer, *source.row);
+            else
+                writer.writeBytes(index.rowBytes(source.indexRow));
+        });
 }

@@ -79,12 +79,15 @@ TEST(ListFileRead, EveryCutOfAValidFileIsTruncated)
     }
 }
 
-TEST(AllocationWatch, SeesALargeRequest)
+TEST(AllocationWatch, SeesTheLargestRequestAndTheirSum)
 {
     AllocationWatch watch;
     auto block = std::make_unique<char[]>(100000);
-    block[0] = 1;
+    auto other = std::make_unique<char[]>(60000);
+    block[0] = other[0] = 1;
     EXPECT_GE(watch.largest(), 100000u);
+    EXPECT_LT(watch.largest(), 160000u);
+    EXPECT_GE(watch.total(), 160000u);
 }
 
 class LyingCount : public testing::TestWithParam<BytesCase>
