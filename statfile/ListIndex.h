@@ -2,6 +2,7 @@
 
 #include "statfile/ListFile.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,11 +14,11 @@
 // from the bytes, and nothing per text is kept, so the index costs one entry per row whatever
 // the rows hold.
 //
+// The index keeps a view of the bytes it was read from: they must stay alive and in place
+// (neither freed nor moved) for as long as the index is used.
 struct ListIndexResult;
 ListIndexResult ReadListIndex(std::string_view bytes);
 
-// The index keeps a view of the bytes it was read from: they must stay alive and in place
-// (neither freed nor moved) for as long as the index is used.
 class ListIndex
 {
 public:
@@ -56,8 +57,10 @@ struct ListIndexResult
 };
 // Never reads past the last row, so `bytes` may be a view of a mapped or partly read file.
 ListIndexResult ReadListIndex(std::string_view bytes);
-// The index would outlive a temporary's bytes.
-ListIndexResult ReadListIndex(std::string&& bytes) = delete;
+// The index would outlive a temporary string's bytes (an lvalue deduces std::string& and
+// passes to the view above).
+template <std::same_as<std::string> Bytes>
+ListIndexResult ReadListIndex(Bytes&& bytes) = delete;
 
 // One row of a list to write: row `indexRow` of the index, copied as its bytes, or, when `row`
 // is set, that row.
