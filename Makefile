@@ -29,7 +29,7 @@ install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 format:
-	find rules statfile platform controls editor about app tests fuzz \
+	find rules statfile platform controls editor about app tests fuzz bench examples \
 		-name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
