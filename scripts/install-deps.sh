@@ -32,6 +32,7 @@ xvfb
 xauth
 x11-utils
 imagemagick
+clang-format
 util-linux
 python3
 libxtst6
