@@ -37,21 +37,32 @@ std::string RowLine(std::size_t row, const std::string& text)
 
 std::optional<std::string> ReadBytes(const QString& path)
 {
-    QFile file(path);
+    const auto failed = [&](const QString& why) {
+        Complain(u"'%1': %2"_s.arg(path, why).toStdString());
+        return std::nullopt;
+    };
     if (QFileInfo(path).isDir()) {
-        Complain(u"'%1': is a folder"_s.arg(path).toStdString());
-        return std::nullopt;
+        return failed(u"is a folder"_s);
     }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
-        return std::nullopt;
+        return failed(file.errorString());
     }
-    const QByteArray bytes = file.readAll();
+    // Straight into the string for a plain file: a statistics file may be megabytes.
+    std::string bytes;
+    if (file.isSequential()) {
+        bytes = file.readAll().toStdString();
+    } else {
+        bytes.resize(static_cast<std::size_t>(file.size()));
+        if (file.read(bytes.data(), file.size()) != file.size()) {
+            return failed(file.error() != QFileDevice::NoError ? file.errorString()
+                                                               : u"cannot be read whole"_s);
+        }
+    }
     if (file.error() != QFileDevice::NoError) {
-        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
-        return std::nullopt;
+        return failed(file.errorString());
     }
-    return bytes.toStdString();
+    return std::optional<std::string>(std::move(bytes));
 }
 
 // The rows of a statistics file, or a complaint about it.
