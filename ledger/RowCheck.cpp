@@ -65,13 +65,16 @@ RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect
 
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
-    const std::string expected = deriveDisconnect ? ExpectedDisconnect(row) : std::string();
-    if (deriveDisconnect && expected != row.subItems[Disconnect]) {
-        session.disconnectFollows = false;
-        std::string message =
-            FillPlaceholder(DisconnectMismatchMessage, Cp1251ToUtf8(row.subItems[Disconnect]));
-        reading.findings.push_back(
-            {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
+    if (deriveDisconnect) {
+        const std::string& stored = row.subItems[Disconnect];
+        const std::string expected = ExpectedDisconnect(row);
+        if (expected != stored) {
+            session.disconnectFollows = false;
+            const std::string message =
+                FillPlaceholder(DisconnectMismatchMessage, Cp1251ToUtf8(stored));
+            reading.findings.push_back(
+                {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
+        }
     }
     reading.session = session;
     return reading;
