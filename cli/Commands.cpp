@@ -30,6 +30,12 @@ void Complain(const std::string& text)
     Write(stderr, "ledgerix-cli: " + text + "\n");
 }
 
+// "1 row is", "2 rows are"; `what`, when given, ends in a space.
+std::string RowsAre(std::size_t count, const std::string& what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "row is" : "rows are");
+}
+
 std::string RowLine(std::size_t row, const std::string& text)
 {
     return "строка " + std::to_string(row) + ": " + text + "\n";
@@ -117,8 +123,7 @@ int Summary(const Invocation& invocation)
         Write(stderr, RowLine(row.row, row.reason));
     }
     if (!report.unreadable.empty()) {
-        Complain(std::to_string(report.unreadable.size()) +
-                 " unreadable rows are left out of the totals");
+        Complain(RowsAre(report.unreadable.size(), "unreadable ") + " left out of the totals");
         return ExitFailed;
     }
     return ExitDone;
@@ -142,8 +147,7 @@ int Export(const Invocation& invocation)
                                        ": CSV держит четыре подэлемента и индекс -1"));
     }
     if (!lost.empty() && delivered == ExitDone) {
-        Complain(std::to_string(lost.size()) +
-                 " rows are not whole in CSV; --format json keeps them");
+        Complain(RowsAre(lost.size(), "") + " not whole in CSV; --format json keeps them");
         return ExitFailed;
     }
     return delivered;
