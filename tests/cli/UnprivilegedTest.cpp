@@ -6,76 +6,92 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Permission bits bind only an unprivileged user: CTest runs these again as nobody when the
-// suite runs as root.
-class Unprivileged : public ::testing::Test
+namespace {
+
+// A folder and files that belong to the user the program runs as.
+class UnprivilegedFolder
 {
-protected:
-    void SetUp() override
+public:
+    UnprivilegedFolder() { own(dir_.path()); }
+
+    QString file(const QString& name, const std::string& bytes) const
+    {
+        const QString path = dir_.filePath(name);
+        WriteBytes(path, bytes);
+        own(path);
+        return path;
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    static void own(const QString& path)
     {
         if (::geteuid() == 0) {
-            ASSERT_TRUE(qEnvironmentVariableIsEmpty("LEDGERIX_EXPECT_UNPRIVILEGED"))
-                << "meant to run as an unprivileged user, but runs as root";
-            GTEST_SKIP() << "root ignores permission bits";
+            EXPECT_EQ(::chown(QFile::encodeName(path).constData(), UnprivilegedId, UnprivilegedId),
+                      0);
         }
-        ASSERT_TRUE(dir.isValid());
-        csv = dir.filePath(QStringLiteral("rows.csv"));
-        WriteBytes(csv, "connect,online,disconnect,payment,traffic\r\n"
-                        "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
     }
 
-    static void Chmod(const QString& path, mode_t mode)
-    {
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
-    }
-
-    QTemporaryDir dir;
-    QString csv;
+private:
+    QTemporaryDir dir_;
 };
 
-TEST_F(Unprivileged, AFileWeMayNotWriteIsNotReplacedEvenWithForce)
+void Chmod(const QString& path, mode_t mode)
 {
-    const QString out = dir.filePath(QStringLiteral("old.data"));
-    WriteBytes(out, "LVF");
-    Chmod(out, 0464); // the group may write, we may not
-    const CliOutput output = RunLedgerixCli(
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+const std::string Csv = "connect,online,disconnect,payment,traffic\r\n"
+                        "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n";
+
+} // namespace
+
+TEST(Unprivileged, AFileWeMayNotWriteIsNotReplacedEvenWithForce)
+{
+    const UnprivilegedFolder folder;
+    const QString csv = folder.file(QStringLiteral("rows.csv"), Csv);
+    const QString out = folder.file(QStringLiteral("old.data"), "LVF");
+    Chmod(out, 0464); // the group may write, its owner may not
+    const CliOutput output = RunLedgerixCliUnprivileged(
         {QStringLiteral("import"), csv, QStringLiteral("-o"), out, QStringLiteral("--force")});
-    Chmod(out, 0644);
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.err,
               "ledgerix-cli: '" + out.toStdString() + "': is read-only; nothing written\n");
+    Chmod(out, 0644);
     EXPECT_EQ(ReadBytes(out), "LVF");
 }
 
-TEST_F(Unprivileged, NothingIsWrittenInAFolderWeMayNotWrite)
+TEST(Unprivileged, NothingIsWrittenInAFolderWeMayNotWrite)
 {
-    const QString folder = dir.filePath(QStringLiteral("shared"));
-    ASSERT_TRUE(QDir().mkdir(folder));
-    Chmod(folder, 0555);
-    const QString out = folder + QStringLiteral("/new.data");
+    const UnprivilegedFolder folder;
+    const QString csv = folder.file(QStringLiteral("rows.csv"), Csv);
+    const QString shared = folder.path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    UnprivilegedFolder::own(shared);
+    Chmod(shared, 0555);
+    const QString out = shared + QStringLiteral("/new.data");
     const CliOutput output =
-        RunLedgerixCli({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
-    Chmod(folder, 0755);
+        RunLedgerixCliUnprivileged({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_TRUE(output.err.starts_with("ledgerix-cli: '" + out.toStdString() + "': "))
         << output.err;
     EXPECT_TRUE(output.err.ends_with("; nothing written\n")) << output.err;
-    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
+    EXPECT_TRUE(QDir(shared).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
                                      QDir::NoDotAndDotDot));
+    Chmod(shared, 0755);
 }
 
-TEST_F(Unprivileged, AFileWeMayNotReadIsAFailure)
+TEST(Unprivileged, AFileWeMayNotReadIsAFailure)
 {
-    const QString file = dir.filePath(QStringLiteral("secret.data"));
-    WriteBytes(file, "LVF");
+    const UnprivilegedFolder folder;
+    const QString file = folder.file(QStringLiteral("secret.data"), "LVF");
     Chmod(file, 0);
     for (const char* command : {"check", "summary", "export", "import"}) {
         SCOPED_TRACE(command);
         QStringList arguments = {QString::fromLatin1(command), file};
         if (arguments[0] == QStringLiteral("import")) {
-            arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.data"));
+            arguments << QStringLiteral("-o") << folder.path(QStringLiteral("out.data"));
         }
-        const CliOutput output = RunLedgerixCli(arguments);
+        const CliOutput output = RunLedgerixCliUnprivileged(arguments);
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, "ledgerix-cli: '" + file.toStdString() + "': Permission denied\n");
