@@ -29,3 +29,12 @@ target_compile_definitions(ledgerix_build_options INTERFACE
 # Includes are written from the project's root: "statfile/ListFile.h".
 get_filename_component(LEDGERIX_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 target_include_directories(ledgerix_build_options INTERFACE ${LEDGERIX_SOURCE_ROOT})
+
+# The hardening Debian builds its packages with: checked libc calls in optimised builds, stack
+# protection, and relocations made read-only at start. The sanitizer and fuzz builds bring their
+# own instrumentation, which the checked calls would only get in the way of.
+if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_compile_options(ledgerix_build_options INTERFACE -fstack-protector-strong
+        $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+    target_link_options(ledgerix_build_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+endif()
