@@ -7,6 +7,7 @@
 #include "document/StatDocument.h"
 #include "editor/HelpWindow.h"
 #include "editor/ModalScope.h"
+#include "editor/ReadOnlyFieldAccessible.h"
 #include "editor/ScopedFlag.h"
 #include "editor/SessionQuery.h"
 #include "platform/ProgramStarter.h"
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -109,6 +111,7 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     : QMainWindow(parent), document_(new StatDocument(this))
 {
     Q_INIT_RESOURCE(editor);
+    ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     createControls();
     createMenu();
@@ -140,6 +143,17 @@ bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
         sessionEnds_ = true;
+    // A field would claim the undo keys as a line edit's own, and then swallow them, since
+    // it offers no undo of its own: they go to the document's history instead.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->parentWidget() == centralWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* history : {mtUndo, mtRedo}) {
+            if (history && history->shortcuts().contains(pressed))
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -173,9 +187,9 @@ void TDBStatEditForm::createControls()
 
     PathEdit = new QLineEdit(client);
     PathEdit->setObjectName(u"PathEdit"_s);
-    PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setGeometry(8, 8, 513, 17);
-    PathEdit->setReadOnly(true);
+    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
+    PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setFrame(false);
     QPalette flat = PathEdit->palette();
     flat.setColor(QPalette::Base, face.color(QPalette::Button));
@@ -189,6 +203,7 @@ void TDBStatEditForm::createControls()
         field->setEditMask(mask);
         field->setGeometry(place);
         field->setAccessibleName(NetList->columnCaption(column));
+        field->installEventFilter(this);
         return field;
     };
     const QString base = QString::fromLatin1(ConnectMaskBase);
@@ -196,7 +211,7 @@ void TDBStatEditForm::createControls()
     ConnectMask->setToolTip(u"Год и месяц не изменяются"_s);
     TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
     DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
-    DisconnectMask->setReadOnly(true);
+    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
     DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
     MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
     TrafficMask = makeMask(u"TrafficMask"_s, TrafficMaskText, 5, QRect(424, 256, 62, 21));
