@@ -588,10 +588,10 @@ TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 {
     SessionManagerQuery query(manager);
-    LogonEndQuery(query);
+    logonEndQuery(query);
 }
 
-void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
+void TDBStatEditForm::logonEndQuery(SessionQuery& query)
 {
     if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;
