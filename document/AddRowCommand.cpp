@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-AddRowCommand::AddRowCommand(StatDocument* document, int index, const StatRow& row)
+AddRowCommand::AddRowCommand(StatDocument* document, int index, const StatDocument::Row& row)
     : QUndoCommand(u"добавление строки"_s), document_(document), index_(index), row_(row)
 {}
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "statfile/ListFile.h"
+#include "document/StatDocument.h"
 
 #include <QUndoCommand>
-
-class StatDocument;
 
 // Add: a new row at `index` (the end of the list when it was made).
 class AddRowCommand : public QUndoCommand
 {
 public:
-    AddRowCommand(StatDocument* document, int index, const StatRow& row);
+    AddRowCommand(StatDocument* document, int index, const StatDocument::Row& row);
 
     void undo() override;
     void redo() override;
@@ -18,6 +16,6 @@ public:
 private:
     StatDocument* document_;
     int index_;
-    StatRow row_;
+    StatDocument::Row row_;
     bool done_ = false; // the first redo is the edit itself, not a step of the history
 };

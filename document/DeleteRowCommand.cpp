@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-DeleteRowCommand::DeleteRowCommand(StatDocument* document, int index, const StatRow& row)
+DeleteRowCommand::DeleteRowCommand(StatDocument* document, int index, const StatDocument::Row& row)
     : QUndoCommand(u"удаление строки"_s), document_(document), index_(index), row_(row)
 {}
 

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "statfile/ListFile.h"
+#include "document/StatDocument.h"
 
 #include <QUndoCommand>
-
-class StatDocument;
 
 // Delete: the row at `index` removed.
 class DeleteRowCommand : public QUndoCommand
 {
 public:
-    DeleteRowCommand(StatDocument* document, int index, const StatRow& row);
+    DeleteRowCommand(StatDocument* document, int index, const StatDocument::Row& row);
 
     void undo() override;
     void redo() override;
@@ -18,6 +16,6 @@ public:
 private:
     StatDocument* document_;
     int index_;
-    StatRow row_;
+    StatDocument::Row row_;
     bool done_ = false; // the first redo is the edit itself, not a step of the history
 };
