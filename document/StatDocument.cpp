@@ -1,7 +1,6 @@
 #include "document/StatDocument.h"
 
-#include "document/AddRowCommand.h"
-#include "document/DeleteRowCommand.h"
+#include "document/AddOrDeleteRowCommand.h"
 #include "document/ReplaceRowCommand.h"
 #include "statfile/ListFileFormat.h"
 
@@ -133,7 +132,8 @@ bool StatDocument::addRow(const StatRow& row)
 {
     if (rowCount() >= MaxRows)
         return false;
-    undoStack_->push(new AddRowCommand(this, rowCount(), givenRow(row)));
+    undoStack_->push(new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Add, rowCount(),
+                                               givenRow(row)));
     return true;
 }
 
@@ -148,7 +148,8 @@ void StatDocument::deleteRow(int index)
 {
     if (index < 0 || index >= rowCount())
         return;
-    undoStack_->push(new DeleteRowCommand(this, index, rowAt(index)));
+    undoStack_->push(
+        new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Delete, index, rowAt(index)));
 }
 
 void StatDocument::clear()

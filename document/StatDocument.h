@@ -82,9 +82,8 @@ Q_SIGNALS:
     void historyStepApplied(int index);
 
 private:
-    friend class AddRowCommand;
+    friend class AddOrDeleteRowCommand;
     friend class ReplaceRowCommand;
-    friend class DeleteRowCommand;
 
     // One row: row `kept` of the file's index, or the row given by an edit.
     struct Row
