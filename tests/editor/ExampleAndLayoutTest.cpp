@@ -5,6 +5,7 @@
 #include "rules/TimeParts.h"
 #include "tests/editor/EditorFixture.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,7 +45,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
 
     start(path);
     EXPECT_TRUE(dialogs_.calls().empty());
-    const std::vector<StatRow>& rows = window_->NetList->rows();
+    const std::vector<StatRow>& rows = list()->rows();
     ASSERT_GE(rows.size(), 60u);
     ASSERT_LE(rows.size(), 90u);
     const ErrorSink noMessage = [](const std::string& message) { ADD_FAILURE() << message; };
@@ -62,7 +63,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
         EXPECT_GT(std::stod(r.subItems[2]), 0.0);
         EXPECT_GE(std::stoi(r.subItems[3]), 0);
     }
-    EXPECT_EQ(window_->ConnectMask->displayText().mid(3, 7), QStringLiteral("03.2004"));
+    EXPECT_EQ(field("ConnectMask")->displayText().mid(3, 7), QStringLiteral("03.2004"));
 }
 
 using Layout = EditorFixture;
@@ -86,11 +87,11 @@ TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
 
     // The widest text each field can show.
     const std::pair<MaskEdit*, const char*> fields[] = {
-        {window_->ConnectMask, "00.00.2000  00:00:00"},
-        {window_->TimeMask, "000:00:00"},
-        {window_->DisconnectMask, "00.00.2000  00:00:00"},
-        {window_->MoneyMask, "0000.00"},
-        {window_->TrafficMask, "000000"}};
+        {field("ConnectMask"), "00.00.2000  00:00:00"},
+        {field("TimeMask"), "000:00:00"},
+        {field("DisconnectMask"), "00.00.2000  00:00:00"},
+        {field("MoneyMask"), "0000.00"},
+        {field("TrafficMask"), "000000"}};
     for (const auto& [field, widest] : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->displayText().size(), static_cast<qsizetype>(std::strlen(widest)));
@@ -103,6 +104,33 @@ TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
         // QLineEdit keeps two pixels free on either side of the text.
         EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)),
                   contents.width() - 4);
+    }
+}
+
+TEST_F(Layout, AScreenReaderNamesTheFieldsAfterTheirColumnsAndTellsTheReadOnlyOnes)
+{
+    startWith(marchRows());
+    struct Case
+    {
+        const char* name;
+        const char* accessibleName;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"ConnectMask", "Подключено", false},  {"TimeMask", "Время в сети", false},
+        {"DisconnectMask", "Отключено", true}, {"MoneyMask", "Оплата", false},
+        {"TrafficMask", "Трафик (кБ)", false}, {"PathEdit", "Файл", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* widget = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+        EXPECT_EQ(access->role(), QAccessible::EditableText);
+        EXPECT_EQ(access->state().readOnly, c.readOnly);
+        EXPECT_EQ(access->state().editable, !c.readOnly);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QUndoStack>
 #include <cstdint>
 #include <random>
 
@@ -115,10 +116,21 @@ TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
     EXPECT_EQ(list_.row(0).subItems, (std::vector<std::string>{"ab", "\x98"}));
     EXPECT_FALSE(list_.cellText(0, 1).isEmpty());
 
-    // Saved unchanged, the unmapped bytes go back as they came; only the cut tails are gone.
+    // Saved unchanged, the row goes back byte for byte, the tails behind the zeros too; a row
+    // that is replaced is written from what it shows.
+    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
+    list_.setRow(0, list_.row(0));
     ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
     EXPECT_EQ(FaultFiles::read(path("saved.data")),
               ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab").text("\x98").str());
+
+    // Undone, the replace and a delete give the row back as the file held it.
+    list_.document()->undoStack()->undo();
+    list_.removeRow(0);
+    list_.document()->undoStack()->undo();
+    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
 }
 
 TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
@@ -127,8 +139,8 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
     ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(6))));
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
-    const std::vector<StatRow> rows = window.NetList->rows();
-    const int currentRow = window.NetList->currentRow();
+    const std::vector<StatRow> rows = list()->rows();
+    const int currentRow = list()->currentRow();
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.data")));
 
     const std::string valid = ListFileBytes::Of(variedRows());
@@ -159,17 +171,17 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         dialogs_.expectMessage(Dialogs::Button::Yes); // go on without saving
         dialogs_.expectOpenFile(file);
         dialogs_.expectMessage(Dialogs::Button::Ok);
-        window.mtOpen->trigger();
+        trigger("mtOpen");
 
-        const QString format = c.missing ? window.NetList->Msg1() : window.NetList->Msg2();
+        const QString format = c.missing ? list()->Msg1() : list()->Msg2();
         EXPECT_EQ(lastErrorBox().text,
                   QString(format).replace(QStringLiteral("%s"), QString::fromUtf8(c.name)));
         EXPECT_EQ(window.state().CurrentFileName, current);
-        EXPECT_EQ(window.PathEdit->text(), current);
+        EXPECT_EQ(pathEdit()->text(), current);
         EXPECT_TRUE(window.state().Modified);
         EXPECT_FALSE(window.state().Loading);
-        EXPECT_EQ(window.NetList->currentRow(), currentRow);
-        EXPECT_EQ(ListFileBytes::Of(window.NetList->rows()), ListFileBytes::Of(rows));
+        EXPECT_EQ(list()->currentRow(), currentRow);
+        EXPECT_EQ(ListFileBytes::Of(list()->rows()), ListFileBytes::Of(rows));
     }
 }
 
@@ -189,7 +201,8 @@ TEST_F(BadFiles, ValidFilesLoadedAndSavedAreTheSameBytesUpToTheirLastRow)
 TEST_F(BadFiles, EditorOpenAndSaveWriteAValidFileBackAsItWas)
 {
     std::mt19937 random(2005);
-    TDBStatEditForm window;
+    window_ = std::make_unique<TDBStatEditForm>();
+    const TDBStatEditForm& window = *window_;
     for (int n = 0; n < 30; ++n) {
         SCOPED_TRACE(n);
         std::size_t rowsEnd = 0;
@@ -197,9 +210,9 @@ TEST_F(BadFiles, EditorOpenAndSaveWriteAValidFileBackAsItWas)
         const QString file = path(QStringLiteral("valid%1.data").arg(n));
         ASSERT_TRUE(FaultFiles::write(file, bytes));
         dialogs_.expectOpenFile(file);
-        window.mtOpen->trigger();
+        trigger("mtOpen");
         ASSERT_EQ(window.state().CurrentFileName, file);
-        window.mtSave->trigger();
+        trigger("mtSave");
         EXPECT_FALSE(window.state().Modified);
         EXPECT_EQ(FaultFiles::read(file), bytes.substr(0, rowsEnd));
     }
