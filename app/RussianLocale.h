@@ -1,5 +1,5 @@
 #pragma once
 
-// The interface is Russian whatever LANG says, Qt's own dialogs included: the
-// file dialog's sizes, dates and column names follow the default locale.
+// The interface is Russian whatever LANG says, Qt's own dialogs included. Call
+// before the application object exists: Qt reads the system locale then.
 void UseRussianLocale();

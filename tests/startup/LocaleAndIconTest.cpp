@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDeadlineTimer>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,25 @@ TEST(RussianLocaleTest, QtsOwnTextsAreRussianWhateverLangSays)
     const QString date = locale.toString(QDate(2004, 3, 7), QLocale::LongFormat);
     EXPECT_TRUE(date.contains(QString::fromUtf8("марта"))) << date.toStdString();
     QLocale::setDefault(saved);
+}
+
+// Qt's file dialog formats sizes and dates with the system locale, which Qt
+// reads from the environment as the application starts: a process of its own.
+TEST(RussianLocaleTest, QtsSystemLocaleFormatsInRussianWhateverLcAllSays)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("LC_TIME"), QStringLiteral("en_US.UTF-8"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(LEDGERIX_LOCALE_PROBE), QStringList());
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    ASSERT_EQ(probe.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split(u'\n');
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("07.03.2004"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("12,51 "))) << lines[1].toStdString();
 }
 
 namespace {
