@@ -1,0 +1,137 @@
+#include "editor/RecentFiles.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FilesKey = u"RecentFiles"_s;
+
+QSettings Settings()
+{
+    return QSettings(u"Kronlog"_s, u"Ledgerix"_s);
+}
+
+// One spelling per file, so that a file opened by two names is listed once.
+QString Normalised(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool Exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+// "&1 month.data — /home/user/stat": the name first, since that is what one looks for.
+QString ItemText(int number, const QString& path)
+{
+    const QFileInfo info(path);
+    QString text = u"&%1 "_s.arg(number);
+    text += QString(info.fileName()).replace(u'&', u"&&"_s);
+    text += u" — "_s + QString(QDir::toNativeSeparators(info.path())).replace(u'&', u"&&"_s);
+    return text;
+}
+
+} // namespace
+
+RecentFiles::RecentFiles(QObject* parent) : QObject(parent) {}
+
+QStringList RecentFiles::Files() const
+{
+    QStringList files = Settings().value(FilesKey).toStringList();
+    files.removeAll(QString());
+    if (files.size() > Capacity)
+        files.resize(Capacity);
+    return files;
+}
+
+void RecentFiles::Add(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString file = Normalised(path);
+    QStringList files = Files();
+    files.removeAll(file);
+    files.prepend(file);
+    if (files.size() > Capacity)
+        files.resize(Capacity);
+    store(files);
+}
+
+void RecentFiles::Remove(const QString& path)
+{
+    QStringList files = Files();
+    if (files.removeAll(path) + files.removeAll(Normalised(path)) > 0)
+        store(files);
+}
+
+void RecentFiles::RemoveMissing()
+{
+    QStringList files = Files();
+    files.removeIf([](const QString& file) { return !Exists(file); });
+    if (files != Files())
+        store(files);
+}
+
+void RecentFiles::Clear()
+{
+    if (!Files().isEmpty())
+        store({});
+}
+
+void RecentFiles::store(const QStringList& files)
+{
+    QSettings settings = Settings();
+    settings.setValue(FilesKey, files);
+    settings.sync();
+    Q_EMIT Changed();
+}
+
+QMenu* RecentFiles::CreateMenu(QWidget* parent)
+{
+    auto* menu = new QMenu(u"&Последние файлы"_s, parent);
+    menu->setObjectName(u"mtRecent"_s);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { Fill(menu); });
+    Fill(menu);
+    return menu;
+}
+
+void RecentFiles::Fill(QMenu* menu)
+{
+    menu->clear();
+    const QStringList files = Files();
+    bool anyMissing = false;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString file = files.at(i);
+        QAction* item = menu->addAction(ItemText(i + 1, file));
+        item->setObjectName(u"mtRecent%1"_s.arg(i + 1));
+        item->setData(file);
+        item->setToolTip(QDir::toNativeSeparators(file));
+        // A file that has gone cannot be opened; it stays listed, greyed, until removed.
+        const bool present = Exists(file);
+        item->setEnabled(present);
+        anyMissing = anyMissing || !present;
+        connect(item, &QAction::triggered, this, [this, file] { Q_EMIT OpenRequested(file); });
+    }
+    if (files.isEmpty()) {
+        QAction* empty = menu->addAction(u"(список пуст)"_s);
+        empty->setEnabled(false);
+    }
+    menu->addSeparator();
+    QAction* removeMissing = menu->addAction(u"&Убрать отсутствующие файлы"_s);
+    removeMissing->setObjectName(u"mtRecentRemoveMissing"_s);
+    removeMissing->setEnabled(anyMissing);
+    connect(removeMissing, &QAction::triggered, this, &RecentFiles::RemoveMissing);
+    QAction* clear = menu->addAction(u"&Очистить список"_s);
+    clear->setObjectName(u"mtRecentClear"_s);
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, &RecentFiles::Clear);
+}

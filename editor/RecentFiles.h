@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+class QWidget;
+
+// The last files opened or saved, newest first, kept in the user's settings
+// (organisation "Kronlog", application "Ledgerix") so that every window, now
+// and at a later start, sees the same list.
+class RecentFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Capacity = 8;
+
+    explicit RecentFiles(QObject* parent = nullptr);
+
+    QStringList Files() const;
+    // A file opened or saved: it moves to the front, and the oldest past Capacity drop out.
+    void Add(const QString& path);
+    void Remove(const QString& path);
+    void RemoveMissing();
+    void Clear();
+
+    // The menu "Последние файлы", filled afresh each time it opens.
+    QMenu* CreateMenu(QWidget* parent);
+    // One item per file (a missing one greyed out), then the commands that
+    // remove missing files and clear the list.
+    void Fill(QMenu* menu);
+
+Q_SIGNALS:
+    // An item of the menu was chosen.
+    void OpenRequested(const QString& path);
+    void Changed();
+
+private:
+    void store(const QStringList& files);
+};
