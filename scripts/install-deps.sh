@@ -11,6 +11,7 @@ make
 pkgconf
 libgtest-dev
 qt6-base-dev
+qt6-charts-dev
 qt6-translations-l10n
 libgl-dev
 xvfb
