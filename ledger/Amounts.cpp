@@ -1,0 +1,38 @@
+#include "ledger/Amounts.h"
+
+#include "rules/FieldRules.h"
+
+namespace {
+
+// Magnitude and sign apart, so that the smallest value formats too.
+std::string Signed(std::int64_t value, std::string (*format)(std::uint64_t))
+{
+    if (value < 0) {
+        return "-" + format(0 - static_cast<std::uint64_t>(value));
+    }
+    return format(static_cast<std::uint64_t>(value));
+}
+
+std::string DurationOf(std::uint64_t seconds)
+{
+    return std::to_string(seconds / 3600) + ":" +
+           TwoDigits(static_cast<unsigned>(seconds / 60 % 60)) + ":" +
+           TwoDigits(static_cast<unsigned>(seconds % 60));
+}
+
+std::string CentsOf(std::uint64_t cents)
+{
+    return std::to_string(cents / 100) + "." + TwoDigits(static_cast<unsigned>(cents % 100));
+}
+
+} // namespace
+
+std::string DurationText(std::int64_t seconds)
+{
+    return Signed(seconds, DurationOf);
+}
+
+std::string CentsText(std::int64_t cents)
+{
+    return Signed(cents, CentsOf);
+}

@@ -1,0 +1,144 @@
+#include "ledger/Cp1251.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// Bytes 0x80 to 0xBF; from 0xC0 on the code page runs through А to я in order.
+constexpr std::array<char16_t, 64> UpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F, // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 0x90
+    0x0098, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7, // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, // 0xB8
+};
+constexpr char32_t CyrillicA = 0x0410;
+constexpr char32_t CyrillicYa = 0x044F;
+
+bool EncodeCodePoint(char32_t codePoint, std::string& out)
+{
+    if (codePoint < 0x80) {
+        out += static_cast<char>(codePoint);
+        return true;
+    }
+    if (codePoint >= CyrillicA && codePoint <= CyrillicYa) {
+        out += static_cast<char>(0xC0 + (codePoint - CyrillicA));
+        return true;
+    }
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i) {
+        if (UpperHalf[i] == codePoint) {
+            out += static_cast<char>(0x80 + i);
+            return true;
+        }
+    }
+    return false;
+}
+
+// One UTF-8 sequence at `pos`; no value for a malformed, overlong or surrogate sequence.
+bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(pos);
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        ++pos;
+        return true;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return false;
+    }
+    if (text.size() - pos < length) {
+        return false;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            return false;
+        }
+        value = (value << 6) | (byte(pos + i) & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        return false;
+    }
+    codePoint = value;
+    pos += length;
+    return true;
+}
+
+} // namespace
+
+char32_t Cp1251CodePoint(unsigned char byte)
+{
+    if (byte < 0x80) {
+        return byte;
+    }
+    if (byte >= 0xC0) {
+        return CyrillicA + (byte - 0xC0u);
+    }
+    return UpperHalf[byte - 0x80u];
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint)
+{
+    const auto put = [&](unsigned value) { out += static_cast<char>(value); };
+    if (codePoint < 0x80) {
+        put(codePoint);
+    } else if (codePoint < 0x800) {
+        put(0xC0 | (codePoint >> 6));
+        put(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        put(0xE0 | (codePoint >> 12));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    } else {
+        put(0xF0 | (codePoint >> 18));
+        put(0x80 | ((codePoint >> 12) & 0x3F));
+        put(0x80 | ((codePoint >> 6) & 0x3F));
+        put(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string Cp1251ToUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        AppendUtf8(out, Cp1251CodePoint(static_cast<unsigned char>(ch)));
+    }
+    return out;
+}
+
+Cp1251Encoding Utf8ToCp1251(std::string_view utf8)
+{
+    Cp1251Encoding result;
+    result.bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        char32_t codePoint = 0;
+        if (!DecodeUtf8(utf8, pos, codePoint)) {
+            result.problem = "не текст UTF-8 (байт " + std::to_string(start + 1) + ")";
+            return result;
+        }
+        if (!EncodeCodePoint(codePoint, result.bytes)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+            result.problem = "знака «" + std::string(utf8.substr(start, pos - start)) + "» (" +
+                             code + ") нет в кодировке Windows-1251";
+            return result;
+        }
+    }
+    return result;
+}

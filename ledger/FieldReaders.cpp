@@ -1,0 +1,188 @@
+#include "ledger/FieldReaders.h"
+
+#include "ledger/Cp1251.h"
+#include "ledger/LedgerMessages.h"
+#include "rules/DecimalText.h"
+#include "rules/FieldRules.h"
+#include "rules/Messages.h"
+#include "rules/TimeParts.h"
+
+#include <initializer_list>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view MomentPattern = "00.00.0000  00:00:00"; // "0": a digit
+constexpr std::size_t PaymentDigits = 4;
+constexpr std::size_t PaymentDecimals = 2;
+constexpr std::size_t TrafficDigits = 6;
+
+bool IsDigit(char ch)
+{
+    return ch >= '0' && ch <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (const char ch : text) {
+        if (!IsDigit(ch)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Fill(const char* format, std::initializer_list<std::string> values)
+{
+    std::string text = format;
+    for (const std::string& value : values) {
+        text = FillPlaceholder(text, value);
+    }
+    return text;
+}
+
+template <typename T>
+FieldRead<T> Refused(std::string reason)
+{
+    return {std::nullopt, std::move(reason)};
+}
+
+bool HasMomentShape(const std::string& text)
+{
+    if (text.size() != MomentPattern.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = MomentPattern[i] == '0';
+        if (digit ? !IsDigit(text[i]) : text[i] != MomentPattern[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Only for texts of the moment's shape: every range holds digits.
+Moment MomentOf(const std::string& text)
+{
+    const auto at = [&](int first, int last) { return ReadDecimal(text, first, last).value(); };
+    return {{at(7, 10), at(4, 5), at(1, 2)}, at(13, 14), at(16, 17), at(19, 20)};
+}
+
+// Empty and shape faults name the field; the caller's check gives the rest.
+std::optional<std::string> MomentShapeFault(const std::string& text, const char* caption)
+{
+    if (text.empty()) {
+        return Fill(EmptyFieldMessage, {caption});
+    }
+    if (!HasMomentShape(text)) {
+        return Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)});
+    }
+    return std::nullopt;
+}
+
+// Month and year are what the calendar can encode.
+FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
+{
+    if (moment.date.month < 1 || moment.date.month > 12) {
+        return Refused<Moment>(Fill(MonthMessage, {caption}));
+    }
+    if (moment.date.year < 1) {
+        return Refused<Moment>(Fill(YearMessage, {caption}));
+    }
+    return {moment, {}};
+}
+
+// The rules report through a sink; a reading keeps the message as its reason.
+struct MessageKeeper
+{
+    std::string message;
+    ErrorSink sink()
+    {
+        return [this](const std::string& text) { message = text; };
+    }
+};
+
+} // namespace
+
+FieldRead<Moment> ReadConnectField(const std::string& text)
+{
+    if (auto fault = MomentShapeFault(text, ConnectCaption)) {
+        return Refused<Moment>(std::move(*fault));
+    }
+    MessageKeeper keeper;
+    if (!CheckConnectText(text, false, ConnectCaption, keeper.sink())) {
+        return Refused<Moment>(keeper.message);
+    }
+    return InCalendar(MomentOf(text), ConnectCaption);
+}
+
+FieldRead<Moment> ReadDisconnectField(const std::string& text)
+{
+    if (auto fault = MomentShapeFault(text, DisconnectCaption)) {
+        return Refused<Moment>(std::move(*fault));
+    }
+    // The connect check's day message names the connect field, so the day is checked here.
+    const Moment moment = MomentOf(text);
+    const int days = DaysInMonth(moment.date.month, moment.date.year);
+    if (moment.date.day < 1 || moment.date.day > days) {
+        return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
+    }
+    MessageKeeper keeper;
+    if (!CheckTimeText(CopyRange(text, 13, 20), true, false, DisconnectCaption, keeper.sink())) {
+        return Refused<Moment>(keeper.message);
+    }
+    return InCalendar(moment, DisconnectCaption);
+}
+
+FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+{
+    if (text.empty()) {
+        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
+    }
+    // Hours, then exactly ":mm:ss".
+    const std::size_t colon = text.find(':');
+    const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
+                        text[colon + 3] == ':' &&
+                        AllDigits(std::string_view(text).substr(0, colon)) &&
+                        AllDigits(std::string_view(text).substr(colon + 1, 2)) &&
+                        AllDigits(std::string_view(text).substr(colon + 4, 2));
+    const auto parts = shaped ? ReadTimeParts(text) : std::nullopt;
+    if (!parts) {
+        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
+    }
+    MessageKeeper keeper;
+    if (!CheckTimeText(text, false, false, TimeOnlineCaption, keeper.sink())) {
+        return Refused<std::int64_t>(keeper.message);
+    }
+    return {std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds, {}};
+}
+
+FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+{
+    if (text.empty()) {
+        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
+    }
+    const std::size_t point = text.find('.');
+    const std::string_view whole = std::string_view(text).substr(0, point);
+    const std::string_view decimals =
+        point == std::string::npos ? std::string_view() : std::string_view(text).substr(point + 1);
+    if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > PaymentDigits ||
+        decimals.size() > PaymentDecimals || whole.size() + decimals.size() == 0) {
+        return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
+    }
+    // Empty runs are zero; a single decimal is the last of the two positions.
+    const std::int64_t units = whole.empty() ? 0 : ReadDigits(whole).value();
+    const std::int64_t cents = decimals.empty() ? 0 : ReadDigits(decimals).value();
+    return {units * 100 + cents, {}};
+}
+
+FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+{
+    if (text.empty()) {
+        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
+    }
+    if (text.size() > TrafficDigits || !AllDigits(text)) {
+        return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
+    }
+    return {ReadDigits(text).value(), {}};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Texts of the ledger's findings, UTF-8. "%s" and "%d" are filled in order.
+
+// Captions of list columns 3 to 5; columns 1 and 2 have theirs in the rules.
+inline constexpr const char* DisconnectCaption = "Отключено";
+inline constexpr const char* PaymentCaption = "Оплата";
+inline constexpr const char* TrafficCaption = "Трафик (кБ)";
+
+inline constexpr const char* ShapeMessage = "подэлементов %d, а нужно 4";
+inline constexpr const char* EmptyFieldMessage = "поле «%s» пусто";
+inline constexpr const char* NotMomentMessage =
+    "поле «%s»: «%s» не дата и время вида «07.03.2004  21:05:09»";
+inline constexpr const char* NotTimeMessage = "поле «%s»: «%s» не время вида «05:30:00»";
+inline constexpr const char* NotPaymentMessage =
+    "поле «%s»: «%s» не сумма, которую держит поле (до 4 цифр, точка, до 2 цифр)";
+inline constexpr const char* NotTrafficMessage =
+    "поле «%s»: «%s» не число, которое держит поле (до 6 цифр)";
+// The connect check does not limit month and year; the calendar does.
+inline constexpr const char* MonthMessage =
+    "В \"%s\" МЕСЯЦ указан неверно. Допустимое значение от 01 до 12.";
+inline constexpr const char* YearMessage =
+    "В \"%s\" ГОД указан неверно. Допустимое значение от 0001 до 9999.";
+inline constexpr const char* DisconnectDayMessage =
+    "В \"Отключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до %d.";
+inline constexpr const char* DisconnectMismatchMessage =
+    "«Отключено» «%s» не следует из «Подключено» и «Время в сети»: должно быть «%s»";
+inline constexpr const char* NoDerivedDisconnect = "вне календаря";

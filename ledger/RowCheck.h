@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ledger/Session.h"
+#include "statfile/ListFile.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class FindingKind
+{
+    Shape,     // not four sub-items
+    Field,     // a text that does not read
+    Disconnect // the stored disconnect moment does not follow from connect and online time
+};
+
+struct RowFinding
+{
+    std::size_t row = 0; // from 1
+    FindingKind kind = FindingKind::Field;
+    std::string text; // UTF-8
+};
+
+// Everything found in one row, and its session when the row reads (see ReadSessions).
+struct RowReading
+{
+    std::optional<Session> session;
+    std::vector<RowFinding> findings;
+};
+
+RowReading ReadRow(const StatRow& row, std::size_t number);
+
+// Every finding of every row, in file order.
+std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows);

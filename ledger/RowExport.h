@@ -1,0 +1,21 @@
+#pragma once
+
+#include "statfile/ListFile.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The bytes of the two export forms; row texts go from Windows-1251 to UTF-8.
+
+// RFC 4180: the header "connect,online,disconnect,payment,traffic", then one line per row with
+// its caption and first four sub-items as stored (missing ones empty); lines end in CRLF.
+std::string ExportCsv(const std::vector<StatRow>& rows);
+
+// The rows CSV cannot carry whole (not four sub-items, or an image index other than -1),
+// numbered from 1.
+std::vector<std::size_t> RowsCsvLoses(const std::vector<StatRow>& rows);
+
+// A JSON array of {"caption": …, "subItems": […], "imageIndex": …}, one row a line; every row
+// is kept exactly, whatever its shape.
+std::string ExportJson(const std::vector<StatRow>& rows);

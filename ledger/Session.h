@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ledger/Moment.h"
+#include "statfile/ListFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One connection as numbers, read from a row whose texts all pass the field rules.
+struct Session
+{
+    std::size_t row = 0; // from 1, in file order
+    Moment connect;
+    std::int64_t onlineSeconds = 0;
+    Moment disconnect; // as stored
+    std::int64_t paymentCents = 0;
+    std::int64_t trafficKb = 0;
+    // The stored disconnect text is the one derived from connect moment and online time.
+    bool disconnectFollows = true;
+};
+
+// A row that gives no session, with the first reason found (UTF-8).
+struct UnreadableRow
+{
+    std::size_t row = 0; // from 1
+    std::string reason;
+};
+
+struct SessionList
+{
+    std::vector<Session> sessions; // in file order
+    std::vector<UnreadableRow> unreadable;
+};
+
+// A row is read when it has at least four sub-items and connect moment, online time,
+// disconnect moment, payment and traffic all read; further sub-items are ignored.
+SessionList ReadSessions(const std::vector<StatRow>& rows);

@@ -1,0 +1,62 @@
+#include "ledger/Totals.h"
+
+#include "rules/FieldRules.h"
+
+#include <map>
+
+void Totals::add(const Session& session)
+{
+    ++connections;
+    onlineSeconds += session.onlineSeconds;
+    paymentCents += session.paymentCents;
+    trafficKb += session.trafficKb;
+}
+
+Totals TotalOf(const std::vector<Session>& sessions)
+{
+    Totals totals;
+    for (const Session& session : sessions) {
+        totals.add(session);
+    }
+    return totals;
+}
+
+std::vector<PeriodTotals> TotalsBy(const std::vector<Session>& sessions, PeriodKind kind,
+                                   int startDay)
+{
+    std::map<Period, Totals> byPeriod;
+    for (const Session& session : sessions) {
+        byPeriod[PeriodOf(session.connect.date, kind, startDay)].add(session);
+    }
+    std::vector<PeriodTotals> periods;
+    periods.reserve(byPeriod.size());
+    for (const auto& [period, totals] : byPeriod) {
+        periods.push_back({period, totals});
+    }
+    return periods;
+}
+
+std::vector<PeriodTotals> DaysOfMonth(const std::vector<Session>& sessions, int year, int month)
+{
+    std::vector<PeriodTotals> days;
+    const int count = month >= 1 && month <= 12 ? DaysInMonth(month, year) : 0;
+    for (int day = 1; day <= count; ++day) {
+        days.push_back({PeriodOf({year, month, day}, PeriodKind::Day), {}});
+    }
+    for (const Session& session : sessions) {
+        const CalendarDay& date = session.connect.date;
+        if (date.year == year && date.month == month) {
+            days[static_cast<std::size_t>(date.day - 1)].totals.add(session);
+        }
+    }
+    return days;
+}
+
+std::vector<Period> MonthsPresent(const std::vector<Session>& sessions)
+{
+    std::vector<Period> months;
+    for (const PeriodTotals& month : TotalsBy(sessions, PeriodKind::Month)) {
+        months.push_back(month.period);
+    }
+    return months;
+}

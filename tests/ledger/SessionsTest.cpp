@@ -1,0 +1,117 @@
+#include "ledger/RowCheck.h"
+#include "ledger/Session.h"
+#include "tests/ledger/LedgerRows.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const StatRow Good =
+    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+
+std::vector<std::string> TextsOf(const std::vector<RowFinding>& findings)
+{
+    std::vector<std::string> texts;
+    for (const RowFinding& finding : findings) {
+        texts.push_back(std::to_string(finding.row) + ": " + finding.text);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(ReadRow, AGoodRowGivesItsSessionAndNoFinding)
+{
+    const RowReading reading = ReadRow(Good, 4);
+    EXPECT_TRUE(reading.findings.empty());
+    ASSERT_TRUE(reading.session.has_value());
+    const Session& s = *reading.session;
+    EXPECT_EQ(s.row, 4u);
+    EXPECT_EQ(s.connect, (Moment{{2004, 3, 7}, 21, 5, 9}));
+    EXPECT_EQ(s.onlineSeconds, 9000);
+    EXPECT_EQ(s.disconnect, (Moment{{2004, 3, 7}, 23, 35, 9}));
+    EXPECT_EQ(s.paymentCents, 1250);
+    EXPECT_EQ(s.trafficKb, 1534);
+    EXPECT_TRUE(s.disconnectFollows);
+}
+
+TEST(ReadRow, NamesEveryFaultOfARowInFieldOrder)
+{
+    const StatRow row = ConnectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x");
+    const RowReading reading = ReadRow(row, 9);
+    EXPECT_FALSE(reading.session.has_value());
+    EXPECT_EQ(
+        TextsOf(reading.findings),
+        (std::vector<std::string>{
+            "9: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 30.",
+            "9: В \"Время в сети\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59.",
+            "9: поле «Отключено» пусто",
+            "9: поле «Оплата»: «1,5» не сумма, которую держит поле (до 4 цифр, точка, до 2 цифр)",
+            "9: поле «Трафик (кБ)»: «x» не число, которое держит поле (до 6 цифр)",
+        }));
+}
+
+TEST(ReadRow, AStoredDisconnectThatDoesNotFollowIsAFindingOfAReadableRow)
+{
+    StatRow row = Good;
+    row.subItems[1] = "07.03.2004  23:35:10";
+    const RowReading reading = ReadRow(row, 2);
+    ASSERT_TRUE(reading.session.has_value());
+    EXPECT_FALSE(reading.session->disconnectFollows);
+    EXPECT_EQ(reading.session->disconnect, (Moment{{2004, 3, 7}, 23, 35, 10}));
+    ASSERT_EQ(reading.findings.size(), 1u);
+    EXPECT_EQ(reading.findings[0].kind, FindingKind::Disconnect);
+    EXPECT_EQ(reading.findings[0].text,
+              "«Отключено» «07.03.2004  23:35:10» не следует из «Подключено» и «Время в сети»: "
+              "должно быть «07.03.2004  23:35:09»");
+}
+
+TEST(ReadRow, ShapeDecidesWithTooFewSubItemsOnly)
+{
+    struct Case
+    {
+        std::vector<std::string> subItems;
+        bool readable;
+    };
+    const std::vector<std::string>& four = Good.subItems;
+    const Case cases[] = {
+        {{}, false},
+        {{four[0], four[1], four[2]}, false},
+        {{four[0], four[1], four[2], four[3], "extra"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.subItems.size());
+        const RowReading reading = ReadRow(StatRow{Good.caption, c.subItems, -1}, 1);
+        EXPECT_EQ(reading.session.has_value(), c.readable);
+        ASSERT_EQ(reading.findings.size(), 1u);
+        EXPECT_EQ(reading.findings[0].kind, FindingKind::Shape);
+        EXPECT_EQ(reading.findings[0].text,
+                  "подэлементов " + std::to_string(c.subItems.size()) + ", а нужно 4");
+    }
+}
+
+TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
+{
+    const std::vector<StatRow> rows = {
+        Good,
+        StatRow{"07.03.2004  21:05:09", {"02:30:00"}, -1},
+        ConnectionRow("29.02.2005  10:00:00", "00:10:00", "01.03.2005  10:10:00", "1.00", "1"),
+        ConnectionRow("01.03.2004  08:00:00", "00:10:00", "01.03.2004  08:10:00", "1.00", "1"),
+    };
+    const SessionList list = ReadSessions(rows);
+    ASSERT_EQ(list.sessions.size(), 2u);
+    EXPECT_EQ(list.sessions[0].row, 1u);
+    EXPECT_EQ(list.sessions[1].row, 4u);
+    ASSERT_EQ(list.unreadable.size(), 2u);
+    EXPECT_EQ(list.unreadable[0].row, 2u);
+    EXPECT_EQ(list.unreadable[0].reason, "подэлементов 1, а нужно 4");
+    EXPECT_EQ(list.unreadable[1].row, 3u);
+    EXPECT_NE(list.unreadable[1].reason.find("от 01 до 28."), std::string::npos);
+
+    EXPECT_EQ(TextsOf(CheckRows(rows)), (std::vector<std::string>{
+                                            "2: подэлементов 1, а нужно 4",
+                                            "3: " + list.unreadable[1].reason,
+                                        }));
+}
