@@ -12,6 +12,7 @@ pkgconf
 libgtest-dev
 qt6-base-dev
 qt6-charts-dev
+libqt6opengl6-dev
 qt6-translations-l10n
 libgl-dev
 xvfb
