@@ -1,24 +1,14 @@
 #include "controls/SmartListView.h"
 
 #include "controls/StatRowModel.h"
+#include "document/StatDocument.h"
 #include "platform/FileErrorText.h"
-#include "platform/HeldFile.h"
-#include "statfile/ListFileFormat.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QSaveFile>
 #include <cerrno>
-#include <climits>
-#include <fcntl.h>
-#include <new>
-#include <string>
-#include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -73,73 +63,13 @@ ListError cannotWrite(const QString& path, const QString& reason)
         QStringLiteral("Cannot write file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason)};
 }
 
-std::string_view view(const QByteArray& bytes)
-{
-    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
-// The folder of an open file, as the system knows it now; nothing when it cannot tell.
-std::optional<std::string> folderOf(int fd)
-{
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    char target[PATH_MAX];
-    const ssize_t size = ::readlink(link.c_str(), target, sizeof target);
-    if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target)
-        return std::nullopt;
-    const std::string path(target, static_cast<std::size_t>(size));
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return std::nullopt;
-    return path.substr(0, slash);
-}
-
-// Whether the new file, made by QSaveFile after it looked the name up again, is to replace
-// the file we hold: the name still leads there and the new file lies in its folder.
-// Nothing when the system cannot tell where the files lie.
-std::optional<bool> replacesHeldFile(const QString& path, int heldFd, const struct stat& held,
-                                     int newFd)
-{
-    struct stat now = {};
-    if (::stat(QFile::encodeName(path).constData(), &now) != 0 || now.st_dev != held.st_dev ||
-        now.st_ino != held.st_ino)
-        return false;
-    const std::optional<std::string> heldFolder = folderOf(heldFd);
-    const std::optional<std::string> newFolder = folderOf(newFd);
-    if (!heldFolder || !newFolder)
-        return std::nullopt;
-    return *heldFolder == *newFolder;
-}
-
-// The new file belongs to whoever owned the old one, so that the logger of a user whose
-// file root has saved can still write it. When we may not give it away (we are not root),
-// at least its group stays, if we are in that group; otherwise it is ours, as any new file.
-void keepOwner(int fd, const struct stat& old)
-{
-    struct stat now = {};
-    if (::fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid))
-        return;
-    [[maybe_unused]] const bool kept = ::fchown(fd, old.st_uid, old.st_gid) == 0 ||
-                                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-}
-
-// A file that grants write permission to no one is read-only for everybody,
-// root included, as the read-only attribute is.
-bool markedReadOnly(const QString& path)
-{
-    struct stat info = {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-}
-
 } // namespace
 
 TSmartListView::TSmartListView(QWidget* parent)
-    : QTableView(parent), model_(new StatRowModel(this)),
-      msg1_(QStringLiteral("File \"%s\" does not exist!")),
-      msg2_(QStringLiteral("\"%s\" is not a ListView file!"))
+    : QTableView(parent), ownDocument_(new StatDocument(this)), document_(nullptr),
+      msg1_(defaultMsg1()), msg2_(defaultMsg2())
 {
-    setModel(model_);
+    setDocument(ownDocument_);
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -168,12 +98,41 @@ TSmartListView::TSmartListView(QWidget* parent)
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         p.setColor(QPalette::Inactive, role, p.color(QPalette::Active, role));
     setPalette(p);
-
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TSmartListView::selectItem);
 }
 
 TSmartListView::~TSmartListView() = default;
+
+void TSmartListView::setDocument(StatDocument* document)
+{
+    if (document == nullptr || document == document_)
+        return;
+    QItemSelectionModel* oldSelection = selectionModel();
+    StatRowModel* oldModel = model_;
+    document_ = document;
+    model_ = new StatRowModel(document, this);
+    setModel(model_);
+    delete oldSelection;
+    delete oldModel;
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        ++selectionEvents_;
+        Q_EMIT selectItem();
+    });
+    // A reset clears the selection without a selection signal; it still ends a selection.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { selectedBeforeReset_ = currentRow() >= 0; });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        if (std::exchange(selectedBeforeReset_, false)) {
+            ++selectionEvents_;
+            Q_EMIT selectItem();
+        }
+    });
+}
+
+StatDocument* TSmartListView::document() const
+{
+    return document_;
+}
 
 QString TSmartListView::Msg1() const
 {
@@ -200,181 +159,110 @@ QString TSmartListView::shortName(const QString& fileName)
     return fileName.mid(fileName.lastIndexOf(u'/') + 1);
 }
 
-std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
+QString TSmartListView::defaultMsg1()
 {
-    const QString name = shortName(fileName);
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.exists() || info.isDir())
-        return ListError{formatMessage(msg1_, name)};
-    const QString path = info.absoluteFilePath();
-
-    HeldFile file;
-    const HeldFile::Result opened =
-        file.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
-    if (opened.failure == HeldFile::Failure::NotFound ||
-        (opened.failure == HeldFile::Failure::NotRegular && opened.systemError == EISDIR))
-        return ListError{formatMessage(msg1_, name)}; // gone or replaced since the check
-    if (!opened.ok())
-        return cannotOpen(path, opened.errorText);
-
-    // A file may be larger than the memory we can have: that is a failed read, not an end
-    // of the program.
-    ReadResult result;
-    try {
-        // The signature first, so that a large file of another kind is refused unread.
-        QByteArray bytes;
-        HeldFile::Result read = file.readPrefix(bytes, ListFileFormat::Signature.size());
-        const bool listFile =
-            read.ok() && ReadListFile(view(bytes)).error != ListFileError::NotListFile;
-        if (listFile)
-            read = file.readAll(bytes);
-        file.release();
-        if (!read.ok())
-            return cannotRead(path, read.errorText);
-        result = listFile ? ReadListFile(view(bytes)) : ReadResult{{}, ListFileError::NotListFile};
-    } catch (const std::bad_alloc&) {
-        return cannotRead(path, qt_error_string(ENOMEM));
-    }
-    if (result.error != ListFileError::None) {
-        // A wrong signature or a file cut short: either way not a statistics file.
-        return ListError{formatMessage(msg2_, name)};
-    }
-    replaceRows(std::move(result.rows));
-    return std::nullopt;
+    return QStringLiteral("File \"%s\" does not exist!");
 }
 
-std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName) const
+QString TSmartListView::defaultMsg2()
 {
-    const QString path = QFileInfo(fileName).absoluteFilePath();
-    if (fileName.isEmpty())
-        return cannotCreate(fileName, qt_error_string(ENOENT));
+    return QStringLiteral("\"%s\" is not a ListView file!");
+}
 
-    const WriteResult written = WriteListFile(model_->rows());
-    if (written.error != ListFileError::None) {
+std::optional<ListError> TSmartListView::LoadFromFile(const QString& fileName)
+{
+    return loadFailure(document_->load(fileName), fileName, msg1_, msg2_);
+}
+
+std::optional<ListError> TSmartListView::SaveToFile(const QString& fileName)
+{
+    return saveFailure(document_->save(fileName), fileName);
+}
+
+std::optional<ListError> TSmartListView::loadFailure(const StatFileStore::Outcome& loaded,
+                                                     const QString& fileName, const QString& msg1,
+                                                     const QString& msg2)
+{
+    switch (loaded.failure) {
+    case StatFileStore::Failure::None:
+        return std::nullopt;
+    case StatFileStore::Failure::Missing:
+        return ListError{formatMessage(msg1, shortName(fileName))};
+    case StatFileStore::Failure::NotSigned:
+        // A wrong signature or a file cut short: either way not a statistics file.
+        return ListError{formatMessage(msg2, shortName(fileName))};
+    case StatFileStore::Failure::ReadFailed:
+        return cannotRead(loaded.path, loaded.reason);
+    default:
+        return cannotOpen(loaded.path, loaded.reason);
+    }
+}
+
+std::optional<ListError> TSmartListView::saveFailure(const StatDocument::SaveResult& saved,
+                                                     const QString& fileName)
+{
+    if (saved.beyondFormat) {
         return ListError{
             QString::fromUtf8("Файл \"%1\" не сохранён: в файле статистики помещается не более "
                               "65535 строк, 65535 полей в строке и 65535 байт в поле.")
-                .arg(QDir::toNativeSeparators(path))};
+                .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()))};
     }
-
-    // Refuse a read-only or held target before anything is written, and keep
-    // it held until the new file has replaced it.
-    HeldFile target;
-    struct stat owner = {};
-    bool replacing = false;
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        if (info.isDir())
-            return cannotCreate(path, qt_error_string(EISDIR));
-        if (markedReadOnly(path))
-            return cannotCreate(path, qt_error_string(EACCES));
-        const HeldFile::Result held =
-            target.open(path, HeldFile::Access::ReadWriteExisting, HeldFile::Sharing::None);
-        if (!held.ok() && held.failure != HeldFile::Failure::NotFound)
-            return cannotCreate(path, held.errorText);
-        replacing = held.ok() && ::fstat(target.handle(), &owner) == 0;
+    switch (saved.written.failure) {
+    case StatFileStore::Failure::None:
+        return std::nullopt;
+    case StatFileStore::Failure::WriteFailed:
+        return cannotWrite(saved.written.path, saved.written.reason);
+    default:
+        return cannotCreate(saved.written.path, saved.written.reason);
     }
-
-    // The old file stays whole until the new one is complete. Unbuffered, so
-    // that a short write shows in the count: a buffered flush at commit() has
-    // been seen to drop the tail of the file without reporting it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return cannotCreate(path, file.errorString());
-    const int made = static_cast<int>(file.handle());
-    if (replacing) {
-        // QSaveFile looks the name up again: had it been swapped for a link since we took
-        // the file, we would replace a file we do not hold and give it our file's owner.
-        const std::optional<bool> same = replacesHeldFile(path, target.handle(), owner, made);
-        if (same.has_value() && !*same) {
-            file.cancelWriting();
-            return cannotCreate(path, HeldFile::refusedText());
-        }
-        if (same.has_value())
-            keepOwner(made, owner);
-    }
-    const auto size = static_cast<qint64>(written.bytes.size());
-    errno = 0;
-    if (file.write(written.bytes.data(), size) != size) {
-        const int error = errno;
-        QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                         : error != 0                         ? qt_error_string(error)
-                                                              : qt_error_string(EIO);
-        file.cancelWriting();
-        return cannotWrite(path, reason);
-    }
-    // commit() syncs but ignores the outcome, and on a network file system or over a quota
-    // the write may fail only here: the cut file would then replace the whole one.
-    if (::fsync(made) != 0) {
-        const int error = errno;
-        // These say the file system cannot sync at all; the checked writes stand.
-        if (error != EINVAL && error != ENOSYS && error != ENOTSUP) {
-            file.cancelWriting();
-            return cannotWrite(path, qt_error_string(error));
-        }
-    }
-    if (!file.commit())
-        return cannotWrite(path, file.errorString());
-    // The rename survives a power cut only once its folder is synced; the save itself has
-    // succeeded either way.
-    const QByteArray folder = QFile::encodeName(info.absolutePath());
-    const int directory = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        ::fsync(directory);
-        ::close(directory);
-    }
-    return std::nullopt;
 }
 
 int TSmartListView::rowCount() const
 {
-    return model_->rowCount();
+    return document_->rowCount();
 }
 
-const StatRow& TSmartListView::row(int index) const
+StatRow TSmartListView::row(int index) const
 {
-    return model_->rows()[static_cast<std::size_t>(index)];
+    return document_->row(index);
 }
 
-const std::vector<StatRow>& TSmartListView::rows() const
+std::vector<StatRow> TSmartListView::rows() const
 {
-    return model_->rows();
+    return document_->rows();
 }
 
 void TSmartListView::appendRow(const StatRow& row)
 {
-    model_->appendRow(row);
+    document_->addRow(row);
 }
 
 void TSmartListView::setRow(int index, const StatRow& row)
 {
-    model_->setRow(index, row);
+    document_->replaceRow(index, row);
 }
 
 void TSmartListView::removeRow(int index)
 {
-    if (index < 0 || index >= rowCount())
-        return;
-    // Qt would move the selection to a neighbour of a removed current row;
-    // the list leaves none selected and lets the caller choose.
-    if (currentRow() == index)
-        selectionModel()->clearSelection();
-    if (selectionModel()->currentIndex().row() == index)
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    model_->removeRow(index);
+    document_->deleteRow(index);
 }
 
 void TSmartListView::clearRows()
 {
-    replaceRows({});
+    document_->clear();
 }
 
-void TSmartListView::replaceRows(std::vector<StatRow> rows)
+void TSmartListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
-    const bool hadSelection = currentRow() >= 0;
-    model_->setRows(std::move(rows));
-    if (hadSelection)
-        Q_EMIT selectItem();
+    // Qt would move the selection to a neighbour of a removed current row;
+    // the list leaves none selected and lets the caller choose.
+    const int selected = currentRow();
+    if (selected >= start && selected <= end)
+        selectionModel()->clearSelection();
+    const int current = selectionModel()->currentIndex().row();
+    if (current >= start && current <= end)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 int TSmartListView::currentRow() const
@@ -383,16 +271,18 @@ int TSmartListView::currentRow() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void TSmartListView::setCurrentRow(int index)
+bool TSmartListView::setCurrentRow(int index)
 {
+    const int eventsBefore = selectionEvents_;
     if (index < 0 || index >= rowCount()) {
         selectionModel()->clear();
-        return;
+    } else {
+        const QModelIndex at = model_->index(index, 0);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+        scrollTo(at);
     }
-    const QModelIndex at = model_->index(index, 0);
-    selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect |
-                                              QItemSelectionModel::Rows);
-    scrollTo(at);
+    return selectionEvents_ != eventsBefore;
 }
 
 QString TSmartListView::columnCaption(int column) const

@@ -1,5 +1,6 @@
 #include "controls/StatRowModel.h"
 
+#include "document/StatDocument.h"
 #include "rules/Messages.h"
 
 #include <utility>
@@ -27,14 +28,28 @@ bool validColumn(int column)
 
 } // namespace
 
-StatRowModel::StatRowModel(QObject* parent) : QAbstractTableModel(parent), decoder_("windows-1251")
-{}
+StatRowModel::StatRowModel(StatDocument* document, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), decoder_("windows-1251")
+{
+    // The document tells before and after each change, as the model must tell its views.
+    connect(document, &StatDocument::aboutToReset, this, &StatRowModel::beginResetModel);
+    connect(document, &StatDocument::wasReset, this, &StatRowModel::endResetModel);
+    connect(document, &StatDocument::rowAboutToBeInserted, this,
+            [this](int index) { beginInsertRows(QModelIndex(), index, index); });
+    connect(document, &StatDocument::rowInserted, this, &StatRowModel::endInsertRows);
+    connect(document, &StatDocument::rowAboutToBeRemoved, this,
+            [this](int index) { beginRemoveRows(QModelIndex(), index, index); });
+    connect(document, &StatDocument::rowRemoved, this, &StatRowModel::endRemoveRows);
+    connect(document, &StatDocument::rowChanged, this, [this](int index) {
+        Q_EMIT dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
+    });
+}
 
 StatRowModel::~StatRowModel() = default;
 
 int StatRowModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() || !document_ ? 0 : document_->rowCount();
 }
 
 int StatRowModel::columnCount(const QModelIndex& parent) const
@@ -78,57 +93,16 @@ Qt::ItemFlags StatRowModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-const std::vector<StatRow>& StatRowModel::rows() const
+StatDocument* StatRowModel::document() const
 {
-    return rows_;
-}
-
-void StatRowModel::setRows(std::vector<StatRow> rows)
-{
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-}
-
-void StatRowModel::appendRow(const StatRow& row)
-{
-    const int at = rowCount();
-    beginInsertRows(QModelIndex(), at, at);
-    rows_.push_back(row);
-    endInsertRows();
-}
-
-void StatRowModel::setRow(int index, const StatRow& row)
-{
-    if (index < 0 || index >= rowCount())
-        return;
-    rows_[static_cast<std::size_t>(index)] = row;
-    Q_EMIT dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
-}
-
-void StatRowModel::removeRow(int index)
-{
-    if (index < 0 || index >= rowCount())
-        return;
-    beginRemoveRows(QModelIndex(), index, index);
-    rows_.erase(rows_.begin() + index);
-    endRemoveRows();
-}
-
-void StatRowModel::clear()
-{
-    setRows({});
+    return document_;
 }
 
 QString StatRowModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || !validColumn(column))
         return {};
-    const StatRow& r = rows_[static_cast<std::size_t>(row)];
-    if (column == 0)
-        return decode(r.caption);
-    const auto sub = static_cast<std::size_t>(column - 1);
-    return sub < r.subItems.size() ? decode(r.subItems[sub]) : QString();
+    return decode(document_->text(row, column));
 }
 
 QString StatRowModel::columnCaption(int column)
@@ -141,7 +115,7 @@ Qt::Alignment StatRowModel::columnAlignment(int column)
     return validColumn(column) ? columns[column].alignment : Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QString StatRowModel::decode(const std::string& bytes) const
+QString StatRowModel::decode(std::string_view bytes) const
 {
     QString text;
     if (decoder_.isValid()) {

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "statfile/ListFile.h"
-
 #include <QAbstractTableModel>
+#include <QPointer>
 #include <QStringDecoder>
-#include <vector>
+#include <string_view>
 
-// The rows of a statistics list as a five-column table: the caption, then
-// sub-items 1 to 4. Rows keep the file's bytes (Windows-1251); texts are
-// decoded only when a cell is shown. A row with fewer sub-items shows empty
+class StatDocument;
+
+// The rows of a statistics document as a five-column table: the caption, then
+// sub-items 1 to 4. The document keeps the file's bytes (Windows-1251); texts
+// are decoded only when a cell is shown. A row with fewer sub-items shows empty
 // cells; sub-items beyond the fourth are kept but not shown.
 class StatRowModel : public QAbstractTableModel
 {
@@ -17,7 +18,7 @@ class StatRowModel : public QAbstractTableModel
 public:
     static constexpr int ColumnCount = 5;
 
-    explicit StatRowModel(QObject* parent = nullptr);
+    explicit StatRowModel(StatDocument* document, QObject* parent = nullptr);
     ~StatRowModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -27,12 +28,7 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const std::vector<StatRow>& rows() const;
-    void setRows(std::vector<StatRow> rows); // replaces all at once
-    void appendRow(const StatRow& row);
-    void setRow(int index, const StatRow& row);
-    void removeRow(int index);
-    void clear();
+    StatDocument* document() const;
 
     // The text of a cell as shown; column from 0.
     QString cellText(int row, int column) const;
@@ -41,9 +37,9 @@ public:
 
     // Windows-1251 bytes as shown. A byte the code page leaves unmapped (0x98)
     // and control characters show as U+FFFD, so nothing invisible hides in a cell.
-    QString decode(const std::string& bytes) const;
+    QString decode(std::string_view bytes) const;
 
 private:
-    std::vector<StatRow> rows_;
+    QPointer<StatDocument> document_;
     mutable QStringDecoder decoder_;
 };

@@ -4,10 +4,13 @@
 #include "controls/ErrorBox.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 #include "editor/HelpWindow.h"
+#include "editor/ModalScope.h"
 #include "editor/ScopedFlag.h"
 #include "editor/SessionQuery.h"
 #include "platform/ProgramStarter.h"
+#include "rules/DecimalText.h"
 #include "rules/Disconnect.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
@@ -29,37 +32,42 @@
 #include <QPushButton>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QUndoStack>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 using Button = Dialogs::Button;
 
 // The window's own texts.
-const char* const WindowCaption = "Редактор статистики Kronlog...";
-const char* const QuestionCaption = "Вопрос...";
-const char* const UnsavedBeforeOpen =
-    "Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?";
-const char* const SaveBeforeClose = "Сохранить изменения файла?";
-const char* const SaveBeforeExit = "Сохранить изменения в файле %1?";
-const char* const DeleteQuestion = "Вы действительно хотите удалить выбранную строку?";
-const char* const IndexError = "List index out of bounds (%1)";
+const QString WindowCaption = u"Редактор статистики Kronlog..."_s;
+const QString QuestionCaption = u"Вопрос..."_s;
+const QString UnsavedBeforeOpen =
+    u"Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?"_s;
+const QString SaveBeforeClose = u"Сохранить изменения файла?"_s;
+const QString SaveBeforeExit = u"Сохранить изменения в файле %1?"_s;
+const QString ChangedOnDisk =
+    u"Файл \"%1\" изменён другой программой после открытия. Сохранить и потерять эти изменения?"_s;
+const QString DeleteQuestion = u"Вы действительно хотите удалить выбранную строку?"_s;
+const QString TooManyRows =
+    u"Строка не добавлена: в файле статистики помещается не более %1 строк."_s;
+const QString IndexError = u"List index out of bounds (%1)"_s;
+// The connect field of an empty document has month and year free.
+const QString MonthMessage = u"Неверный месяц в поле \"%1\""_s;
+const QString YearMessage = u"Неверный год в поле \"%1\""_s;
 
 // The default texts of the five fields, in the order they are put.
-const char* const DefaultConnect = "00.00.0000  00:00:00";
-const char* const DefaultTime = "00:00:00";
-const char* const DefaultDisconnect = "00.00.0000  00:00:00";
-const char* const DefaultMoney = "0000.00";
-const char* const DefaultTraffic = "000000";
+const QString DefaultConnect = u"00.00.0000  00:00:00"_s;
+const QString DefaultTime = u"00:00:00"_s;
+const QString DefaultDisconnect = u"00.00.0000  00:00:00"_s;
+const QString DefaultMoney = u"0000.00"_s;
+const QString DefaultTraffic = u"000000"_s;
 
-const char* const TimeMaskText = "!900:00:00;1;0";
-const char* const MoneyMaskText = "!9000.00;1;0";
-const char* const TrafficMaskText = "!900000;1;0";
-
-QString tr8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
+const QString TimeMaskText = u"!900:00:00;1;0"_s;
+const QString MoneyMaskText = u"!9000.00;1;0"_s;
+const QString TrafficMaskText = u"!900000;1;0"_s;
 
 // Field texts are ASCII; row texts are the file's bytes. Latin-1 carries a byte
 // into a character and back unchanged, so nothing is lost on the way.
@@ -90,8 +98,7 @@ QFont windowFont()
 {
     // Near the classic 8-point dialog font at 96 dpi; Liberation Sans has its widths.
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies({u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
     font.setPixelSize(11);
     return font;
 }
@@ -99,23 +106,46 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), document_(new StatDocument(this))
 {
     Q_INIT_RESOURCE(editor);
-    setObjectName(QStringLiteral("TDBStatEditForm"));
+    setObjectName(u"TDBStatEditForm"_s);
     createControls();
     createMenu();
     // The query before the logon ends asks what closing the window asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             &TDBStatEditForm::commitDataRequest);
+    // The application is told to quit as the session ends.
+    qApp->installEventFilter(this);
+    // Any edit, undo or redo takes back a No given at the logon end.
+    connect(document_->undoStack(), &QUndoStack::indexChanged, this,
+            [this] { changesDiscarded_ = false; });
+    connect(document_, &StatDocument::historyStepApplied, this, &TDBStatEditForm::showHistoryStep);
     FormCreate(firstArgument);
 }
 
 TDBStatEditForm::~TDBStatEditForm() = default;
 
+EditorState TDBStatEditForm::state() const
+{
+    return {document_->fileName(), document_->isModified(), Loading, AskForFile, Filling};
+}
+
+const StatDocument& TDBStatEditForm::document() const
+{
+    return *document_;
+}
+
+bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::Quit)
+        sessionEnds_ = true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TDBStatEditForm::createControls()
 {
-    setWindowTitle(tr8(WindowCaption));
+    setWindowTitle(WindowCaption);
     // Single border with a system menu and a minimize button, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -128,20 +158,22 @@ void TDBStatEditForm::createControls()
     setPalette(face);
 
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setObjectName(u"ClientArea"_s);
     client->setFixedSize(529, 313);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
     NetList = new TSmartListView(client);
-    NetList->setObjectName(QStringLiteral("NetList"));
+    NetList->setObjectName(u"NetList"_s);
+    NetList->setDocument(document_);
     NetList->setGeometry(7, 32, 514, 217);
-    NetList->setMsg1(tr8("Файл \"%s\" отсутствует!"));
+    NetList->setMsg1(u"Файл \"%s\" отсутствует!"_s);
     NetList->setMsg2(
-        tr8("Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."));
+        u"Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."_s);
 
     PathEdit = new QLineEdit(client);
-    PathEdit->setObjectName(QStringLiteral("PathEdit"));
+    PathEdit->setObjectName(u"PathEdit"_s);
+    PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setGeometry(8, 8, 513, 17);
     PathEdit->setReadOnly(true);
     PathEdit->setFrame(false);
@@ -149,38 +181,42 @@ void TDBStatEditForm::createControls()
     flat.setColor(QPalette::Base, face.color(QPalette::Button));
     PathEdit->setPalette(flat);
 
-    auto makeMask = [client](const char* name, const char* mask, const QRect& place) {
+    // A screen reader names each field after its column.
+    auto makeMask = [this, client](const QString& name, const QString& mask, int column,
+                                   const QRect& place) {
         auto* field = new MaskEdit(client);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setEditMask(QString::fromLatin1(mask));
+        field->setObjectName(name);
+        field->setEditMask(mask);
         field->setGeometry(place);
+        field->setAccessibleName(NetList->columnCaption(column));
         return field;
     };
-    ConnectMask = makeMask("ConnectMask", ConnectMaskBase, QRect(8, 256, 122, 21));
-    ConnectMask->setToolTip(tr8("Год и месяц не изменяются"));
-    TimeMask = makeMask("TimeMask", TimeMaskText, QRect(144, 256, 77, 21));
-    DisconnectMask = makeMask("DisconnectMask", ConnectMaskBase, QRect(232, 256, 119, 21));
+    const QString base = QString::fromLatin1(ConnectMaskBase);
+    ConnectMask = makeMask(u"ConnectMask"_s, base, 1, QRect(8, 256, 122, 21));
+    ConnectMask->setToolTip(u"Год и месяц не изменяются"_s);
+    TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
+    DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
     DisconnectMask->setReadOnly(true);
-    DisconnectMask->setToolTip(tr8("Дата и время отключения формируются автоматически"));
-    MoneyMask = makeMask("MoneyMask", MoneyMaskText, QRect(360, 256, 54, 21));
-    TrafficMask = makeMask("TrafficMask", TrafficMaskText, QRect(424, 256, 62, 21));
+    DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
+    MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
+    TrafficMask = makeMask(u"TrafficMask"_s, TrafficMaskText, 5, QRect(424, 256, 62, 21));
 
-    auto makeButton = [client](const char* name, const char* caption, const QRect& place) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), client);
-        button->setObjectName(QString::fromLatin1(name));
+    auto makeButton = [client](const QString& name, const QString& caption, const QRect& place) {
+        auto* button = new QPushButton(caption, client);
+        button->setObjectName(name);
         button->setGeometry(place);
         // Enter presses the focused button, as Space does. The window has no
         // default button, so Enter in a field still presses nothing.
         button->setAutoDefault(true);
         return button;
     };
-    CalcBtn = makeButton("CalcBtn", "Калькулятор", QRect(8, 284, 81, 21));
-    AddBtn = makeButton("AddBtn", "Добавить", QRect(296, 284, 75, 21));
-    AddBtn->setToolTip(tr8("Добавление строки с введёнными значениями"));
-    EditBtn = makeButton("EditBtn", "Изменить", QRect(376, 284, 75, 21));
-    EditBtn->setToolTip(tr8("Перезапись выделенной строки"));
-    DeleteBtn = makeButton("DeleteBtn", "Удалить", QRect(456, 284, 65, 21));
-    DeleteBtn->setToolTip(tr8("Удаление выделенной строки"));
+    CalcBtn = makeButton(u"CalcBtn"_s, u"Калькулятор"_s, QRect(8, 284, 81, 21));
+    AddBtn = makeButton(u"AddBtn"_s, u"Добавить"_s, QRect(296, 284, 75, 21));
+    AddBtn->setToolTip(u"Добавление строки с введёнными значениями"_s);
+    EditBtn = makeButton(u"EditBtn"_s, u"Изменить"_s, QRect(376, 284, 75, 21));
+    EditBtn->setToolTip(u"Перезапись выделенной строки"_s);
+    DeleteBtn = makeButton(u"DeleteBtn"_s, u"Удалить"_s, QRect(456, 284, 65, 21));
+    DeleteBtn->setToolTip(u"Удаление выделенной строки"_s);
 
     QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                         TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
@@ -197,52 +233,77 @@ void TDBStatEditForm::createControls()
 
     // F1 anywhere in the window shows the window's help topic.
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("HelpKey"));
+    helpKey->setObjectName(u"HelpKey"_s);
     helpKey->setContext(Qt::WindowShortcut);
     connect(helpKey, &QShortcut::activated, this, &TDBStatEditForm::mtContentsClick);
 
-    OpenDlg.title = tr8("Открытие файла статистики..");
-    OpenDlg.filter = tr8("Файлы статистики (*.data)");
-    OpenDlg.defaultSuffix = QStringLiteral("data");
+    OpenDlg.title = u"Открытие файла статистики.."_s;
+    OpenDlg.filter = u"Файлы статистики (*.data)"_s;
+    OpenDlg.defaultSuffix = u"data"_s;
 }
 
 void TDBStatEditForm::createMenu()
 {
     for (const char* name : {"open", "save", "close", "exit", "contents", "about"})
-        MenuImage.append(QIcon(QStringLiteral(":/editor/menu/%1.png").arg(QLatin1String(name))));
+        MenuImage.append(QIcon(u":/editor/menu/%1.png"_s.arg(QLatin1String(name))));
 
     DBMenu = menuBar();
-    DBMenu->setObjectName(QStringLiteral("DBMenu"));
+    DBMenu->setObjectName(u"DBMenu"_s);
     // The menu bar stays inside the window on every desktop, so the client area
     // below it keeps its size.
     DBMenu->setNativeMenuBar(false);
 
-    auto addItem = [this](QMenu* menu, const char* name, const char* caption, int picture,
+    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, int picture,
                           void (TDBStatEditForm::*handler)()) {
-        QAction* action = menu->addAction(MenuImage.at(picture), QString::fromUtf8(caption));
-        action->setObjectName(QString::fromLatin1(name));
+        QAction* action = menu->addAction(MenuImage.at(picture), caption);
+        action->setObjectName(name);
         action->setIconVisibleInMenu(true);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    mtFile = DBMenu->addMenu(tr8("Файл"));
-    mtFile->setObjectName(QStringLiteral("mtFile"));
-    mtOpen = addItem(mtFile, "mtOpen", "Открыть...", 0, &TDBStatEditForm::mtOpenClick);
-    mtSave = addItem(mtFile, "mtSave", "Сохранить", 1, &TDBStatEditForm::mtSaveClick);
-    mtClose = addItem(mtFile, "mtClose", "Закрыть", 2, &TDBStatEditForm::mtCloseClick);
+    mtFile = DBMenu->addMenu(u"Файл"_s);
+    mtFile->setObjectName(u"mtFile"_s);
+    mtOpen = addItem(mtFile, u"mtOpen"_s, u"Открыть..."_s, 0, &TDBStatEditForm::mtOpenClick);
+    mtSave = addItem(mtFile, u"mtSave"_s, u"Сохранить"_s, 1, &TDBStatEditForm::mtSaveClick);
+    mtClose = addItem(mtFile, u"mtClose"_s, u"Закрыть"_s, 2, &TDBStatEditForm::mtCloseClick);
     mtSplit = mtFile->addSeparator();
-    mtSplit->setObjectName(QStringLiteral("mtSplit"));
-    mtExit = addItem(mtFile, "mtExit", "Выход", 3, &TDBStatEditForm::mtExitClick);
+    mtSplit->setObjectName(u"mtSplit"_s);
+    mtExit = addItem(mtFile, u"mtExit"_s, u"Выход"_s, 3, &TDBStatEditForm::mtExitClick);
 
-    mtHelp = DBMenu->addMenu(tr8("Помощь"));
-    mtHelp->setObjectName(QStringLiteral("mtHelp"));
-    mtContents = addItem(mtHelp, "mtContents", "Справка...", 4, &TDBStatEditForm::mtContentsClick);
-    mtAbout = addItem(mtHelp, "mtAbout", "О программе...", 5, &TDBStatEditForm::mtAboutClick);
+    createEditMenu();
+
+    mtHelp = DBMenu->addMenu(u"Помощь"_s);
+    mtHelp->setObjectName(u"mtHelp"_s);
+    mtContents =
+        addItem(mtHelp, u"mtContents"_s, u"Справка..."_s, 4, &TDBStatEditForm::mtContentsClick);
+    mtAbout = addItem(mtHelp, u"mtAbout"_s, u"О программе..."_s, 5, &TDBStatEditForm::mtAboutClick);
 
     // Client area 529 x 313 below the menu bar, and not resizable.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(192, 114);
+}
+
+void TDBStatEditForm::createEditMenu()
+{
+    // The undo stack names the step after the prefix and switches the item
+    // off while there is no step to take.
+    QUndoStack* history = document_->undoStack();
+    mtEdit = DBMenu->addMenu(u"Правка"_s);
+    mtEdit->setObjectName(u"mtEdit"_s);
+    mtUndo = history->createUndoAction(mtEdit, u"Отменить"_s);
+    mtUndo->setObjectName(u"mtUndo"_s);
+    mtUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mtRedo = history->createRedoAction(mtEdit, u"Повторить"_s);
+    mtRedo->setObjectName(u"mtRedo"_s);
+    mtRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* action : {mtUndo, mtRedo}) {
+        // Undo is a command like the others: a dialog that is open stays in charge.
+        action->setShortcutContext(Qt::WindowShortcut);
+        mtEdit->addAction(action);
+        addAction(action);
+    }
 }
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
@@ -254,7 +315,7 @@ void TDBStatEditForm::FormCreate(const QString& firstArgument)
     if (firstArgument.isEmpty() || !QFileInfo(firstArgument).isFile())
         return;
     OpenDlg.initialPath = firstArgument;
-    ScopedFlag noDialog(state_.AskForFile, false);
+    ScopedFlag noDialog(AskForFile, false);
     mtOpenClick();
 }
 
@@ -268,26 +329,22 @@ void TDBStatEditForm::runCommand(const std::function<Result()>& command)
 
 Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::Button>& buttons)
 {
-    ++modalDepth_;
-    const Button answer = Dialogs::instance().message(
-        this, tr8(QuestionCaption), text, Dialogs::Icon::Question, buttons, Button::Yes);
-    --modalDepth_;
-    return answer;
+    ModalScope modal(modalDepth_);
+    return Dialogs::instance().message(this, QuestionCaption, text, Dialogs::Icon::Question,
+                                       buttons, Button::Yes);
 }
 
 void TDBStatEditForm::showFieldError(const std::string& message)
 {
-    ++modalDepth_;
-    Dialogs::instance().message(this, tr8(ErrorCaption), QString::fromUtf8(message),
+    ModalScope modal(modalDepth_);
+    Dialogs::instance().message(this, QString::fromUtf8(ErrorCaption), QString::fromUtf8(message),
                                 Dialogs::Icon::Error, {Button::Ok}, Button::Ok);
-    --modalDepth_;
 }
 
 void TDBStatEditForm::showErrorBox(const QString& message)
 {
-    ++modalDepth_;
+    ModalScope modal(modalDepth_);
     ShowErrorBox(this, message);
-    --modalDepth_;
 }
 
 std::string TDBStatEditForm::fieldCaption(int column) const
@@ -317,24 +374,24 @@ void TDBStatEditForm::setEditingEnabled(bool enabled)
         control->setEnabled(enabled);
 }
 
-void TDBStatEditForm::markModified()
+void TDBStatEditForm::setCurrentFile(const QString& fileName)
 {
-    state_.Modified = true;
-    changesDiscarded_ = false;
+    document_->setFileName(fileName);
+    PathEdit->setText(fileName);
 }
 
 void TDBStatEditForm::ResetFields()
 {
-    ConnectMask->setText(tr8(DefaultConnect));
-    TimeMask->setText(tr8(DefaultTime));
-    DisconnectMask->setText(tr8(DefaultDisconnect));
-    MoneyMask->setText(tr8(DefaultMoney));
-    TrafficMask->setText(tr8(DefaultTraffic));
+    ConnectMask->setText(DefaultConnect);
+    TimeMask->setText(DefaultTime);
+    DisconnectMask->setText(DefaultDisconnect);
+    MoneyMask->setText(DefaultMoney);
+    TrafficMask->setText(DefaultTraffic);
 }
 
 TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 {
-    ScopedFlag filling(state_.Filling);
+    ScopedFlag filling(Filling);
     const StatRow row = NetList->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
@@ -342,7 +399,7 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
         // A row written elsewhere may hold fewer sub-items; the fields before
         // the missing one keep the row's texts.
         if (i >= row.subItems.size())
-            return Failure{tr8(IndexError).arg(i)};
+            return Failure{IndexError.arg(i)};
         subFields[i]->setText(fieldText(row.subItems[i]));
     }
     return {};
@@ -350,13 +407,50 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 
 void TDBStatEditForm::selectRow(int index)
 {
-    const int runsBefore = selectRuns_;
-    NetList->setCurrentRow(index);
-    if (selectRuns_ == runsBefore)
+    if (!NetList->setCurrentRow(index))
         NetListSelectItem();
 }
 
+void TDBStatEditForm::showHistoryStep(int index)
+{
+    selectRow(index);
+    if (index >= 0)
+        NetList->scrollTo(NetList->model()->index(index, 0));
+}
+
 // ---- document commands ----
+
+TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool offerSave,
+                                                   bool& goOn)
+{
+    goOn = true;
+    if (!document_->isModified())
+        return {};
+    const QList<Button> buttons = offerSave ? QList<Button>{Button::Yes, Button::No, Button::Cancel}
+                                            : QList<Button>{Button::Yes, Button::No};
+    const Button answer = ask(question, buttons);
+    if (shuttingDown_) {
+        // The shutdown ended the question: nothing is written, and a command that was to
+        // change the document does not.
+        goOn = offerSave;
+        return {};
+    }
+    if (!offerSave) {
+        goOn = answer == Button::Yes;
+        return {};
+    }
+    if (answer == Button::Cancel) {
+        goOn = false;
+        return {};
+    }
+    if (answer == Button::Yes) {
+        bool saved = false;
+        Result failure = saveDocument(saved);
+        goOn = saved;
+        return failure;
+    }
+    return {};
+}
 
 void TDBStatEditForm::mtOpenClick()
 {
@@ -365,12 +459,15 @@ void TDBStatEditForm::mtOpenClick()
 
 TDBStatEditForm::Result TDBStatEditForm::openDocument()
 {
-    if (state_.Modified && ask(tr8(UnsavedBeforeOpen), {Button::Yes, Button::No}) != Button::Yes)
-        return {};
-    if (state_.AskForFile) {
-        ++modalDepth_;
-        const std::optional<QString> chosen = Dialogs::instance().openFile(this, OpenDlg);
-        --modalDepth_;
+    bool goOn = true;
+    if (Result failure = askToSave(UnsavedBeforeOpen, false, goOn); failure || !goOn)
+        return failure;
+    if (AskForFile) {
+        std::optional<QString> chosen;
+        {
+            ModalScope modal(modalDepth_);
+            chosen = Dialogs::instance().openFile(this, OpenDlg);
+        }
         if (!chosen)
             return {};
         OpenDlg.initialPath = *chosen;
@@ -378,13 +475,12 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
     const QString fileName = OpenDlg.initialPath;
 
     {
-        ScopedFlag loading(state_.Loading);
+        ScopedFlag loading(Loading);
         if (const std::optional<ListError> error = NetList->LoadFromFile(fileName))
             return Failure{error->message};
         // Month and year free again; the disconnect field keeps the base mask throughout.
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        state_.CurrentFileName = fileName;
-        PathEdit->setText(fileName);
+        setCurrentFile(fileName);
     }
 
     const bool hasRows = NetList->rowCount() > 0;
@@ -392,7 +488,6 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         selectRow(0); // fills the fields; a short first row has been reported there
     else
         ResetFields(); // no row to show: the defaults, and month and year stay free
-    state_.Modified = false;
 
     if (hasRows) {
         ConnectMask->setEditMask(
@@ -406,14 +501,25 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
 
 void TDBStatEditForm::mtSaveClick()
 {
-    runCommand([this] { return saveDocument(); });
+    runCommand([this] {
+        bool saved = false;
+        return saveDocument(saved);
+    });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocument()
+TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
 {
-    if (const std::optional<ListError> error = NetList->SaveToFile(state_.CurrentFileName))
+    saved = false;
+    const QString fileName = document_->fileName();
+    // The logger may have written the file meanwhile: its rows would be lost.
+    if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
+        const QString question = ChangedOnDisk.arg(TSmartListView::shortName(fileName));
+        if (ask(question, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+            return {};
+    }
+    if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
         return Failure{error->message};
-    state_.Modified = false;
+    saved = true;
     return {};
 }
 
@@ -424,21 +530,15 @@ void TDBStatEditForm::mtCloseClick()
 
 TDBStatEditForm::Result TDBStatEditForm::closeDocument()
 {
-    if (state_.Modified) {
-        const Button answer = ask(tr8(SaveBeforeClose), {Button::Yes, Button::No, Button::Cancel});
-        if (answer == Button::Cancel || shuttingDown_)
-            return {};
-        if (answer == Button::Yes) {
-            if (Result failure = saveDocument())
-                return failure;
-        }
-    }
-    NetList->clearRows();
-    state_.CurrentFileName.clear();
-    PathEdit->clear();
+    bool goOn = true;
+    if (Result failure = askToSave(SaveBeforeClose, true, goOn); failure || !goOn)
+        return failure;
+    if (shuttingDown_)
+        return {};
+    NetList->clearRows(); // the rows, the file's state and the history
+    setCurrentFile(QString());
     DisableEditing();
     ResetFields();
-    state_.Modified = false;
     return {};
 }
 
@@ -464,24 +564,10 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
 TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
 {
     mayClose = true;
-    if (!state_.Modified || changesDiscarded_)
+    if (changesDiscarded_ && sessionEnds_)
         return {};
-    const QString name = QFileInfo(state_.CurrentFileName).fileName();
-    const Button answer =
-        ask(tr8(SaveBeforeExit).arg(name), {Button::Yes, Button::No, Button::Cancel});
-    if (shuttingDown_)
-        return {}; // the shutdown ended the question: close, and write nothing
-    if (answer == Button::Cancel) {
-        mayClose = false;
-        return {};
-    }
-    if (answer == Button::Yes) {
-        if (Result failure = saveDocument()) {
-            mayClose = false;
-            return failure;
-        }
-    }
-    return {};
+    const QString name = QFileInfo(document_->fileName()).fileName();
+    return askToSave(SaveBeforeExit.arg(name), true, mayClose);
 }
 
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
@@ -492,7 +578,7 @@ void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 
 void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
 {
-    if (shuttingDown_ || !state_.Modified || changesDiscarded_)
+    if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;
     // Without leave to ask nothing is written, and the logon end is not held
     // up either: only the user's answer may refuse it.
@@ -506,7 +592,7 @@ void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
         return;
     }
     // Saved, or No: the window closing with the session asks nothing more.
-    changesDiscarded_ = state_.Modified;
+    changesDiscarded_ = document_->isModified();
     query.release();
 }
 
@@ -529,7 +615,7 @@ void TDBStatEditForm::mtContentsClick()
     if (!help_)
         help_ = new HelpWindow(this);
     if (!help_->showTopic(HelpContext))
-        showErrorBox(QStringLiteral("Help topic %1 not found").arg(HelpContext));
+        showErrorBox(u"Help topic %1 not found"_s.arg(HelpContext));
 }
 
 void TDBStatEditForm::mtAboutClick()
@@ -538,9 +624,8 @@ void TDBStatEditForm::mtAboutClick()
     auto* about = new TAboutForm(this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about_ = about;
-    ++modalDepth_;
+    ModalScope modal(modalDepth_);
     about->exec();
-    --modalDepth_;
 }
 
 void TDBStatEditForm::CalcBtnClick()
@@ -554,8 +639,7 @@ void TDBStatEditForm::CalcBtnClick()
 
 void TDBStatEditForm::NetListSelectItem()
 {
-    ++selectRuns_;
-    if (state_.Loading)
+    if (Loading)
         return;
     runCommand([this] { return showCurrentRow(); });
 }
@@ -570,12 +654,36 @@ TDBStatEditForm::Result TDBStatEditForm::showCurrentRow()
     return fillFields(index);
 }
 
+bool TDBStatEditForm::connectFrozen() const
+{
+    return ConnectMask->editMask() != QString::fromLatin1(ConnectMaskBase);
+}
+
+bool TDBStatEditForm::checkMonthAndYear(const std::string& connect)
+{
+    const std::optional<int> month = ReadDecimal(connect, 4, 5);
+    const std::optional<int> year = ReadDecimal(connect, 7, 10);
+    const QString caption = QString::fromStdString(fieldCaption(1));
+    if (!month || *month < 1 || *month > 12) {
+        showFieldError(MonthMessage.arg(caption).toStdString());
+        return false;
+    }
+    if (!year || *year == 0) {
+        showFieldError(YearMessage.arg(caption).toStdString());
+        return false;
+    }
+    return true;
+}
+
 std::optional<StatRow> TDBStatEditForm::rowFromFields()
 {
     const FieldTexts texts = NormalizeFields(
         {rowText(ConnectMask->text()), rowText(TimeMask->text()), rowText(DisconnectMask->text()),
          rowText(MoneyMask->text()), rowText(TrafficMask->text())});
     const ErrorSink sink = [this](const std::string& message) { showFieldError(message); };
+    // A frozen field holds the first row's month and year; a free one may hold any.
+    if (!connectFrozen() && !checkMonthAndYear(texts.connect))
+        return std::nullopt;
     if (!CheckConnectText(texts.connect, false, fieldCaption(1), sink))
         return std::nullopt;
     if (!CheckTimeText(texts.time, false, false, fieldCaption(2), sink))
@@ -594,13 +702,17 @@ void TDBStatEditForm::AddBtnClick()
 
 TDBStatEditForm::Result TDBStatEditForm::addRow()
 {
+    // Refused before the fields are read: the file could not hold another row.
+    if (document_->rowCount() >= StatDocument::MaxRows) {
+        showFieldError(TooManyRows.arg(StatDocument::MaxRows).toStdString());
+        return {};
+    }
     const std::optional<StatRow> row = rowFromFields();
     if (!row)
         return {};
-    NetList->appendRow(*row);
-    selectRow(NetList->rowCount() - 1);
+    document_->addRow(*row);
+    selectRow(document_->rowCount() - 1);
     NetList->scrollToBottom();
-    markModified();
     return {};
 }
 
@@ -617,7 +729,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
     const std::optional<StatRow> fields = rowFromFields();
     if (!fields)
         return {};
-    StatRow row = NetList->row(index);
+    StatRow row = document_->row(index);
     row.caption = fields->caption;
     row.imageIndex = -1;
     // A short row written elsewhere is completed to the four sub-items of
@@ -626,8 +738,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
         row.subItems.resize(fields->subItems.size());
     for (std::size_t i = 0; i < fields->subItems.size(); ++i)
         row.subItems[i] = fields->subItems[i];
-    NetList->setRow(index, row);
-    markModified();
+    document_->replaceRow(index, row);
     return {};
 }
 
@@ -641,14 +752,13 @@ TDBStatEditForm::Result TDBStatEditForm::deleteRow()
     const int index = NetList->currentRow();
     if (index < 0)
         return {};
-    if (ask(tr8(DeleteQuestion), {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+    if (ask(DeleteQuestion, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
         return {};
-    NetList->removeRow(index);
+    document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the
     // new last row does; with none left the fields show their defaults.
-    const int count = NetList->rowCount();
+    const int count = document_->rowCount();
     selectRow(index < count ? index : count - 1);
-    markModified();
     return {};
 }
 
@@ -656,7 +766,7 @@ TDBStatEditForm::Result TDBStatEditForm::deleteRow()
 
 void TDBStatEditForm::MaskChange()
 {
-    if (state_.Filling)
+    if (Filling)
         return;
     runCommand([this] { return deriveDisconnect(); });
 }
@@ -665,8 +775,13 @@ TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
 {
     const Derived derived =
         DeriveDisconnectText(rowText(ConnectMask->text()), rowText(TimeMask->text()));
-    if (derived.invalidDate)
-        return Failure{tr8(InvalidDateEncodeMessage)};
+    if (derived.invalidDate) {
+        // Month and year are still free while the user types them: no box at each key;
+        // Add and Replace check them.
+        if (!connectFrozen())
+            return {};
+        return Failure{QString::fromUtf8(InvalidDateEncodeMessage)};
+    }
     if (derived.text)
         DisconnectMask->setText(QString::fromStdString(*derived.text));
     return {};

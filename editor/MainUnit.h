@@ -16,22 +16,24 @@ class MaskEdit;
 class QAction;
 class QCloseEvent;
 class QDialog;
+class QEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSessionManager;
 class SessionQuery;
+class StatDocument;
 class TSmartListView;
 struct StatRow;
 
-// The editor's state flags. There is one main window per process; the flags
-// live beside it and gate its handlers, since setting a selection or a field
-// text raises the matching event inside the call.
+// The editor's state as it stands: the document's name and whether it is
+// modified, and the flags that gate the window's handlers (setting a selection
+// or a field text raises the matching event inside the call).
 struct EditorState
 {
     QString CurrentFileName; // empty: no document
-    bool Modified = false;   // rows changed since the last open or save
+    bool Modified = false;   // edits since the last open or save that are not undone
     bool Loading = false;    // the list is being read: selection events are ignored
     bool AskForFile = true;  // false only while the file named at start-up is opened
     bool Filling = false;    // a row is being copied into the fields: no recompute
@@ -48,7 +50,9 @@ public:
     explicit TDBStatEditForm(const QString& firstArgument = QString(), QWidget* parent = nullptr);
     ~TDBStatEditForm() override;
 
-    const EditorState& state() const { return state_; }
+    EditorState state() const;
+    // The open document, for those that read it; its rows change through the window.
+    const StatDocument& document() const;
 
     // Ends the program as the shutdown command asks: no close question, an open
     // dialog ends as cancelled, nothing is written.
@@ -62,6 +66,11 @@ public:
     // The help context of the window and of Help contents.
     static constexpr int HelpContext = 17;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     // The components of the window, named as in its form.
     TSmartListView* NetList = nullptr;
     QPushButton* DeleteBtn = nullptr;
@@ -83,14 +92,13 @@ public:
     QPushButton* AddBtn = nullptr;
     QPushButton* EditBtn = nullptr;
     QList<QIcon> MenuImage;
+    QMenu* mtEdit = nullptr;
+    QAction* mtUndo = nullptr;
+    QAction* mtRedo = nullptr;
     QAction* mtContents = nullptr;
     QAction* mtAbout = nullptr;
     QPushButton* CalcBtn = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void commitDataRequest(QSessionManager& manager);
 
     // Why a command failed; shown in the application's error box.
@@ -102,6 +110,7 @@ private:
 
     void createControls();
     void createMenu();
+    void createEditMenu();
     void FormCreate(const QString& firstArgument);
 
     // Event handlers.
@@ -120,7 +129,9 @@ private:
 
     // The commands; each reports a failure instead of showing it.
     Result openDocument();
-    Result saveDocument();
+    // `saved` tells whether the file was written: the user may decline to overwrite a
+    // file that another program changed.
+    Result saveDocument(bool& saved);
     Result closeDocument();
     Result closeQuery(bool& mayClose);
     Result showCurrentRow();
@@ -133,12 +144,19 @@ private:
     // the flags a command raised are put back by their ScopedFlag.
     void runCommand(const std::function<Result()>& command);
 
+    // Whether the command may go on past the unsaved changes: asks `question` while the
+    // document is modified. With `offerSave` the answers are Yes (save, then go on), No
+    // and Cancel; without, Yes (go on without saving) and No.
+    Result askToSave(const QString& question, bool offerSave, bool& goOn);
+    // The one place that changes the document's name and the path line.
+    void setCurrentFile(const QString& fileName);
+
     void EnableEditing();
     void DisableEditing();
     void setEditingEnabled(bool enabled);
-    // Add, Replace and Delete changed the rows.
-    void markModified();
     void ResetFields();
+    // Undo or redo applied a step: its row becomes current and the fields follow.
+    void showHistoryStep(int index);
     // Copies the row at `index` into the five fields with Filling raised.
     Result fillFields(int index);
     // Makes `index` current (-1: none) and sees the fields follow it, also when
@@ -148,19 +166,27 @@ private:
     // Reads, normalises and checks the fields as Add and Replace do; nothing
     // when a check fails (its message has been shown).
     std::optional<StatRow> rowFromFields();
+    // Month and year of a connect field that is not frozen (an empty document).
+    bool checkMonthAndYear(const std::string& connect);
+    bool connectFrozen() const;
 
     Dialogs::Button ask(const QString& text, const QList<Dialogs::Button>& buttons);
     void showFieldError(const std::string& message);
     void showErrorBox(const QString& message);
     std::string fieldCaption(int column) const;
 
-    EditorState state_;
+    StatDocument* document_;
+    bool Loading = false;
+    bool AskForFile = true;
+    bool Filling = false;
     QPointer<HelpWindow> help_;
     QPointer<QDialog> about_; // the About dialog while it is shown
     int modalDepth_ = 0;      // dialogs of this window open right now
-    int selectRuns_ = 0;      // runs of the selection handler, to tell whether one ran
     bool shuttingDown_ = false;
-    // No to the question at the logon end: the window that closes as the
-    // session ends does not ask about the same changes again.
+    // No to the question at the logon end: the closing that comes with the
+    // session's end does not ask about the same changes again. Until the
+    // session really ends (the application is told to quit), nothing is
+    // discarded, and an edit takes the answer back.
     bool changesDiscarded_ = false;
+    bool sessionEnds_ = false;
 };

@@ -16,7 +16,7 @@ const char* const Stale = "01.01.2000  00:00:00";
 class DisconnectTyping : public EditorFixture
 {
 protected:
-    QString disconnect() const { return window_->DisconnectMask->displayText(); }
+    QString disconnect() const { return field("DisconnectMask")->displayText(); }
 
     void enter(MaskEdit* target)
     {
@@ -46,7 +46,7 @@ TEST_F(DisconnectTyping, OnlineTimeTypedKeyByKeyGivesTheDisconnectMoment)
         SCOPED_TRACE(c.connect + std::string(" + ") + c.typed);
         startWith({row(c.connect, "11:11:11", Stale)});
         ASSERT_EQ(disconnect(), QString::fromLatin1(Stale));
-        typeFrom(window_->TimeMask, 0, QString::fromLatin1(c.typed));
+        typeFrom(field("TimeMask"), 0, QString::fromLatin1(c.typed));
         EXPECT_EQ(disconnect(), QString::fromLatin1(c.disconnect));
     }
     EXPECT_TRUE(dialogs_.calls().empty());
@@ -55,8 +55,8 @@ TEST_F(DisconnectTyping, OnlineTimeTypedKeyByKeyGivesTheDisconnectMoment)
 TEST_F(DisconnectTyping, EveryKeyRecomputesAndFailedChecksKeepTheLastText)
 {
     startWith({row("07.03.2004  21:05:09", "11:11:11", Stale)});
-    MaskEdit* time = window_->TimeMask;
-    MaskEdit* connect = window_->ConnectMask;
+    MaskEdit* time = field("TimeMask");
+    MaskEdit* connect = field("ConnectMask");
 
     // Each key on its own, in any run of the field.
     typeFrom(time, 1, QStringLiteral("0"));
@@ -94,7 +94,7 @@ TEST_F(DisconnectTyping, FrozenMonthAndYearCannotBeTypedOver)
 {
     startWith({row("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09"),
                row("15.06.2004  08:00:00", "01:00:00", "15.06.2004  09:00:00")});
-    MaskEdit* connect = window_->ConnectMask;
+    MaskEdit* connect = field("ConnectMask");
 
     // Digits typed where month and year stand land in the time of day.
     typeFrom(connect, 3, QStringLiteral("1299"));
@@ -107,16 +107,16 @@ TEST_F(DisconnectTyping, FrozenMonthAndYearCannotBeTypedOver)
     EXPECT_EQ(connect->displayText(), QStringLiteral("00.03.2004  12:99:09"));
 
     // A row of another month is laid into the frozen month and year.
-    window_->NetList->setCurrentRow(1);
+    list()->setCurrentRow(1);
     EXPECT_EQ(connect->displayText(), QStringLiteral("15.03.2004  00:00:00"));
-    EXPECT_EQ(window_->DisconnectMask->displayText(), QStringLiteral("15.06.2004  09:00:00"));
+    EXPECT_EQ(field("DisconnectMask")->displayText(), QStringLiteral("15.06.2004  09:00:00"));
 }
 
 TEST_F(DisconnectTyping, EscPutsBackTheTextTheFieldWasEnteredWith)
 {
     startWith({row("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09")});
-    MaskEdit* connect = window_->ConnectMask;
-    MaskEdit* time = window_->TimeMask;
+    MaskEdit* connect = field("ConnectMask");
+    MaskEdit* time = field("TimeMask");
 
     enter(connect);
     typeFrom(connect, 0, QStringLiteral("12"));
@@ -144,15 +144,15 @@ TEST_F(DisconnectTyping, AMonthThatCannotBeEncodedBringsTheErrorBoxAtEveryChange
     const std::size_t boxesAtOpen = 1;
     ASSERT_EQ(dialogs_.messages().size(), boxesAtOpen);
     EXPECT_EQ(dialogs_.messages()[0].text, box);
-    EXPECT_EQ(window_->ConnectMask->displayText(), QStringLiteral("10.13.2004  10:00:00"));
+    EXPECT_EQ(field("ConnectMask")->displayText(), QStringLiteral("10.13.2004  10:00:00"));
 
     for (const char* digit : {"2", "3"}) {
         dialogs_.expectMessage(Button::Ok);
-        typeFrom(window_->TimeMask, 2, QString::fromLatin1(digit));
+        typeFrom(field("TimeMask"), 2, QString::fromLatin1(digit));
     }
     for (const char* digit : {"1", "2"}) {
         dialogs_.expectMessage(Button::Ok);
-        typeFrom(window_->ConnectMask, 1, QString::fromLatin1(digit));
+        typeFrom(field("ConnectMask"), 1, QString::fromLatin1(digit));
     }
 
     const std::vector<QString> texts = messageTexts();

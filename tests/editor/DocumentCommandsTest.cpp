@@ -48,8 +48,8 @@ protected:
     void expectNoDocument()
     {
         EXPECT_TRUE(window_->state().CurrentFileName.isEmpty());
-        EXPECT_TRUE(window_->PathEdit->text().isEmpty());
-        EXPECT_EQ(window_->NetList->rowCount(), 0);
+        EXPECT_TRUE(pathEdit()->text().isEmpty());
+        EXPECT_EQ(list()->rowCount(), 0);
         EXPECT_FALSE(window_->state().Modified);
         expectEditing(false);
     }
@@ -57,10 +57,10 @@ protected:
     void expectDocument(const QString& path, const std::vector<StatRow>& rows, bool modified)
     {
         EXPECT_EQ(window_->state().CurrentFileName, path);
-        EXPECT_EQ(window_->PathEdit->text(), path);
-        ASSERT_EQ(window_->NetList->rowCount(), static_cast<int>(rows.size()));
+        EXPECT_EQ(pathEdit()->text(), path);
+        ASSERT_EQ(list()->rowCount(), static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(window_->NetList->row(static_cast<int>(i)).caption, rows[i].caption);
+            EXPECT_EQ(list()->row(static_cast<int>(i)).caption, rows[i].caption);
         EXPECT_EQ(window_->state().Modified, modified);
         EXPECT_FALSE(window_->state().Loading);
         EXPECT_TRUE(window_->state().AskForFile);
@@ -118,14 +118,14 @@ TEST_F(DocumentCommands, StartWithExistingFileOpensItWithoutDialog)
 
     EXPECT_TRUE(dialogs_.calls().empty());
     expectDocument(path, rows, false);
-    EXPECT_EQ(window_->NetList->currentRow(), 0);
+    EXPECT_EQ(list()->currentRow(), 0);
     EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("07.03.2004  21:05:09"),
                                              QStringLiteral("002:30:00"),
                                              QStringLiteral("07.03.2004  23:35:09"),
                                              QStringLiteral("0037.50"), QStringLiteral("001534")}));
-    EXPECT_EQ(window_->ConnectMask->editMask(), QString::fromStdString(FreezeConnectMask(
-                                                    window_->ConnectMask->text().toStdString())));
-    EXPECT_EQ(window_->DisconnectMask->editMask(), QString::fromLatin1(ConnectMaskBase));
+    EXPECT_EQ(field("ConnectMask")->editMask(), QString::fromStdString(FreezeConnectMask(
+                                                    field("ConnectMask")->text().toStdString())));
+    EXPECT_EQ(field("DisconnectMask")->editMask(), QString::fromLatin1(ConnectMaskBase));
 
     // The next Open asks for the file, with the dialog's settings and the name preset.
     dialogs_.expectOpenFile(std::nullopt);
@@ -174,7 +174,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
     startWith(rows);
     const QString path = window_->state().CurrentFileName;
     modify();
-    std::vector<StatRow> changed = window_->NetList->rows();
+    std::vector<StatRow> changed = list()->rows();
 
     // No: nothing happens, not even the dialog.
     dialogs_.expectMessage(Button::No);
@@ -197,7 +197,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
     dialogs_.expectOpenFile(otherPath);
     trigger("mtOpen");
     expectDocument(otherPath, other, false);
-    EXPECT_EQ(window_->ConnectMask->displayText(), QStringLiteral("01.04.2004  12:00:00"));
+    EXPECT_EQ(field("ConnectMask")->displayText(), QStringLiteral("01.04.2004  12:00:00"));
 }
 
 TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
@@ -205,8 +205,8 @@ TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
     startWith(marchRows());
     const QString path = window_->state().CurrentFileName;
     modify();
-    const std::vector<StatRow> changed = window_->NetList->rows();
-    const QString frozen = window_->ConnectMask->editMask();
+    const std::vector<StatRow> changed = list()->rows();
+    const QString frozen = field("ConnectMask")->editMask();
 
     struct Case
     {
@@ -232,11 +232,11 @@ TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
         lastName = c.file;
         expectErrorBox(c.message);
         expectDocument(path, changed, true);
-        EXPECT_EQ(window_->ConnectMask->editMask(), frozen);
+        EXPECT_EQ(field("ConnectMask")->editMask(), frozen);
 
         // The old rows still fill the fields when selected.
-        window_->NetList->setCurrentRow(1);
-        EXPECT_EQ(window_->ConnectMask->displayText(), QStringLiteral("08.03.2004  10:00:00"));
+        list()->setCurrentRow(1);
+        EXPECT_EQ(field("ConnectMask")->displayText(), QStringLiteral("08.03.2004  10:00:00"));
     }
 }
 
@@ -248,9 +248,9 @@ TEST_F(DocumentCommands, OpenOfAFileWithoutRows)
     trigger("mtOpen");
 
     expectDocument(empty, {}, false);
-    EXPECT_EQ(window_->NetList->currentRow(), -1);
+    EXPECT_EQ(list()->currentRow(), -1);
     // Nothing to take month and year from: the defaults, month and year free.
-    EXPECT_EQ(window_->ConnectMask->editMask(), QString::fromLatin1(ConnectMaskBase));
+    EXPECT_EQ(field("ConnectMask")->editMask(), QString::fromLatin1(ConnectMaskBase));
     EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("00.00.2000  00:00:00"),
                                              QStringLiteral("000:00:00"),
                                              QStringLiteral("00.00.2000  00:00:00"),
@@ -266,14 +266,14 @@ TEST_F(DocumentCommands, SaveWritesTheRowsWithoutAQuestion)
     trigger("mtSave");
     EXPECT_TRUE(dialogs_.calls().empty());
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(window_->NetList->rows()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
 
     // A second Save rewrites the same file.
     modify();
     trigger("mtSave");
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(window_->NetList->rows()).bytes);
-    EXPECT_EQ(window_->NetList->rowCount(), 5);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(list()->rowCount(), 5);
 }
 
 TEST_F(DocumentCommands, FailedSaveKeepsTheDocumentChanged)
@@ -298,7 +298,7 @@ TEST_F(DocumentCommands, FailedSaveKeepsTheDocumentChanged)
     dialogs_.expectMessage(Button::Ok);
     trigger("mtClose");
     EXPECT_TRUE(window_->state().Modified);
-    EXPECT_EQ(window_->NetList->rowCount(), 4);
+    EXPECT_EQ(list()->rowCount(), 4);
     expectEditing(true);
 }
 
@@ -325,10 +325,10 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
         SCOPED_TRACE(c.name);
         const QString path = writeRows(QString::fromLatin1(c.name) + QStringLiteral(".data"), rows);
         start(path);
-        const QString frozen = window_->ConnectMask->editMask();
+        const QString frozen = field("ConnectMask")->editMask();
         if (c.modify)
             modify();
-        const std::vector<StatRow> before = window_->NetList->rows();
+        const std::vector<StatRow> before = list()->rows();
         if (c.answer)
             dialogs_.expectMessage(*c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
@@ -345,7 +345,7 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
             EXPECT_EQ(shown()[1], QStringLiteral("000:00:00"));
             EXPECT_EQ(shown()[4], QStringLiteral("000000"));
             // The freeze stays until the next Open; the defaults show through it.
-            EXPECT_EQ(window_->ConnectMask->editMask(), frozen);
+            EXPECT_EQ(field("ConnectMask")->editMask(), frozen);
             EXPECT_EQ(shown()[0], QStringLiteral("00.03.2004  00:00:00"));
         } else {
             expectDocument(path, before, true);
@@ -374,7 +374,7 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
         QString path;
         ASSERT_NO_FATAL_FAILURE(startInFolder(QString::fromLatin1(c.name), path));
         modify();
-        const std::vector<StatRow> changed = window_->NetList->rows();
+        const std::vector<StatRow> changed = list()->rows();
         dialogs_.expectMessage(c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
         trigger("mtExit");
@@ -456,7 +456,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
                                         nullptr));
         if (c.modify)
             modify();
-        const std::vector<StatRow> changed = window_->NetList->rows();
+        const std::vector<StatRow> changed = list()->rows();
         if (c.failingSave) {
             ASSERT_TRUE(QDir(dir_.filePath(folder)).removeRecursively());
         }
@@ -488,8 +488,21 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
     }
 }
 
-TEST_F(DocumentCommands, AfterNoAtTheLogonEndTheWindowClosesWithoutAskingAgain)
+// Keeps a quit sent to the application from ending the test program. Installed before the
+// window, it runs after the window's own filter, which sees the quit first.
+class QuitStopper : public QObject
 {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        return watched == qApp && event->type() == QEvent::Quit;
+    }
+};
+
+TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
+{
+    QuitStopper stopper;
+    qApp->installEventFilter(&stopper);
     startWith(marchRows());
     modify();
     dialogs_.expectMessage(Button::No);
@@ -497,18 +510,26 @@ TEST_F(DocumentCommands, AfterNoAtTheLogonEndTheWindowClosesWithoutAskingAgain)
     window_->LogonEndQuery(query);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
 
-    // The logon end was refused elsewhere and the user goes on: a new change
-    // brings the question back.
-    modify();
+    // The logon end was refused elsewhere and the user goes on: Exit and Close ask again.
     dialogs_.expectMessage(Button::Cancel);
-    EXPECT_FALSE(window_->close());
-    EXPECT_EQ(dialogs_.calls().size(), 2u);
+    trigger("mtExit");
+    EXPECT_TRUE(window_->isVisible());
+    dialogs_.expectMessage(Button::Cancel);
+    trigger("mtClose");
+    EXPECT_EQ(dialogs_.calls().size(), 3u);
+    EXPECT_TRUE(window_->state().Modified);
 
-    // Asked again and answered No: the session's closing of the window asks nothing.
+    // A new change brings the logon question back; No, and this time the session ends:
+    // the application is told to quit, and the window closes asking nothing.
+    modify();
     dialogs_.expectMessage(Button::No);
     window_->LogonEndQuery(query);
+    EXPECT_EQ(dialogs_.calls().size(), 4u);
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
     EXPECT_TRUE(window_->close());
-    EXPECT_EQ(dialogs_.calls().size(), 3u);
+    EXPECT_EQ(dialogs_.calls().size(), 4u);
+    qApp->removeEventFilter(&stopper);
 }
 
 TEST_F(DocumentCommands, ShutdownRequestEndsWithoutTheQuestion)
@@ -546,7 +567,7 @@ TEST_F(DocumentCommands, ShutdownRequestEndsAnOpenQuestionAsCancelled)
                             [this] { window_->ShutdownRequest(); });
     trigger("mtOpen");
     EXPECT_TRUE(waitFor([this] { return !window_->isVisible(); }));
-    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_EQ(list()->rowCount(), 3);
 }
 
 TEST_F(DocumentCommands, HelpShowsTopic17FromTheMenuAndTheHelpKey)
@@ -564,7 +585,7 @@ TEST_F(DocumentCommands, HelpShowsTopic17FromTheMenuAndTheHelpKey)
     // F1 anywhere in the window, here in a field.
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keyClick(window_->NetList, Qt::Key_F1);
+    QTest::keyClick(list(), Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window_->findChildren<HelpWindow*>().size(), 1);
     EXPECT_TRUE(dialogs_.calls().empty());

@@ -2,11 +2,14 @@
 
 #include "controls/ApplicationTitle.h"
 #include "controls/MaskEdit.h"
+#include "controls/SmartListView.h"
+#include "tests/editor/WindowParts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -75,25 +78,29 @@ TDBStatEditForm& EditorFixture::startWith(const std::vector<StatRow>& rows)
     return start(writeRows(QStringLiteral("net.data"), rows));
 }
 
+TSmartListView* EditorFixture::list() const
+{
+    return WindowPart<TSmartListView>(*window_, "NetList");
+}
+
+QLineEdit* EditorFixture::pathEdit() const
+{
+    return WindowPart<QLineEdit>(*window_, "PathEdit");
+}
+
 MaskEdit* EditorFixture::field(const char* name) const
 {
-    auto* found = window_->findChild<MaskEdit*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return WindowPart<MaskEdit>(*window_, name);
 }
 
 QPushButton* EditorFixture::button(const char* name) const
 {
-    auto* found = window_->findChild<QPushButton*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return WindowPart<QPushButton>(*window_, name);
 }
 
 QAction* EditorFixture::action(const char* name) const
 {
-    auto* found = window_->findChild<QAction*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
+    return WindowPart<QAction>(*window_, name);
 }
 
 void EditorFixture::trigger(const char* name) const

@@ -13,7 +13,9 @@
 #include <vector>
 
 class MaskEdit;
+class QLineEdit;
 class QPushButton;
+class TSmartListView;
 
 // One main window per test, on the scripted dialog seam, with a private
 // folder for the statistics files it opens and writes.
@@ -40,6 +42,8 @@ protected:
     // Starts with a file holding `rows`, opened at start-up.
     TDBStatEditForm& startWith(const std::vector<StatRow>& rows);
 
+    TSmartListView* list() const;
+    QLineEdit* pathEdit() const;
     MaskEdit* field(const char* name) const;
     QPushButton* button(const char* name) const;
     QAction* action(const char* name) const;

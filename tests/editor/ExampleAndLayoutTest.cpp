@@ -44,7 +44,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
 
     start(path);
     EXPECT_TRUE(dialogs_.calls().empty());
-    const std::vector<StatRow>& rows = window_->NetList->rows();
+    const std::vector<StatRow>& rows = list()->rows();
     ASSERT_GE(rows.size(), 60u);
     ASSERT_LE(rows.size(), 90u);
     const ErrorSink noMessage = [](const std::string& message) { ADD_FAILURE() << message; };
@@ -62,7 +62,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
         EXPECT_GT(std::stod(r.subItems[2]), 0.0);
         EXPECT_GE(std::stoi(r.subItems[3]), 0);
     }
-    EXPECT_EQ(window_->ConnectMask->displayText().mid(3, 7), QStringLiteral("03.2004"));
+    EXPECT_EQ(field("ConnectMask")->displayText().mid(3, 7), QStringLiteral("03.2004"));
 }
 
 using Layout = EditorFixture;
@@ -86,11 +86,11 @@ TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
 
     // The widest text each field can show.
     const std::pair<MaskEdit*, const char*> fields[] = {
-        {window_->ConnectMask, "00.00.2000  00:00:00"},
-        {window_->TimeMask, "000:00:00"},
-        {window_->DisconnectMask, "00.00.2000  00:00:00"},
-        {window_->MoneyMask, "0000.00"},
-        {window_->TrafficMask, "000000"}};
+        {field("ConnectMask"), "00.00.2000  00:00:00"},
+        {field("TimeMask"), "000:00:00"},
+        {field("DisconnectMask"), "00.00.2000  00:00:00"},
+        {field("MoneyMask"), "0000.00"},
+        {field("TrafficMask"), "000000"}};
     for (const auto& [field, widest] : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_EQ(field->displayText().size(), static_cast<qsizetype>(std::strlen(widest)));

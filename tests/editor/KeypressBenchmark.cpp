@@ -36,13 +36,14 @@ int main(int argc, char** argv)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    MaskEdit* time = window.TimeMask;
+    MaskEdit* time = window.findChild<MaskEdit*>(QStringLiteral("TimeMask"));
 
     qint64 keyDown = 0;
     std::vector<qint64> samples;
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(window.DisconnectMask, &MaskEdit::changed,
+    QObject::connect(window.findChild<MaskEdit*>(QStringLiteral("DisconnectMask")),
+                     &MaskEdit::changed,
                      [&] { samples.push_back(clock.nsecsElapsed() - keyDown); });
 
     constexpr int keys = 5000;

@@ -15,7 +15,7 @@ class RowEditing : public EditorFixture
 protected:
     std::vector<QString> rowTexts(int index) const
     {
-        const StatRow& r = window_->NetList->row(index);
+        const StatRow& r = list()->row(index);
         std::vector<QString> texts{QString::fromStdString(r.caption)};
         for (const std::string& sub : r.subItems)
             texts.push_back(QString::fromStdString(sub));
@@ -24,9 +24,9 @@ protected:
 
     void clickRow(int index)
     {
-        TSmartListView* list = window_->NetList;
-        const QRect cell = list->visualRect(list->model()->index(index, 1));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        TSmartListView* view = list();
+        const QRect cell = view->visualRect(view->model()->index(index, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
     // Types a whole field from its first position: digits only, the caret
@@ -44,29 +44,29 @@ TEST_F(RowEditing, SelectingARowFillsTheFieldsWithItsStoredTexts)
 
     // The stored disconnect text is shown even though it is not connect plus online time.
     clickRow(1);
-    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("08.03.2004  10:00:00"),
                                              QStringLiteral("001:00:00"),
                                              QStringLiteral("09.03.2004  12:00:00"),
                                              QStringLiteral("0021.00"), QStringLiteral("000800")}));
     EXPECT_FALSE(window_->state().Filling);
 
-    QTest::keyClick(window_->NetList, Qt::Key_Down);
-    EXPECT_EQ(window_->NetList->currentRow(), 2);
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(list()->currentRow(), 2);
     EXPECT_EQ(shown()[0], QStringLiteral("09.03.2004  08:15:00"));
     EXPECT_EQ(shown()[2], QStringLiteral("09.03.2004  09:00:30"));
 
     // Below the last row: nothing current, the defaults; Replace and Delete do nothing.
-    const QRect last = window_->NetList->visualRect(window_->NetList->model()->index(2, 0));
-    QTest::mouseClick(window_->NetList->viewport(), Qt::LeftButton, {},
+    const QRect last = list()->visualRect(list()->model()->index(2, 0));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                       QPoint(last.center().x(), last.bottom() + 20));
-    EXPECT_EQ(window_->NetList->currentRow(), -1);
+    EXPECT_EQ(list()->currentRow(), -1);
     EXPECT_EQ(shown(), std::vector<QString>(std::begin(DefaultsShown), std::end(DefaultsShown)));
     click("EditBtn");
     click("DeleteBtn");
     EXPECT_TRUE(dialogs_.calls().empty());
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_EQ(list()->rowCount(), 3);
 }
 
 TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
@@ -84,19 +84,19 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     typeField("TrafficMask", QStringLiteral("001534"));
     click("AddBtn");
 
-    ASSERT_EQ(window_->NetList->rowCount(), 31);
+    ASSERT_EQ(list()->rowCount(), 31);
     EXPECT_EQ(rowTexts(30), (std::vector<QString>{
                                 QStringLiteral("15.03.2004  10:10:10"), QStringLiteral("05:30:00"),
                                 QStringLiteral("15.03.2004  15:40:10"), QStringLiteral("12.50"),
                                 QStringLiteral("1534")}));
-    EXPECT_EQ(window_->NetList->row(30).imageIndex, -1);
-    EXPECT_EQ(window_->NetList->currentRow(), 30);
+    EXPECT_EQ(list()->row(30).imageIndex, -1);
+    EXPECT_EQ(list()->currentRow(), 30);
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("15.03.2004  10:10:10"),
                                              QStringLiteral("005:30:00"),
                                              QStringLiteral("15.03.2004  15:40:10"),
                                              QStringLiteral("0012.50"), QStringLiteral("001534")}));
-    QScrollBar* scroll = window_->NetList->verticalScrollBar();
+    QScrollBar* scroll = list()->verticalScrollBar();
     EXPECT_GT(scroll->maximum(), 0);
     EXPECT_EQ(scroll->value(), scroll->maximum());
     EXPECT_TRUE(dialogs_.calls().empty());
@@ -106,7 +106,7 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     typeField("TrafficMask", QStringLiteral("000777"));
     click("EditBtn");
     EXPECT_EQ(rowTexts(30)[4], QStringLiteral("777"));
-    EXPECT_EQ(window_->NetList->currentRow(), 30);
+    EXPECT_EQ(list()->currentRow(), 30);
     EXPECT_EQ(scroll->value(), 0);
 
     // Online time beyond a day is accepted, and the fields' blanks become zeros.
@@ -114,7 +114,7 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     typeField("MoneyMask", QStringLiteral("000000"));
     typeField("TrafficMask", QStringLiteral("000000"));
     click("AddBtn");
-    ASSERT_EQ(window_->NetList->rowCount(), 32);
+    ASSERT_EQ(list()->rowCount(), 32);
     EXPECT_EQ(rowTexts(31)[1], QStringLiteral("123:45:00"));
     EXPECT_EQ(rowTexts(31)[3], QStringLiteral("0.00"));
     EXPECT_EQ(rowTexts(31)[4], QStringLiteral("0"));
@@ -148,11 +148,11 @@ TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
          "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
     };
     startWith(marchRows());
-    const std::vector<StatRow> before = window_->NetList->rows();
+    const std::vector<StatRow> before = list()->rows();
     for (const char* command : {"AddBtn", "EditBtn"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(command) + " " + c.connect + " " + c.time);
-            window_->NetList->setCurrentRow(1);
+            list()->setCurrentRow(1);
             typeField("ConnectMask", QString::fromLatin1(c.connect));
             typeField("TimeMask", QString::fromLatin1(c.time));
             const std::vector<QString> typed = shown();
@@ -167,11 +167,10 @@ TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
             EXPECT_EQ(box.icon, Dialogs::Icon::Error);
             EXPECT_EQ(box.buttons, QList<Button>{Button::Ok});
 
-            EXPECT_EQ(window_->NetList->rowCount(), 3);
+            EXPECT_EQ(list()->rowCount(), 3);
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(window_->NetList->row(i).subItems,
-                          before[static_cast<std::size_t>(i)].subItems);
-            EXPECT_EQ(window_->NetList->currentRow(), 1);
+                EXPECT_EQ(list()->row(i).subItems, before[static_cast<std::size_t>(i)].subItems);
+            EXPECT_EQ(list()->currentRow(), 1);
             EXPECT_FALSE(window_->state().Modified);
             EXPECT_EQ(shown(), typed); // left for the user to correct
         }
@@ -189,15 +188,15 @@ TEST_F(RowEditing, ReplaceOverwritesTheCurrentRowInPlace)
     typeField("MoneyMask", QStringLiteral("000500"));
     click("EditBtn");
 
-    ASSERT_EQ(window_->NetList->rowCount(), 3);
+    ASSERT_EQ(list()->rowCount(), 3);
     EXPECT_EQ(rowTexts(1), (std::vector<QString>{QStringLiteral("08.03.2004  10:00:00"),
                                                  QStringLiteral("10:15:00"),
                                                  QStringLiteral("08.03.2004  20:15:00"),
                                                  QStringLiteral("5.00"), QStringLiteral("800")}));
-    EXPECT_EQ(window_->NetList->row(1).imageIndex, -1);
-    EXPECT_EQ(window_->NetList->row(0).caption, rows[0].caption);
-    EXPECT_EQ(window_->NetList->row(2).caption, rows[2].caption);
-    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    EXPECT_EQ(list()->row(1).imageIndex, -1);
+    EXPECT_EQ(list()->row(0).caption, rows[0].caption);
+    EXPECT_EQ(list()->row(2).caption, rows[2].caption);
+    EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_TRUE(dialogs_.calls().empty());
 }
@@ -217,31 +216,31 @@ TEST_F(RowEditing, DeleteAsksAndMovesTheSelection)
     EXPECT_EQ(dialogs_.calls()[0].text, question);
     EXPECT_EQ(dialogs_.calls()[0].icon, Dialogs::Icon::Question);
     EXPECT_EQ(dialogs_.calls()[0].buttons, (QList<Button>{Button::Yes, Button::No}));
-    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    EXPECT_EQ(list()->rowCount(), 3);
     EXPECT_FALSE(window_->state().Modified);
 
     // Yes: the following row takes its place and fills the fields.
     dialogs_.expectMessage(Button::Yes);
     click("DeleteBtn");
-    ASSERT_EQ(window_->NetList->rowCount(), 2);
-    EXPECT_EQ(window_->NetList->row(1).caption, rows[2].caption);
-    EXPECT_EQ(window_->NetList->currentRow(), 1);
+    ASSERT_EQ(list()->rowCount(), 2);
+    EXPECT_EQ(list()->row(1).caption, rows[2].caption);
+    EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_EQ(shown()[0], QStringLiteral("09.03.2004  08:15:00"));
     EXPECT_TRUE(window_->state().Modified);
 
     // The last row: the new last row becomes current.
     dialogs_.expectMessage(Button::Yes);
     click("DeleteBtn");
-    ASSERT_EQ(window_->NetList->rowCount(), 1);
-    EXPECT_EQ(window_->NetList->currentRow(), 0);
+    ASSERT_EQ(list()->rowCount(), 1);
+    EXPECT_EQ(list()->currentRow(), 0);
     EXPECT_EQ(shown()[0], QStringLiteral("07.03.2004  21:05:09"));
     EXPECT_EQ(shown()[2], QStringLiteral("07.03.2004  23:35:09"));
 
     // The only row: nothing left to select, the fields show the defaults.
     dialogs_.expectMessage(Button::Yes);
     click("DeleteBtn");
-    EXPECT_EQ(window_->NetList->rowCount(), 0);
-    EXPECT_EQ(window_->NetList->currentRow(), -1);
+    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(list()->currentRow(), -1);
     EXPECT_EQ(shown(), std::vector<QString>(std::begin(DefaultsShown), std::end(DefaultsShown)));
     EXPECT_TRUE(window_->state().Modified);
 }
@@ -253,17 +252,17 @@ TEST_F(RowEditing, EnterPressesTheFocusedButtonButNotFromAField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
 
     // In a field Enter is no command.
-    window_->TimeMask->setFocus();
-    QTest::keyClick(window_->TimeMask, Qt::Key_Return);
-    EXPECT_EQ(window_->NetList->rowCount(), 3);
+    field("TimeMask")->setFocus();
+    QTest::keyClick(field("TimeMask"), Qt::Key_Return);
+    EXPECT_EQ(list()->rowCount(), 3);
 
-    window_->AddBtn->setFocus();
-    QTest::keyClick(window_->AddBtn, Qt::Key_Return);
-    EXPECT_EQ(window_->NetList->rowCount(), 4);
+    button("AddBtn")->setFocus();
+    QTest::keyClick(button("AddBtn"), Qt::Key_Return);
+    EXPECT_EQ(list()->rowCount(), 4);
 
     dialogs_.expectMessage(Button::No);
-    window_->DeleteBtn->setFocus();
-    QTest::keyClick(window_->DeleteBtn, Qt::Key_Enter);
+    button("DeleteBtn")->setFocus();
+    QTest::keyClick(button("DeleteBtn"), Qt::Key_Enter);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
     EXPECT_EQ(dialogs_.calls()[0].text,
               QString::fromUtf8("Вы действительно хотите удалить выбранную строку?"));
@@ -308,15 +307,15 @@ TEST_F(RowEditing, AShortFirstRowIsReportedOnceAndTheFileStillOpens)
 
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("List index out of bounds (0)"));
-    EXPECT_EQ(window_->NetList->rowCount(), 3);
-    EXPECT_EQ(window_->NetList->currentRow(), 0);
+    EXPECT_EQ(list()->rowCount(), 3);
+    EXPECT_EQ(list()->currentRow(), 0);
     EXPECT_FALSE(window_->state().Modified);
     EXPECT_FALSE(window_->state().Filling);
-    EXPECT_TRUE(window_->AddBtn->isEnabled());
+    EXPECT_TRUE(button("AddBtn")->isEnabled());
     EXPECT_EQ(shown()[0], QStringLiteral("07.03.2004  21:05:09"));
     // Month and year are still frozen from the row's connect moment.
-    typeFrom(window_->ConnectMask, 3, QStringLiteral("11"));
-    EXPECT_EQ(window_->ConnectMask->displayText().mid(3, 7), QStringLiteral("03.2004"));
+    typeFrom(field("ConnectMask"), 3, QStringLiteral("11"));
+    EXPECT_EQ(field("ConnectMask")->displayText().mid(3, 7), QStringLiteral("03.2004"));
 }
 
 } // namespace

@@ -139,8 +139,8 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
     ASSERT_TRUE(FaultFiles::write(current, FaultFiles::listFile(FaultFiles::connections(6))));
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
-    const std::vector<StatRow> rows = window.NetList->rows();
-    const int currentRow = window.NetList->currentRow();
+    const std::vector<StatRow> rows = list()->rows();
+    const int currentRow = list()->currentRow();
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.data")));
 
     const std::string valid = FaultFiles::listFile(variedRows());
@@ -171,17 +171,17 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         dialogs_.expectMessage(Dialogs::Button::Yes); // go on without saving
         dialogs_.expectOpenFile(file);
         dialogs_.expectMessage(Dialogs::Button::Ok);
-        window.mtOpen->trigger();
+        trigger("mtOpen");
 
-        const QString format = c.missing ? window.NetList->Msg1() : window.NetList->Msg2();
+        const QString format = c.missing ? list()->Msg1() : list()->Msg2();
         EXPECT_EQ(lastErrorBox().text,
                   QString(format).replace(QStringLiteral("%s"), QString::fromUtf8(c.name)));
         EXPECT_EQ(window.state().CurrentFileName, current);
-        EXPECT_EQ(window.PathEdit->text(), current);
+        EXPECT_EQ(pathEdit()->text(), current);
         EXPECT_TRUE(window.state().Modified);
         EXPECT_FALSE(window.state().Loading);
-        EXPECT_EQ(window.NetList->currentRow(), currentRow);
-        EXPECT_EQ(FaultFiles::listFile(window.NetList->rows()), FaultFiles::listFile(rows));
+        EXPECT_EQ(list()->currentRow(), currentRow);
+        EXPECT_EQ(FaultFiles::listFile(list()->rows()), FaultFiles::listFile(rows));
     }
 }
 
@@ -201,7 +201,8 @@ TEST_F(BadFiles, ValidFilesLoadedAndSavedAreTheSameBytesUpToTheirLastRow)
 TEST_F(BadFiles, EditorOpenAndSaveWriteAValidFileBackAsItWas)
 {
     std::mt19937 random(2005);
-    TDBStatEditForm window;
+    window_ = std::make_unique<TDBStatEditForm>();
+    const TDBStatEditForm& window = *window_;
     for (int n = 0; n < 30; ++n) {
         SCOPED_TRACE(n);
         std::size_t rowsEnd = 0;
@@ -209,9 +210,9 @@ TEST_F(BadFiles, EditorOpenAndSaveWriteAValidFileBackAsItWas)
         const QString file = path(QStringLiteral("valid%1.data").arg(n));
         ASSERT_TRUE(FaultFiles::write(file, bytes));
         dialogs_.expectOpenFile(file);
-        window.mtOpen->trigger();
+        trigger("mtOpen");
         ASSERT_EQ(window.state().CurrentFileName, file);
-        window.mtSave->trigger();
+        trigger("mtSave");
         EXPECT_FALSE(window.state().Modified);
         EXPECT_EQ(FaultFiles::read(file), bytes.substr(0, rowsEnd));
     }

@@ -1,7 +1,10 @@
 #include "tests/faults/FaultFixture.h"
 
 #include "controls/SmartListView.h"
+#include "tests/editor/WindowParts.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 
 FaultFixture::FaultFixture()
@@ -22,8 +25,25 @@ TDBStatEditForm& FaultFixture::startEditor(const QString& file)
 void FaultFixture::changeDocument()
 {
     dialogs_.expectMessage(Dialogs::Button::Yes);
-    window_->DeleteBtn->click();
+    if (auto* button = WindowPart<QPushButton>(*window_, "DeleteBtn"))
+        button->click();
     EXPECT_TRUE(window_->state().Modified);
+}
+
+TSmartListView* FaultFixture::list() const
+{
+    return WindowPart<TSmartListView>(*window_, "NetList");
+}
+
+QLineEdit* FaultFixture::pathEdit() const
+{
+    return WindowPart<QLineEdit>(*window_, "PathEdit");
+}
+
+void FaultFixture::trigger(const char* action) const
+{
+    if (auto* found = WindowPart<QAction>(*window_, action))
+        found->trigger();
 }
 
 ScriptedDialogs::Call FaultFixture::lastErrorBox() const

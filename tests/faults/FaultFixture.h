@@ -9,6 +9,9 @@
 #include <memory>
 #include <string>
 
+class QLineEdit;
+class TSmartListView;
+
 // A private folder and the scripted dialog seam; the editor, when a test needs it, works on
 // the real open and save paths.
 class FaultFixture : public ::testing::Test
@@ -24,6 +27,11 @@ protected:
     TDBStatEditForm& startEditor(const QString& file);
     // Deletes the current row (answering Yes to the question): the document is changed.
     void changeDocument();
+
+    // Parts of the editor's window, found by their names.
+    TSmartListView* list() const;
+    QLineEdit* pathEdit() const;
+    void trigger(const char* action) const;
 
     // The last box shown, which must be the application's error box.
     ScriptedDialogs::Call lastErrorBox() const;

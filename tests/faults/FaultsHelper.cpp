@@ -1,6 +1,7 @@
-// The program that fault tests run as a child process: it drives the list control's real
-// load and save paths and prints the outcome on one line, so that the test can limit it,
-// run it as another user, kill it or measure its memory.
+// The program that fault tests run as a child process: it drives the document's real load
+// and save paths, worded as the list words them, and prints the outcome on one line, so that
+// the test can limit it, run it as another user, kill it or measure its memory. It needs no
+// application object and no display.
 //   faults_helper load FILE
 //       "loaded <rows>" or "error: <message>"
 //   faults_helper save SOURCE TARGET
@@ -9,10 +10,10 @@
 //       saves SECOND, FIRST, SECOND, ... as TARGET until killed; "ready <microseconds>" after
 //       the first save
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QStringList>
+#include <QString>
 #include <cstdio>
 #include <optional>
 
@@ -31,43 +32,55 @@ int failed(const ListError& error)
     return 1;
 }
 
+std::optional<ListError> load(StatDocument& document, const QString& fileName)
+{
+    return TSmartListView::loadFailure(document.load(fileName), fileName,
+                                       TSmartListView::defaultMsg1(),
+                                       TSmartListView::defaultMsg2());
+}
+
+std::optional<ListError> save(StatDocument& document, const QString& fileName)
+{
+    return TSmartListView::saveFailure(document.save(fileName), fileName);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
     const QString mode = args.value(0);
 
     if (mode == QLatin1String("load") && args.size() == 2) {
-        TSmartListView list;
-        if (const std::optional<ListError> error = list.LoadFromFile(args[1]))
+        StatDocument document;
+        if (const std::optional<ListError> error = load(document, args[1]))
             return failed(*error);
-        say(QStringLiteral("loaded %1").arg(list.rowCount()));
+        say(QStringLiteral("loaded %1").arg(document.rowCount()));
         return 0;
     }
     if (mode == QLatin1String("save") && args.size() == 3) {
-        TSmartListView list;
-        if (const std::optional<ListError> error = list.LoadFromFile(args[1]))
+        StatDocument document;
+        if (const std::optional<ListError> error = load(document, args[1]))
             return failed(*error);
-        if (const std::optional<ListError> error = list.SaveToFile(args[2]))
+        if (const std::optional<ListError> error = save(document, args[2]))
             return failed(*error);
         say(QStringLiteral("saved"));
         return 0;
     }
     if (mode == QLatin1String("loop") && args.size() == 4) {
-        TSmartListView first;
-        TSmartListView second;
-        for (TSmartListView* list : {&first, &second}) {
-            if (const std::optional<ListError> error =
-                    list->LoadFromFile(args[list == &first ? 1 : 2]))
-                return failed(*error);
-        }
+        StatDocument first;
+        StatDocument second;
+        if (const std::optional<ListError> error = load(first, args[1]))
+            return failed(*error);
+        if (const std::optional<ListError> error = load(second, args[2]))
+            return failed(*error);
         for (long round = 0;; ++round) {
             QElapsedTimer timer;
             timer.start();
-            const TSmartListView& list = round % 2 == 0 ? second : first;
-            if (const std::optional<ListError> error = list.SaveToFile(args[3]))
+            if (const std::optional<ListError> error =
+                    save(round % 2 == 0 ? second : first, args[3]))
                 return failed(*error);
             if (round == 0)
                 say(QStringLiteral("ready %1").arg(timer.nsecsElapsed() / 1000));

@@ -55,11 +55,11 @@ TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
         dialogs_.expectMessage(Dialogs::Button::Ok);
         {
             FileSizeLimit full(limit);
-            window.mtSave->trigger();
+            trigger("mtSave");
         }
         EXPECT_TRUE(lastErrorBox().text.contains(file)) << lastErrorBox().text.toStdString();
         EXPECT_TRUE(window.state().Modified);
-        EXPECT_EQ(window.NetList->rowCount(), static_cast<int>(changed.size()));
+        EXPECT_EQ(list()->rowCount(), static_cast<int>(changed.size()));
         EXPECT_EQ(FaultFiles::read(file), old);
         EXPECT_EQ(FaultFiles::entries(dir_.path()), QStringList{QStringLiteral("net.data")})
             << "no partial file is left behind";
@@ -78,7 +78,7 @@ TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
     EXPECT_EQ(FaultFiles::read(file), old);
 
     // Room again: the same Save writes the changed rows.
-    window.mtSave->trigger();
+    trigger("mtSave");
     EXPECT_FALSE(window.state().Modified);
     const ReadResult saved = ReadListFile(FaultFiles::read(file).value_or(std::string()));
     EXPECT_EQ(saved.error, ListFileError::None);

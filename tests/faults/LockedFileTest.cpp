@@ -25,13 +25,13 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
     const std::string old = *FaultFiles::read(current);
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
-    const std::vector<StatRow> rows = window.NetList->rows();
+    const std::vector<StatRow> rows = list()->rows();
 
     auto unchanged = [&] {
         EXPECT_EQ(window.state().CurrentFileName, current);
-        EXPECT_EQ(window.PathEdit->text(), current);
+        EXPECT_EQ(pathEdit()->text(), current);
         EXPECT_TRUE(window.state().Modified);
-        EXPECT_EQ(FaultFiles::listFile(window.NetList->rows()), FaultFiles::listFile(rows));
+        EXPECT_EQ(FaultFiles::listFile(list()->rows()), FaultFiles::listFile(rows));
         EXPECT_EQ(FaultFiles::read(current), old);
         EXPECT_EQ(FaultFiles::entries(dir_.path()),
                   (QStringList{QStringLiteral("net.data"), QStringLiteral("other.data")}));
@@ -45,7 +45,7 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
             dialogs_.expectMessage(Dialogs::Button::Yes); // go on without saving
             dialogs_.expectOpenFile(other);
             dialogs_.expectMessage(Dialogs::Button::Ok);
-            window.mtOpen->trigger();
+            trigger("mtOpen");
             const QString text = lastErrorBox().text;
             EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(other)))
                 << text.toStdString();
@@ -56,7 +56,7 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
             const LockHolder holder(current, mode);
             ASSERT_TRUE(holder.holding());
             dialogs_.expectMessage(Dialogs::Button::Ok);
-            window.mtSave->trigger();
+            trigger("mtSave");
             const QString text = lastErrorBox().text;
             EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(current)))
                 << text.toStdString();
@@ -66,13 +66,13 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
     }
 
     // Released: both work again.
-    window.mtSave->trigger();
+    trigger("mtSave");
     EXPECT_FALSE(window.state().Modified);
     EXPECT_EQ(FaultFiles::read(current), FaultFiles::listFile(rows));
     dialogs_.expectOpenFile(other);
-    window.mtOpen->trigger();
+    trigger("mtOpen");
     EXPECT_EQ(window.state().CurrentFileName, other);
-    EXPECT_EQ(window.NetList->rowCount(), 9);
+    EXPECT_EQ(list()->rowCount(), 9);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/SmartListView.h"
 #include "platform/HeldFile.h"
+#include "platform/StatFileStore.h"
 #include "tests/listview/ListFixtures.h"
 
 #include <QDir>
@@ -13,28 +14,10 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace fixture;
-
-namespace {
-
-std::atomic<int> syncError{0};
-
-} // namespace
-
-// Takes the place of the system's fsync in this program, so that a test can fail it as a
-// network file system or a full quota does: the data reach the disk only then.
-extern "C" int fsync(int fd)
-{
-    if (const int error = syncError.load()) {
-        errno = error;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_fsync, fd));
-}
 
 namespace {
 
@@ -287,9 +270,14 @@ TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
     ASSERT_TRUE(writeFile(path("net.data"), old));
     list.appendRow(connection("02.03.2004  11:00:00"));
 
-    syncError = EDQUOT;
+    // The sync fails as on a network file system or over a quota: the data reach the
+    // disk only then.
+    const StatFileStore::SyncFunction system = StatFileStore::setSyncFunction([](int) {
+        errno = EDQUOT;
+        return -1;
+    });
     const std::optional<ListError> error = list.SaveToFile(path("net.data"));
-    syncError = 0;
+    StatFileStore::setSyncFunction(system);
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message, QStringLiteral("Cannot write file \"%1\". %2")
@@ -300,10 +288,11 @@ TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
 
 TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
 {
+    // The list takes no more rows than the format holds; a text may still be too long.
     const std::string old = "LVF" + u16(0);
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    for (int i = 0; i < 65536; ++i)
-        list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow({std::string(65536, 'x'), {}, -1});
     const std::optional<ListError> error = list.SaveToFile(path("net.data"));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message,
@@ -312,7 +301,7 @@ TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
                   .arg(path("net.data")));
     EXPECT_EQ(readFile(path("net.data")), old);
 
-    list.removeRow(0); // 65535 rows fit
+    list.setRow(1, {std::string(65535, 'x'), {}, -1}); // the longest text that fits
     EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
               static_cast<qint64>(listFile(list.rows()).size()));

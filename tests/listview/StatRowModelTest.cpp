@@ -1,11 +1,14 @@
 #include "controls/StatRowModel.h"
 
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 #include "tests/listview/ListFixtures.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 TEST(ListColumns, CaptionsWidthsAndAlignments)
@@ -91,7 +94,8 @@ TEST(ListColumns, EveryByteValueShowsAsItsWindows1251Character)
     for (int b = 0; b < 256; ++b)
         bytes += static_cast<char>(b);
     // In one text, so that the unmapped byte cannot upset what follows it.
-    const QString shown = StatRowModel().decode(bytes);
+    StatDocument document;
+    const QString shown = StatRowModel(&document).decode(bytes);
     ASSERT_EQ(shown.size(), 256);
     for (int b = 0; b < 256; ++b) {
         char16_t expected = 0;
@@ -164,4 +168,35 @@ TEST(ListView, ShortNameIsTheTextAfterTheLastSlash)
         EXPECT_EQ(TSmartListView::shortName(QString::fromUtf8(c.name)),
                   QString::fromUtf8(c.shortName))
             << c.name;
+}
+
+TEST(ListModel, FollowsEveryChangeOfTheDocumentAsAModelMust)
+{
+    // Fatal: a broken model contract ends the test program.
+    StatDocument document;
+    StatRowModel model(&document);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto column = [&](int part) {
+        QStringList texts;
+        for (int r = 0; r < model.rowCount(); ++r)
+            texts.append(model.data(model.index(r, part)).toString());
+        return texts.join(u',');
+    };
+
+    document.addRow({"a", {"1"}, -1});
+    document.addRow({"b", {"2"}, -1});
+    document.addRow({"c", {}, -1});
+    EXPECT_EQ(column(0), QStringLiteral("a,b,c"));
+    document.replaceRow(1, {"B", {"20", "x"}, -1});
+    EXPECT_EQ(column(1), QStringLiteral("1,20,"));
+    document.deleteRow(0);
+    EXPECT_EQ(column(0), QStringLiteral("B,c"));
+    document.undoStack()->undo(); // the delete
+    document.undoStack()->undo(); // the replace
+    EXPECT_EQ(column(0), QStringLiteral("a,b,c"));
+    EXPECT_EQ(column(1), QStringLiteral("1,2,"));
+    document.undoStack()->redo();
+    EXPECT_EQ(column(2), QStringLiteral(",x,"));
+    document.clear();
+    EXPECT_EQ(model.rowCount(), 0);
 }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/StatFileStore.h"
+#include "statfile/ListFile.h"
+
+#include <QObject>
+#include <QString>
+#include <string_view>
+#include <vector>
+
+class QUndoStack;
+
+// The open statistics document: its file, its rows, its edits and their history.
+//
+// The rows change only through this class: a read replaces them all, and Add, Replace and
+// Delete are steps of the undo history. The document counts as modified while the steps
+// since the last read or save are not undone. Texts are the file's bytes (Windows-1251).
+class StatDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The list file's count fields hold no more.
+    static constexpr int MaxRows = 65535;
+
+    explicit StatDocument(QObject* parent = nullptr);
+    ~StatDocument() override;
+
+    QString fileName() const; // empty: no document
+    void setFileName(const QString& fileName);
+    bool isModified() const;
+    QUndoStack* undoStack() const;
+
+    // Reads `fileName` in place of the rows; the history is cleared and the document
+    // clean. On failure nothing changes.
+    StatFileStore::Outcome load(const QString& fileName);
+
+    struct SaveResult
+    {
+        bool beyondFormat = false;      // more than the format can hold: nothing written
+        StatFileStore::Outcome written; // otherwise what the store did
+        bool ok() const { return !beyondFormat && written.ok(); }
+    };
+    // Writes the rows to `fileName`; a write that succeeds is the new clean point.
+    SaveResult save(const QString& fileName);
+
+    // Whether `fileName` still stands as this document last read or wrote it.
+    StatFileStore::DiskState diskState(const QString& fileName) const;
+
+    int rowCount() const;
+    StatRow row(int index) const; // index in range
+    std::vector<StatRow> rows() const;
+    // Part `part` of row `index` as stored: 0 the caption, 1 on the sub-items; empty when
+    // the row has no such part.
+    std::string_view text(int index, int part) const;
+
+    // The edits, each one step of the history.
+    bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes
+    void replaceRow(int index, const StatRow& row);
+    void deleteRow(int index);
+    // No rows, no file, no history.
+    void clear();
+
+Q_SIGNALS:
+    void fileNameChanged(const QString& fileName);
+    void modifiedChanged(bool modified);
+    void aboutToReset();
+    void wasReset();
+    void rowAboutToBeInserted(int index);
+    void rowInserted(int index);
+    void rowAboutToBeRemoved(int index);
+    void rowRemoved(int index);
+    void rowChanged(int index);
+    // Undo or redo has applied a step; `index` is the row it concerns (-1: none is left).
+    void historyStepApplied(int index);
+
+private:
+    friend class AddRowCommand;
+    friend class ReplaceRowCommand;
+    friend class DeleteRowCommand;
+
+    void insertRowAt(int index, const StatRow& row);
+    void setRowAt(int index, const StatRow& row);
+    void removeRowAt(int index);
+    void replaceAll(std::vector<StatRow> rows);
+
+    QString fileName_;
+    std::vector<StatRow> rows_;
+    StatFileStore::FileSnapshot snapshot_;
+    QUndoStack* undoStack_;
+};

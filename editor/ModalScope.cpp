@@ -1,0 +1,11 @@
+#include "editor/ModalScope.h"
+
+ModalScope::ModalScope(int& depth) : depth_(depth)
+{
+    ++depth_;
+}
+
+ModalScope::~ModalScope()
+{
+    --depth_;
+}
