@@ -1,8 +1,7 @@
 #include "ledger/RowExport.h"
 
 #include "ledger/Cp1251.h"
-
-#include <cstdio>
+#include "ledger/JsonText.h"
 
 namespace {
 
@@ -24,47 +23,11 @@ std::string CsvField(const std::string& bytes)
     return quoted + '"';
 }
 
-// A JSON string of a Windows-1251 text. Controls, U+0098 among them, are escaped so that the
-// output stays readable and every byte is still there.
-void AppendJsonString(std::string& out, const std::string& bytes)
-{
-    out += '"';
-    for (const char ch : bytes) {
-        const char32_t codePoint = Cp1251CodePoint(static_cast<unsigned char>(ch));
-        switch (codePoint) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(codePoint));
-                out += escape;
-            } else {
-                AppendUtf8(out, codePoint);
-            }
-        }
-    }
-    out += '"';
-}
-
 } // namespace
 
 std::string ExportCsv(const std::vector<StatRow>& rows)
 {
-    std::string out = "connect,online,disconnect,payment,traffic\r\n";
+    std::string out = std::string(CsvHeader) + "\r\n";
     for (const StatRow& row : rows) {
         out += CsvField(row.caption);
         for (std::size_t i = 0; i < CsvSubItems; ++i) {
@@ -98,13 +61,13 @@ std::string ExportJson(const std::vector<StatRow>& rows)
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StatRow& row = rows[i];
         out += "  {\"caption\": ";
-        AppendJsonString(out, row.caption);
+        AppendJsonString(out, Cp1251ToUtf8(row.caption));
         out += ", \"subItems\": [";
         for (std::size_t j = 0; j < row.subItems.size(); ++j) {
             if (j > 0) {
                 out += ", ";
             }
-            AppendJsonString(out, row.subItems[j]);
+            AppendJsonString(out, Cp1251ToUtf8(row.subItems[j]));
         }
         out += "], \"imageIndex\": " + std::to_string(row.imageIndex) + "}";
         out += i + 1 < rows.size() ? ",\n" : "\n";

@@ -8,6 +8,8 @@
 
 // The bytes of the two export forms; row texts go from Windows-1251 to UTF-8.
 
+inline constexpr const char* CsvHeader = "connect,online,disconnect,payment,traffic";
+
 // RFC 4180: the header "connect,online,disconnect,payment,traffic", then one line per row with
 // its caption and first four sub-items as stored (missing ones empty); lines end in CRLF.
 std::string ExportCsv(const std::vector<StatRow>& rows);

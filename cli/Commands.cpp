@@ -1,0 +1,248 @@
+#include "cli/Commands.h"
+
+#include "cli/CommandLine.h"
+#include "cli/JsonImport.h"
+#include "cli/SafeSave.h"
+#include "cli/SummaryReport.h"
+#include "ledger/CsvImport.h"
+#include "ledger/ListFileCheck.h"
+#include "ledger/RowCheck.h"
+#include "ledger/RowExport.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void Write(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// A line on stderr, in the program's name.
+void Complain(const std::string& text)
+{
+    Write(stderr, "ledgerix-cli: " + text + "\n");
+}
+
+std::string RowLine(std::size_t row, const std::string& text)
+{
+    return "строка " + std::to_string(row) + ": " + text + "\n";
+}
+
+std::optional<std::string> ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        Complain(u"'%1': is a folder"_s.arg(path).toStdString());
+        return std::nullopt;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
+        return std::nullopt;
+    }
+    return bytes.toStdString();
+}
+
+// The rows of a statistics file, or a complaint about it.
+std::optional<std::vector<StatRow>> ReadRows(const QString& path)
+{
+    const std::optional<std::string> bytes = ReadBytes(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    ReadResult read = ReadListFile(*bytes);
+    if (read.error != ListFileError::None) {
+        Complain(u"'%1': "_s.arg(path).toStdString() + ListFileProblem(CheckListFile(*bytes)));
+        return std::nullopt;
+    }
+    return std::move(read.rows);
+}
+
+// To stdout, or as a new file at `output`.
+int Deliver(const Invocation& invocation, const std::string& bytes)
+{
+    if (invocation.output.isEmpty()) {
+        Write(stdout, bytes);
+        return ExitDone;
+    }
+    const std::string error = SaveWholeFile(invocation.output, bytes, invocation.force);
+    if (!error.empty()) {
+        Complain(error + "; nothing written");
+        return ExitFailed;
+    }
+    return ExitDone;
+}
+
+int Summary(const Invocation& invocation)
+{
+    const auto rows = ReadRows(invocation.file);
+    if (!rows) {
+        return ExitFailed;
+    }
+    const SummaryReport report = MakeSummary(*rows, invocation.by, invocation.monthStart);
+    switch (invocation.format) {
+    case OutputFormat::Text:
+        Write(stdout, SummaryText(report));
+        break;
+    case OutputFormat::Json:
+        Write(stdout, SummaryJson(report));
+        break;
+    case OutputFormat::Csv:
+        Write(stdout, SummaryCsv(report));
+        break;
+    }
+    for (const UnreadableRow& row : report.unreadable) {
+        Write(stderr, RowLine(row.row, row.reason));
+    }
+    if (!report.unreadable.empty()) {
+        Complain(std::to_string(report.unreadable.size()) +
+                 " unreadable rows are left out of the totals");
+        return ExitFailed;
+    }
+    return ExitDone;
+}
+
+int Export(const Invocation& invocation)
+{
+    const auto rows = ReadRows(invocation.file);
+    if (!rows) {
+        return ExitFailed;
+    }
+    if (invocation.format == OutputFormat::Json) {
+        return Deliver(invocation, ExportJson(*rows));
+    }
+    const int delivered = Deliver(invocation, ExportCsv(*rows));
+    const std::vector<std::size_t> lost = RowsCsvLoses(*rows);
+    for (const std::size_t row : lost) {
+        const StatRow& r = (*rows)[row - 1];
+        Write(stderr, RowLine(row, "подэлементов " + std::to_string(r.subItems.size()) +
+                                       ", индекс картинки " + std::to_string(r.imageIndex) +
+                                       ": CSV держит четыре подэлемента и индекс -1"));
+    }
+    if (!lost.empty() && delivered == ExitDone) {
+        Complain(std::to_string(lost.size()) +
+                 " rows are not whole in CSV; --format json keeps them");
+        return ExitFailed;
+    }
+    return delivered;
+}
+
+int Import(const Invocation& invocation)
+{
+    const std::optional<std::string> bytes = ReadBytes(invocation.file);
+    if (!bytes) {
+        return ExitFailed;
+    }
+    // JSON is an array; anything else is taken for CSV, whose header decides.
+    std::string_view text = *bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    std::vector<StatRow> rows;
+    std::vector<std::string> refusals;
+    if (start != std::string_view::npos && text[start] == '[') {
+        JsonImport import =
+            ImportJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+        rows = std::move(import.rows);
+        for (const std::string& refusal : import.refusals) {
+            refusals.push_back(refusal + "\n");
+        }
+    } else {
+        RowImport import = ImportCsv(*bytes);
+        rows = std::move(import.rows);
+        for (const ImportRefusal& refusal : import.refusals) {
+            refusals.push_back(refusal.line == 0 ? refusal.reason + "\n"
+                                                 : RowLine(refusal.line, refusal.reason));
+        }
+    }
+    if (!refusals.empty()) {
+        for (const std::string& refusal : refusals) {
+            Write(stderr, refusal);
+        }
+        Complain(u"'%1': refused; nothing written"_s.arg(invocation.file).toStdString());
+        return ExitFailed;
+    }
+    const WriteResult written = WriteListFile(rows);
+    if (written.error != ListFileError::None) {
+        Complain(ListFileProblem({written.error}) + "; nothing written");
+        return ExitFailed;
+    }
+    return Deliver(invocation, written.bytes);
+}
+
+int Check(const Invocation& invocation)
+{
+    const std::optional<std::string> bytes = ReadBytes(invocation.file);
+    if (!bytes) {
+        return ExitFailed;
+    }
+    const ReadResult read = ReadListFile(*bytes);
+    if (read.error != ListFileError::None) {
+        Write(stdout, "файл: " + ListFileProblem(CheckListFile(*bytes)) + "\n");
+        return ExitFailed;
+    }
+    const std::vector<RowFinding> findings = CheckRows(read.rows);
+    for (const RowFinding& finding : findings) {
+        Write(stdout, RowLine(finding.row, finding.text));
+    }
+    return findings.empty() ? ExitDone : ExitFailed;
+}
+
+int Run(const Invocation& invocation)
+{
+    switch (invocation.command) {
+    case CliCommand::Summary:
+        return Summary(invocation);
+    case CliCommand::Export:
+        return Export(invocation);
+    case CliCommand::Import:
+        return Import(invocation);
+    case CliCommand::Check:
+        return Check(invocation);
+    case CliCommand::None:
+        break;
+    }
+    return ExitWrongUsage;
+}
+
+} // namespace
+
+int RunCli(const QStringList& arguments)
+{
+    const Invocation invocation = ParseCommandLine(arguments);
+    int code = ExitDone;
+    switch (invocation.action) {
+    case Invocation::Action::Print:
+        Write(stdout, invocation.text);
+        break;
+    case Invocation::Action::WrongUsage: {
+        const QString name = CommandName(invocation.command);
+        const QString help =
+            name.isEmpty() ? u"ledgerix-cli --help"_s : u"ledgerix-cli %1 --help"_s.arg(name);
+        Complain(invocation.text);
+        Write(stderr, u"Try '%1'.\n"_s.arg(help).toStdString());
+        return ExitWrongUsage;
+    }
+    case Invocation::Action::Run:
+        code = Run(invocation);
+        break;
+    }
+    // Output that did not arrive (a full disk behind stdout) is a failure too.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Complain("cannot write the output");
+        return ExitFailed;
+    }
+    return code;
+}

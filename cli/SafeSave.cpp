@@ -1,0 +1,76 @@
+#include "cli/SafeSave.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::string Named(const QString& path, const QString& why)
+{
+    return u"'%1': %2"_s.arg(path, why).toStdString();
+}
+
+// The new name in the folder survives a crash only once the folder itself is synced.
+void SyncFolder(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::string SaveWholeFile(const QString& path, std::string_view bytes, bool replace)
+{
+    const QFileInfo target(path);
+    if (target.exists() || target.isSymLink()) {
+        if (!replace) {
+            return Named(path, u"exists; --force replaces it"_s);
+        }
+        if (target.isSymLink()) {
+            return Named(path, u"is a link; it is not replaced"_s);
+        }
+        if (!target.isFile()) {
+            return Named(path, u"is not a file"_s);
+        }
+        // Root may write anything; a file nobody may write is still left alone.
+        const auto writeBits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!target.isWritable() || !(target.permissions() & writeBits)) {
+            return Named(path, u"is read-only"_s);
+        }
+    }
+
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return Named(path, file.errorString());
+    }
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const qint64 count =
+            file.write(bytes.data() + written, static_cast<qint64>(bytes.size() - written));
+        if (count <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return Named(path, why);
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    if (!file.flush() || ::fsync(file.handle()) != 0) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Named(path, why.isEmpty() ? u"cannot be synced to disk"_s : why);
+    }
+    if (!file.commit()) {
+        return Named(path, file.errorString());
+    }
+    SyncFolder(path);
+    return {};
+}

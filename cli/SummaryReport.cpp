@@ -1,0 +1,144 @@
+#include "cli/SummaryReport.h"
+
+#include "ledger/Amounts.h"
+#include "ledger/JsonText.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::size_t Columns = 5;
+using Line = std::array<std::string, Columns>;
+
+Line TextLine(const std::string& name, const Totals& totals)
+{
+    return {name, std::to_string(totals.connections), DurationText(totals.onlineSeconds),
+            CentsText(totals.paymentCents), std::to_string(totals.trafficKb)};
+}
+
+std::string DateText(const CalendarDay& day)
+{
+    return PeriodOf(day, PeriodKind::Day).name();
+}
+
+std::string ByName(PeriodKind kind)
+{
+    switch (kind) {
+    case PeriodKind::Day:
+        return "day";
+    case PeriodKind::Month:
+        return "month";
+    case PeriodKind::Year:
+        break;
+    }
+    return "year";
+}
+
+std::string JsonTotals(const Totals& totals)
+{
+    return "\"connections\": " + std::to_string(totals.connections) +
+           ", \"online_seconds\": " + std::to_string(totals.onlineSeconds) +
+           ", \"payment_cents\": " + std::to_string(totals.paymentCents) +
+           ", \"traffic_kb\": " + std::to_string(totals.trafficKb);
+}
+
+std::string CsvLine(const std::string& name, const Totals& totals)
+{
+    return name + "," + std::to_string(totals.connections) + "," +
+           std::to_string(totals.onlineSeconds) + "," + std::to_string(totals.paymentCents) + "," +
+           std::to_string(totals.trafficKb) + "\r\n";
+}
+
+// A JSON array, one item a line.
+std::string JsonList(const std::vector<std::string>& items)
+{
+    if (items.empty()) {
+        return "[]";
+    }
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        out += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
+    }
+    return out + "  ]";
+}
+
+} // namespace
+
+SummaryReport MakeSummary(const std::vector<StatRow>& rows, PeriodKind by, int monthStart)
+{
+    SessionList list = ReadSessions(rows);
+    SummaryReport report;
+    report.by = by;
+    report.monthStart = monthStart;
+    report.periods = TotalsBy(list.sessions, by, monthStart);
+    report.total = TotalOf(list.sessions);
+    report.unreadable = std::move(list.unreadable);
+    return report;
+}
+
+std::string SummaryText(const SummaryReport& report)
+{
+    std::vector<Line> lines = {{"period", "connections", "online", "payment", "traffic, kB"}};
+    for (const PeriodTotals& period : report.periods) {
+        lines.push_back(TextLine(period.period.name(), period.totals));
+    }
+    lines.push_back(TextLine("total", report.total));
+
+    std::array<std::size_t, Columns> widths{};
+    for (const Line& line : lines) {
+        for (std::size_t c = 0; c < Columns; ++c) {
+            widths[c] = std::max(widths[c], line[c].size());
+        }
+    }
+    // The period is left-aligned, the numbers right-aligned.
+    const auto format = [&](const Line& line) {
+        std::string out;
+        for (std::size_t c = 0; c < Columns; ++c) {
+            const std::string pad(widths[c] - line[c].size(), ' ');
+            out += c == 0 ? line[c] + pad : "  " + pad + line[c];
+        }
+        return out + "\n";
+    };
+    std::string rule;
+    for (std::size_t c = 0; c < Columns; ++c) {
+        rule += (c == 0 ? "" : "  ") + std::string(widths[c], '-');
+    }
+    rule += "\n";
+
+    std::string out = format(lines.front()) + rule;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        out += format(lines[i]);
+    }
+    return out + rule + format(lines.back());
+}
+
+std::string SummaryJson(const SummaryReport& report)
+{
+    std::vector<std::string> periods;
+    for (const PeriodTotals& p : report.periods) {
+        periods.push_back("{\"period\": \"" + p.period.name() + "\", \"first\": \"" +
+                          DateText(p.period.first()) + "\", \"last\": \"" +
+                          DateText(p.period.last()) + "\", " + JsonTotals(p.totals) + "}");
+    }
+    std::vector<std::string> unreadable;
+    for (const UnreadableRow& row : report.unreadable) {
+        std::string item = "{\"row\": " + std::to_string(row.row) + ", \"reason\": ";
+        AppendJsonString(item, row.reason);
+        unreadable.push_back(item + "}");
+    }
+    return "{\n  \"by\": \"" + ByName(report.by) +
+           "\",\n  \"month_start\": " + std::to_string(report.monthStart) +
+           ",\n  \"periods\": " + JsonList(periods) + ",\n  \"total\": {" +
+           JsonTotals(report.total) + "},\n  \"unreadable_rows\": " + JsonList(unreadable) +
+           "\n}\n";
+}
+
+std::string SummaryCsv(const SummaryReport& report)
+{
+    std::string out = "period,connections,online_seconds,payment_cents,traffic_kb\r\n";
+    for (const PeriodTotals& p : report.periods) {
+        out += CsvLine(p.period.name(), p.totals);
+    }
+    return out + CsvLine("total", report.total);
+}

@@ -1,0 +1,75 @@
+#include "ledger/ListFileCheck.h"
+
+#include "statfile/ListFileFormat.h"
+
+namespace {
+
+constexpr std::size_t CountOffset = ListFileFormat::Signature.size();
+constexpr std::size_t HeaderSize = CountOffset + 2;
+
+std::size_t CountOf(std::string_view bytes)
+{
+    return static_cast<unsigned char>(bytes[CountOffset]) |
+           (static_cast<std::size_t>(static_cast<unsigned char>(bytes[CountOffset + 1])) << 8);
+}
+
+// The largest row count under which the reader accepts the bytes: whole records come first,
+// so lowering the stated count until the file reads finds the first cut one.
+std::size_t CompleteRows(std::string_view bytes, std::size_t announced)
+{
+    std::string copy(bytes);
+    const auto reads = [&](std::size_t rows) {
+        copy[CountOffset] = static_cast<char>(rows & 0xFF);
+        copy[CountOffset + 1] = static_cast<char>(rows >> 8);
+        return ReadListFile(copy).error == ListFileError::None;
+    };
+    std::size_t good = 0; // no rows always reads
+    std::size_t bad = announced;
+    while (bad - good > 1) {
+        const std::size_t middle = good + (bad - good) / 2;
+        (reads(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
+} // namespace
+
+ListFileCheck CheckListFile(std::string_view bytes)
+{
+    ListFileCheck check;
+    check.size = bytes.size();
+    check.error = ReadListFile(bytes).error;
+    if (check.error == ListFileError::None || check.error == ListFileError::NotListFile) {
+        check.announcedRows = bytes.size() >= HeaderSize ? CountOf(bytes) : 0;
+        check.completeRows = check.announcedRows;
+        return check;
+    }
+    if (bytes.size() < HeaderSize) {
+        check.countComplete = false;
+        return check;
+    }
+    check.announcedRows = CountOf(bytes);
+    check.completeRows = CompleteRows(bytes, check.announcedRows);
+    return check;
+}
+
+std::string ListFileProblem(const ListFileCheck& check)
+{
+    switch (check.error) {
+    case ListFileError::None:
+        return {};
+    case ListFileError::NotListFile:
+        return "не файл статистики: не начинается с «LVF»";
+    case ListFileError::Truncated: {
+        const std::string cut = "обрывается на байте " + std::to_string(check.size);
+        if (!check.countComplete) {
+            return cut + ": число строк не полно";
+        }
+        return cut + ": строка " + std::to_string(check.completeRows + 1) + " из " +
+               std::to_string(check.announcedRows) + " не полна";
+    }
+    case ListFileError::TooLarge:
+        break;
+    }
+    return "за пределами формата: больше 65535 строк, подэлементов или байтов в тексте";
+}

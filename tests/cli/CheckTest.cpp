@@ -1,0 +1,115 @@
+#include "tests/cli/CliRunner.h"
+#include "tests/ledger/LedgerRows.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const StatRow Good =
+    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+
+CliOutput Check(const QString& file)
+{
+    return RunLedgerixCli({QStringLiteral("check"), file});
+}
+
+} // namespace
+
+TEST(Check, ASoundFileHasNoFindings)
+{
+    QTemporaryDir folder;
+    const QString empty = folder.filePath(QStringLiteral("empty.data"));
+    WriteBytes(empty, "LVF");
+    for (const QString& file : {SourceFile(QStringLiteral("examples/month.data")), empty}) {
+        SCOPED_TRACE(file.toStdString());
+        const CliOutput output = Check(file);
+        EXPECT_EQ(output.exitCode, 0);
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, "");
+    }
+}
+
+TEST(Check, NamesEveryFindingOfEveryRow)
+{
+    QTemporaryDir folder;
+    StatRow fiveSubItems = Good;
+    fiveSubItems.subItems.push_back("extra");
+    const std::vector<StatRow> rows = {
+        Good,
+        fiveSubItems,
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
+        ConnectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
+        StatRow{"", {}, -1},
+    };
+    const CliOutput output = Check(WriteRows(folder, QStringLiteral("rows.data"), rows));
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.out,
+              "строка 2: подэлементов 5, а нужно 4\n"
+              "строка 3: «Отключено» «07.03.2004  23:35:10» не следует из «Подключено» и «Время "
+              "в сети»: должно быть «07.03.2004  23:35:09»\n"
+              "строка 4: В \"Подключено\" МЕСЯЦ указан неверно. Допустимое значение от 01 до 12.\n"
+              "строка 4: поле «Время в сети»: «02:30» не время вида «05:30:00»\n"
+              "строка 4: поле «Отключено» пусто\n"
+              "строка 4: поле «Оплата»: «5.555» не сумма, которую держит поле (до 4 цифр, точка, "
+              "до 2 цифр)\n"
+              "строка 5: подэлементов 0, а нужно 4\n"
+              "строка 5: поле «Подключено» пусто\n");
+    EXPECT_EQ(output.err, "");
+}
+
+TEST(Check, TellsAForeignOrCutFileFromAStatisticsFile)
+{
+    QTemporaryDir folder;
+    const std::string three = WriteListFile({Good, Good, Good}).bytes; // rows of 73 bytes
+    const struct
+    {
+        std::string bytes;
+        std::string finding;
+    } cases[] = {
+        {"\x89PNG\r\n\x1A\n", "файл: не файл статистики: не начинается с «LVF»\n"},
+        {"", "файл: не файл статистики: не начинается с «LVF»\n"},
+        {"LV", "файл: не файл статистики: не начинается с «LVF»\n"},
+        {"LVF\x02", "файл: обрывается на байте 4: число строк не полно\n"},
+        {three.substr(0, 100), "файл: обрывается на байте 100: строка 2 из 3 не полна\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finding);
+        const QString file = folder.filePath(QStringLiteral("file.data"));
+        WriteBytes(file, c.bytes);
+        const CliOutput check = Check(file);
+        EXPECT_EQ(check.exitCode, 1);
+        EXPECT_EQ(check.out, c.finding);
+
+        // The other commands refuse it with the same finding.
+        const CliOutput summary = RunLedgerixCli({QStringLiteral("summary"), file});
+        EXPECT_EQ(summary.exitCode, 1);
+        EXPECT_EQ(summary.out, "");
+        EXPECT_EQ(summary.err,
+                  "ledgerix-cli: '" + file.toStdString() + "': " + c.finding.substr(10));
+    }
+}
+
+TEST(Check, AFileThatCannotBeReadIsAFailure)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("missing.data"));
+    const struct
+    {
+        QString path;
+        std::string err;
+    } cases[] = {
+        {missing, "ledgerix-cli: '" + missing.toStdString() + "': No such file or directory\n"},
+        {folder.path(), "ledgerix-cli: '" + folder.path().toStdString() + "': is a folder\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* command : {"check", "summary", "export"}) {
+            SCOPED_TRACE(command);
+            const CliOutput output = RunLedgerixCli({QString::fromLatin1(command), c.path});
+            EXPECT_EQ(output.exitCode, 1);
+            EXPECT_EQ(output.out, "");
+            EXPECT_EQ(output.err, c.err);
+        }
+    }
+}

@@ -1,0 +1,66 @@
+#include "tests/cli/CliRunner.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
+{
+    QProcess process;
+    process.setProgram(QStringLiteral(LEDGERIX_CLI_PROGRAM));
+    process.setArguments(arguments);
+    if (!folder.isEmpty()) {
+        process.setWorkingDirectory(folder);
+    }
+    // No display at all: the program must not need one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start();
+    CliOutput output;
+    if (!process.waitForStarted() || !process.waitForFinished(60000) ||
+        process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "ledgerix-cli did not run to its end";
+        return output;
+    }
+    output.exitCode = process.exitCode();
+    output.out = process.readAllStandardOutput().toStdString();
+    output.err = process.readAllStandardError().toStdString();
+    return output;
+}
+
+std::string ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return {};
+    }
+    return file.readAll().toStdString();
+}
+
+void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    }
+}
+
+QString WriteRows(const QTemporaryDir& folder, const QString& name,
+                  const std::vector<StatRow>& rows)
+{
+    const QString path = folder.filePath(name);
+    WriteBytes(path, WriteListFile(rows).bytes);
+    return path;
+}
+
+QString SourceFile(const QString& relative)
+{
+    return qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + QLatin1Char('/') + relative;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "statfile/ListFile.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+struct CliOutput
+{
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built ledgerix-cli as a process with `arguments`, in `folder` when given.
+CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {});
+
+std::string ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
+// The list file of `rows`, written into `folder` under `name`; returns its path.
+QString WriteRows(const QTemporaryDir& folder, const QString& name,
+                  const std::vector<StatRow>& rows);
+// A file of the source tree, e.g. "examples/month.data".
+QString SourceFile(const QString& relative);

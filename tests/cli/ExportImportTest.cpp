@@ -1,0 +1,208 @@
+#include "tests/cli/CliRunner.h"
+#include "tests/ledger/LedgerRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QString Export = QStringLiteral("export");
+const QString Import = QStringLiteral("import");
+const QString Format = QStringLiteral("--format");
+const QString Output = QStringLiteral("-o");
+const QString Force = QStringLiteral("--force");
+
+// A text CSV has to quote, with Cyrillic ("Сеть Ёж" in Windows-1251). The disconnect text is
+// not checked on import, so it may hold anything.
+const StatRow Awkward =
+    ConnectionRow("07.03.2004  21:05:09", "02:30:00",
+                  "\"quoted\", line\r\nbreak, \xD1\xE5\xF2\xFC \xA8\xE6", "12.50", "1534");
+
+} // namespace
+
+TEST(Export, CsvQuotesAndConvertsToUtf8)
+{
+    QTemporaryDir folder;
+    const QString file = WriteRows(folder, QStringLiteral("a.data"), {Awkward});
+    const CliOutput output = RunLedgerixCli({Export, file});
+    EXPECT_EQ(output.exitCode, 0);
+    EXPECT_EQ(output.err, "");
+    EXPECT_EQ(output.out, "connect,online,disconnect,payment,traffic\r\n"
+                          "07.03.2004  21:05:09,02:30:00,\"\"\"quoted\"\", line\r\nbreak, Сеть Ёж\","
+                          "12.50,1534\r\n");
+}
+
+TEST(Export, CsvNamesTheRowsItCannotCarryWhole)
+{
+    QTemporaryDir folder;
+    StatRow indexed = Awkward;
+    indexed.imageIndex = 7;
+    const QString file =
+        WriteRows(folder, QStringLiteral("a.data"), {Awkward, StatRow{"x", {"y"}, -1}, indexed});
+    const CliOutput output = RunLedgerixCli({Export, file});
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_NE(output.out.find("\r\nx,y,,,\r\n"), std::string::npos);
+    EXPECT_EQ(output.err,
+              "строка 2: подэлементов 1, индекс картинки -1: CSV держит четыре подэлемента и "
+              "индекс -1\n"
+              "строка 3: подэлементов 4, индекс картинки 7: CSV держит четыре подэлемента и "
+              "индекс -1\n"
+              "ledgerix-cli: 2 rows are not whole in CSV; --format json keeps them\n");
+}
+
+// Rows of every shape, texts with every kind of byte, and bytes behind the last row.
+TEST(RoundTrip, JsonGivesBackTheFileUpToItsLastRow)
+{
+    QTemporaryDir folder;
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) {
+        everyByte += static_cast<char>(byte);
+    }
+    const std::vector<StatRow> rows = {
+        Awkward,
+        StatRow{"", {}, 7},
+        StatRow{everyByte, {"", "\x98", "a\\b\"c", "\t\x01\x7F", "five"}, -2147483647 - 1},
+        StatRow{"\xC0\xFF", {"x"}, 2147483647},
+    };
+    const std::string rowBytes = WriteListFile(rows).bytes;
+    const QString file = folder.filePath(QStringLiteral("odd.data"));
+    WriteBytes(file, rowBytes + "trailing bytes");
+
+    const QString json = folder.filePath(QStringLiteral("odd.json"));
+    const CliOutput exported =
+        RunLedgerixCli({Export, file, Format, QStringLiteral("json"), Output, json});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(exported.out, "");
+    const QString back = folder.filePath(QStringLiteral("back.data"));
+    const CliOutput imported = RunLedgerixCli({Import, json, Output, back});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(ReadBytes(back), rowBytes);
+}
+
+TEST(RoundTrip, CsvGivesBackEveryByteOfAFileOfTheEditorsShape)
+{
+    QTemporaryDir folder;
+    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    // The disconnect of the second row does not follow; CSV keeps it as it is.
+    const QString awkward = WriteRows(folder, QStringLiteral("awkward.data"),
+                                      {Awkward, ConnectionRow("29.02.2004  23:59:59", "123:04:59",
+                                                              "01.01.2000  00:00:00", "5.5", "0")});
+    for (const QString& file : {month, awkward}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+        const QString back = folder.filePath(QStringLiteral("back.data"));
+        QFile::remove(csv);
+        QFile::remove(back);
+        ASSERT_EQ(RunLedgerixCli({Export, file, Output, csv}).exitCode, 0);
+        const CliOutput imported = RunLedgerixCli({Import, csv, Output, back});
+        ASSERT_EQ(imported.exitCode, 0) << imported.err;
+        EXPECT_EQ(ReadBytes(back), ReadBytes(file));
+    }
+}
+
+TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("typed.csv"));
+    WriteBytes(csv, "connect,online,disconnect,payment,traffic\r\n"
+                    "07.03.2004  21:05:09,02:30:00,\"two\r\nlines\",12.50,1534\r\n"
+                    "31.04.2004  10:00:00,00:10:00,,1.00,1\r\n"
+                    "07.03.2004  21:05:09,00:10:00,,1.00,1000000\r\n");
+    const QString out = folder.filePath(QStringLiteral("new.data"));
+    const CliOutput output = RunLedgerixCli({Import, csv, Output, out});
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.out, "");
+    EXPECT_EQ(output.err,
+              "строка 4: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 "
+              "до 30.\n"
+              "строка 5: поле «Трафик (кБ)»: «1000000» не число, которое держит поле (до 6 цифр)\n"
+              "ledgerix-cli: '" +
+                  csv.toStdString() + "': refused; nothing written\n");
+    EXPECT_FALSE(QFileInfo::exists(out));
+    EXPECT_EQ(folder.path(), QFileInfo(out).path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("typed.csv")});
+}
+
+TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
+{
+    QTemporaryDir folder;
+    const struct
+    {
+        std::string json;
+        std::string err;
+    } cases[] = {
+        {"[{\"caption\": \"中\", \"subItems\": [], \"imageIndex\": -1}]",
+         "запись 1: «caption»: знака «中» (U+4E2D) нет в кодировке Windows-1251\n"},
+        {"[{\"caption\": \"a\", \"subItems\": [\"b\", 5], \"imageIndex\": 2147483648}]",
+         "запись 1: «subItems» 2 не строка\n"
+         "запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"},
+        {"[{\"caption\": \"a\", \"subItems\": [], \"imageIndex\": 1.5}, 3]",
+         "запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"
+         "запись 2: не объект\n"},
+        {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
+         "запись 1: «caption» не строка\n"
+         "запись 1: «subItems» 1: текст длиннее 65535 байт\n"},
+        {"[\n  {\"caption\": \"a\",\n   oops}]", "строка 3, знак 5: не JSON: unterminated object\n"},
+    };
+    const QString out = folder.filePath(QStringLiteral("new.data"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.err);
+        const QString json = folder.filePath(QStringLiteral("in.json"));
+        WriteBytes(json, c.json);
+        const CliOutput output = RunLedgerixCli({Import, json, Output, out});
+        EXPECT_EQ(output.exitCode, 1);
+        EXPECT_TRUE(output.err.starts_with(c.err)) << output.err;
+        EXPECT_FALSE(QFileInfo::exists(out));
+    }
+
+    std::string many = "[";
+    for (int i = 0; i < 65536; ++i) {
+        many += "{\"caption\": \"\", \"subItems\": [], \"imageIndex\": -1},";
+    }
+    many.back() = ']';
+    const QString json = folder.filePath(QStringLiteral("many.json"));
+    WriteBytes(json, many);
+    const CliOutput output = RunLedgerixCli({Import, json, Output, out});
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_TRUE(output.err.starts_with("записей 65536, а файл статистики держит не больше 65535\n"))
+        << output.err;
+    EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST(Import, NeverOverAnExistingFileWithoutForce)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    ASSERT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 0);
+
+    const QString out = folder.filePath(QStringLiteral("old.data"));
+    WriteBytes(out, "old content");
+    const CliOutput refused = RunLedgerixCli({Import, csv, Output, out});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "ledgerix-cli: '" + out.toStdString() +
+                               "': exists; --force replaces it; nothing written\n");
+    EXPECT_EQ(ReadBytes(out), "old content");
+
+    // A link or a read-only file is not replaced, even with --force.
+    const QString link = folder.filePath(QStringLiteral("link.data"));
+    ASSERT_TRUE(QFile::link(out, link));
+    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, link, Force}).exitCode, 1);
+    QFile::setPermissions(out, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 1);
+    EXPECT_EQ(ReadBytes(out), "old content");
+
+    QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
+    const CliOutput forced = RunLedgerixCli({Import, csv, Output, out, Force});
+    EXPECT_EQ(forced.exitCode, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(out), ReadBytes(month));
+
+    // Export -o follows the same rule.
+    EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 1);
+    EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
+}

@@ -1,0 +1,100 @@
+#include "tests/cli/CliRunner.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <string>
+
+TEST(Usage, WrongUsageExitsWithTwoAndAHintToHelp)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::string reason;
+        std::string help; // the help the hint names
+    } cases[] = {
+        {{}, "a command is missing", "ledgerix-cli --help"},
+        {{QStringLiteral("totals")}, "unknown command 'totals'", "ledgerix-cli --help"},
+        {{QStringLiteral("--verbose")}, "unknown option '--verbose'", "ledgerix-cli --help"},
+        {{QStringLiteral("summary")}, "FILE is missing", "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("a"), QStringLiteral("b")},
+         "one FILE only, not also 'b'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--by"),
+          QStringLiteral("week")},
+         "--by takes day, month or year, not 'week'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start"),
+          QStringLiteral("29")},
+         "--month-start takes a day from 1 to 28, not '29'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start"),
+          QStringLiteral("0")},
+         "--month-start takes a day from 1 to 28, not '0'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start=+5")},
+         "--month-start takes a day from 1 to 28, not '+5'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--format"),
+          QStringLiteral("xml")},
+         "--format takes text, json or csv, not 'xml'",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--by")},
+         "Missing value after '--by'.",
+         "ledgerix-cli summary --help"},
+        {{QStringLiteral("export"), QStringLiteral("f"), QStringLiteral("--format"),
+          QStringLiteral("text")},
+         "--format takes csv or json, not 'text'",
+         "ledgerix-cli export --help"},
+        {{QStringLiteral("import"), QStringLiteral("in.csv")},
+         "-o FILE.data is missing",
+         "ledgerix-cli import --help"},
+        {{QStringLiteral("check"), QStringLiteral("f"), QStringLiteral("--force")},
+         "Unknown option 'force'.",
+         "ledgerix-cli check --help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliOutput output = RunLedgerixCli(c.arguments);
+        EXPECT_EQ(output.exitCode, 2);
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, "ledgerix-cli: " + c.reason + "\nTry '" + c.help + "'.\n");
+    }
+}
+
+TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
+{
+    const struct
+    {
+        QStringList arguments;
+        std::string start;
+    } cases[] = {
+        {{QStringLiteral("--help")}, "Usage: ledgerix-cli COMMAND"},
+        {{QStringLiteral("-h")}, "Usage: ledgerix-cli COMMAND"},
+        {{QStringLiteral("summary"), QStringLiteral("--help")}, "Usage: ledgerix-cli summary FILE"},
+        {{QStringLiteral("export"), QStringLiteral("-h")}, "Usage: ledgerix-cli export FILE"},
+        {{QStringLiteral("import"), QStringLiteral("--help")}, "Usage: ledgerix-cli import IN"},
+        {{QStringLiteral("check"), QStringLiteral("--help")}, "Usage: ledgerix-cli check FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const CliOutput output = RunLedgerixCli(c.arguments);
+        EXPECT_EQ(output.exitCode, 0);
+        EXPECT_TRUE(output.out.starts_with(c.start)) << output.out;
+        EXPECT_EQ(output.err, "");
+    }
+    const CliOutput version = RunLedgerixCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
+}
+
+// The program runs where there is no display: it is linked against Qt Core alone.
+TEST(Usage, LinksNoQtGuiOrWidgets)
+{
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(LEDGERIX_CLI_PROGRAM)});
+    ASSERT_TRUE(ldd.waitForFinished(30000));
+    const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+    EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Core.so"))) << libraries.toStdString();
+    EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Gui"))) << libraries.toStdString();
+    EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Widgets"))) << libraries.toStdString();
+}

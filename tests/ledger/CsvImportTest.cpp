@@ -1,0 +1,111 @@
+#include "ledger/CsvImport.h"
+
+#include "ledger/RowExport.h"
+#include "tests/ledger/LedgerRows.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Header = "connect,online,disconnect,payment,traffic\r\n";
+const std::string GoodLine = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534";
+
+std::vector<std::string> RefusalsOf(const RowImport& import)
+{
+    std::vector<std::string> lines;
+    for (const ImportRefusal& refusal : import.refusals) {
+        lines.push_back(std::to_string(refusal.line) + ": " + refusal.reason);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(ImportCsv, TakesBackWhatExportWrote)
+{
+    const std::vector<StatRow> rows = {
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "a \"quoted\", line\r\nand\nmore", "5.5",
+                      "0"),
+        ConnectionRow("29.02.2004  23:59:59", "123:04:59", "\xD1\xE5\xF2\xFC \x98", "0012.50",
+                      "999999"),
+    };
+    const RowImport import = ImportCsv(ExportCsv(rows));
+    EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
+    ASSERT_EQ(import.rows.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(import.rows[i].caption, rows[i].caption);
+        EXPECT_EQ(import.rows[i].subItems, rows[i].subItems);
+        EXPECT_EQ(import.rows[i].imageIndex, -1);
+    }
+}
+
+TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
+{
+    // A byte-order mark, LF line ends, quotes around plain fields, an empty line, no last line end.
+    const std::string text = "\xEF\xBB\xBF"
+                             "connect,online,disconnect,payment,traffic\n" +
+                             GoodLine + "\n\n\"01.03.2004  08:00:00\",\"00:10:00\",,\"1\",\"42\"";
+    const RowImport import = ImportCsv(text);
+    EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
+    ASSERT_EQ(import.rows.size(), 2u);
+    EXPECT_EQ(import.rows[1].subItems, (std::vector<std::string>{"00:10:00", "", "1", "42"}));
+}
+
+TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
+{
+    const std::string text = Header +                                                        // 1
+                             GoodLine + "\r\n" +                                             // 2
+                             "\"07.03.2004  21:05:09\",02:30:00,\"two\nlines\",1.00,1\r\n" + // 3-4
+                             "31.04.2004  10:00:00,00:10:00,,1.00,1\r\n" +                   // 5
+                             "07.03.2004  21:05:09,01:60:00,,1.234,1e3\r\n" +                // 6
+                             "a,b,c\r\n" +                                                   // 7
+                             "a,b\"c,d,e,f\r\n" +                                            // 8
+                             "\"a\"b,c,d,e,f\r\n" +                                          // 9
+                             "中,00:10:00,,1.00,1\r\n" +                                     // 10
+                             "07.03.2004 21:05:09,0:10,,,\r\n" +                             // 11
+                             GoodLine + "\r\n" +                                             // 12
+                             "\"never closed,x\r\n";                                         // 13
+    const RowImport import = ImportCsv(text);
+    EXPECT_EQ(
+        RefusalsOf(import),
+        (std::vector<std::string>{
+            "5: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 30.",
+            "6: В \"Время в сети\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59.",
+            "6: поле «Оплата»: «1.234» не сумма, которую держит поле (до 4 цифр, точка, до 2 цифр)",
+            "6: поле «Трафик (кБ)»: «1e3» не число, которое держит поле (до 6 цифр)",
+            "7: полей 3, а нужно 5",
+            "8: кавычка внутри поля без кавычек",
+            "9: после закрывающей кавычки нет запятой или конца строки",
+            "10: поле «Подключено»: знака «中» (U+4E2D) нет в кодировке Windows-1251",
+            "11: поле «Подключено»: «07.03.2004 21:05:09» не дата и время вида «07.03.2004  "
+            "21:05:09»",
+            "11: поле «Время в сети»: «0:10» не время вида «05:30:00»",
+            "11: поле «Оплата» пусто",
+            "11: поле «Трафик (кБ)» пусто",
+            "13: кавычка не закрыта до конца файла",
+        }));
+    EXPECT_EQ(import.rows.size(), 3u); // lines 2, 3 and 12
+}
+
+TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
+{
+    const std::string headers[] = {"", "connect,online,disconnect,payment\r\n",
+                                   "Connect,online,disconnect,payment,traffic\r\n", "LVF\x01\x00"};
+    for (const std::string& header : headers) {
+        SCOPED_TRACE(header);
+        EXPECT_EQ(RefusalsOf(ImportCsv(header + GoodLine)),
+                  std::vector<std::string>{
+                      "1: первая строка не заголовок «connect,online,disconnect,payment,traffic»"});
+    }
+
+    std::string many = Header;
+    for (int i = 0; i < 65536; ++i) {
+        many += GoodLine + "\r\n";
+    }
+    EXPECT_EQ(RefusalsOf(ImportCsv(many)),
+              std::vector<std::string>{"0: строк 65536, а файл статистики держит не больше 65535"});
+    many.resize(many.size() - GoodLine.size() - 2);
+    EXPECT_TRUE(ImportCsv(many).refusals.empty());
+}
