@@ -19,6 +19,7 @@ public:
     Button message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                    const QList<Button>& buttons, Button defaultButton) override;
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
+    std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
     void cancelOpen() override;
 

@@ -35,6 +35,12 @@ void ScriptedDialogs::expectOpenFile(std::optional<QString> answer, WhileOpen wh
     pending_.push_back({Kind::OpenFile, Button::Ok, std::move(answer), std::move(whileOpen)});
 }
 
+void ScriptedDialogs::expectSaveFile(std::optional<QString> answer, int filter, WhileOpen whileOpen)
+{
+    pending_.push_back(
+        {Kind::SaveFile, Button::Ok, std::move(answer), std::move(whileOpen), filter});
+}
+
 void ScriptedDialogs::expectPassword(std::optional<QString> answer, WhileOpen whileOpen)
 {
     pending_.push_back({Kind::Password, Button::Ok, std::move(answer), std::move(whileOpen)});
@@ -107,19 +113,21 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Call& call)
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::takeText(const Call& call, qsizetype maxLength)
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::takeText(const Call& call,
+                                                                 qsizetype maxLength)
 {
     const std::size_t index = record(call);
-    const std::optional<Answer> answer = take(call);
-    std::optional<QString> text = answer ? answer->text : std::nullopt;
-    if (text && text->size() > maxLength) {
+    std::optional<Answer> answer = take(call);
+    if (answer && answer->text && answer->text->size() > maxLength) {
         // the real prompt cannot take more than maxLength characters
         ADD_FAILURE() << "scripted text longer than " << maxLength << " characters for "
                       << describe(call);
-        text.reset();
+        answer.reset();
     }
-    calls_[index].cancelled = !text;
-    return text;
+    if (answer && !answer->text)
+        answer.reset();
+    calls_[index].cancelled = !answer;
+    return answer;
 }
 
 Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption,
@@ -151,7 +159,25 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFile
     call.parent = parent;
     call.caption = options.title;
     call.openFileOptions = options;
-    return takeText(call, std::numeric_limits<qsizetype>::max());
+    const std::optional<Answer> answer = takeText(call, std::numeric_limits<qsizetype>::max());
+    return answer ? answer->text : std::nullopt;
+}
+
+std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
+                                                            const SaveFileOptions& options)
+{
+    Call call;
+    call.kind = Kind::SaveFile;
+    call.parent = parent;
+    call.caption = options.title;
+    call.saveFileOptions = options;
+    const std::optional<Answer> answer = takeText(call, std::numeric_limits<qsizetype>::max());
+    if (!answer)
+        return std::nullopt;
+    if (answer->filter < 0 || answer->filter >= options.filters.size())
+        ADD_FAILURE() << "scripted filter " << answer->filter << " not among the "
+                      << options.filters.size() << " of " << describe(call);
+    return SavedFile{*answer->text, answer->filter};
 }
 
 std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
@@ -162,7 +188,8 @@ std::optional<QString> ScriptedDialogs::password(QWidget* parent, const Password
     call.caption = options.caption;
     call.text = options.prompt;
     call.passwordOptions = options;
-    return takeText(call, options.maxLength);
+    const std::optional<Answer> answer = takeText(call, options.maxLength);
+    return answer ? answer->text : std::nullopt;
 }
 
 void ScriptedDialogs::cancelOpen()
@@ -177,6 +204,8 @@ QString ScriptedDialogs::kindName(Kind kind)
         return QStringLiteral("message box");
     case Kind::OpenFile:
         return QStringLiteral("open-file dialog");
+    case Kind::SaveFile:
+        return QStringLiteral("save-file dialog");
     case Kind::Password:
         return QStringLiteral("password prompt");
     }
