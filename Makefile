@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
 .PHONY: all deps configure build test run install format clean
-.PHONY: fuzz-build fuzz fuzz-short check-sanitize
+.PHONY: fuzz-build fuzz fuzz-short check-sanitize bench
 
 all: build
 
@@ -29,7 +29,7 @@ install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 format:
-	find rules statfile platform controls editor about app tests fuzz \
+	find rules statfile platform controls editor about app tests fuzz bench examples \
 		-name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
@@ -62,3 +62,11 @@ check-sanitize: deps
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 		ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# Speed and memory against anchors measured in the same run, from a Release build of its own.
+BENCH_BUILD ?= build-bench
+
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ledgerix_bench
+	$(BENCH_BUILD)/bench/ledgerix_bench

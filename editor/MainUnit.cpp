@@ -8,6 +8,7 @@
 #include "editor/FileDrop.h"
 #include "editor/HelpWindow.h"
 #include "editor/ModalScope.h"
+#include "editor/ReadOnlyFieldAccessible.h"
 #include "editor/RecentFiles.h"
 #include "editor/ScopedFlag.h"
 #include "editor/SessionFeed.h"
@@ -32,6 +33,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
 #include <QLineEdit>
@@ -127,6 +129,7 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
       recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
+    ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
     feed_->SetRows([this] { return document_->rows(); });
@@ -164,6 +167,17 @@ bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
         sessionEnds_ = true;
+    // A field would claim the undo keys as a line edit's own, and then swallow them, since
+    // it offers no undo of its own: they go to the document's history instead.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->parentWidget() == centralWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* history : {mtUndo, mtRedo}) {
+            if (history && history->shortcuts().contains(pressed))
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -198,9 +212,9 @@ void TDBStatEditForm::createControls()
 
     PathEdit = new QLineEdit(client);
     PathEdit->setObjectName(u"PathEdit"_s);
-    PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setGeometry(8, 8, 513, 17);
-    PathEdit->setReadOnly(true);
+    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
+    PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setFrame(false);
     PathEdit->setFocusPolicy(Qt::ClickFocus); // read-only: Tab passes it by
     QPalette flat = PathEdit->palette();
@@ -215,6 +229,7 @@ void TDBStatEditForm::createControls()
         field->setEditMask(mask);
         field->setGeometry(place);
         field->setAccessibleName(NetList->columnCaption(column));
+        field->installEventFilter(this);
         return field;
     };
     const QString base = QString::fromLatin1(ConnectMaskBase);
@@ -222,7 +237,7 @@ void TDBStatEditForm::createControls()
     ConnectMask->setToolTip(u"Год и месяц не изменяются"_s);
     TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
     DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
-    DisconnectMask->setReadOnly(true);
+    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
     DisconnectMask->setFocusPolicy(Qt::ClickFocus);
     DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
     MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
@@ -725,10 +740,10 @@ TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 {
     SessionManagerQuery query(manager);
-    LogonEndQuery(query);
+    logonEndQuery(query);
 }
 
-void TDBStatEditForm::LogonEndQuery(SessionQuery& query)
+void TDBStatEditForm::logonEndQuery(SessionQuery& query)
 {
     if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;

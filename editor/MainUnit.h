@@ -67,7 +67,7 @@ public:
     // The system asks whether the user's logon may end: the close question,
     // asked only with the session's leave. Cancel, or a save that fails,
     // refuses the logon end.
-    void LogonEndQuery(SessionQuery& query);
+    void logonEndQuery(SessionQuery& query);
 
     // The help context of the window and of Help contents.
     static constexpr int HelpContext = 17;

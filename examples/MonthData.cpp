@@ -3,6 +3,7 @@
 #include "rules/Disconnect.h"
 #include "rules/FieldRules.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,10 +26,17 @@ private:
     std::uint32_t state_;
 };
 
-std::string momentText(int day, int seconds)
+struct Month
 {
-    return TwoDigits(static_cast<unsigned>(day)) + ".03.2004  " +
-           TimeText(static_cast<unsigned>(seconds));
+    int month;
+    int year;
+    int firstWeekday; // of the 1st: 0 Sunday, 1 Monday, ... 6 Saturday
+};
+
+std::string momentText(const Month& m, int day, int seconds)
+{
+    return TwoDigits(static_cast<unsigned>(day)) + "." + TwoDigits(static_cast<unsigned>(m.month)) +
+           "." + std::to_string(m.year) + "  " + TimeText(static_cast<unsigned>(seconds));
 }
 
 // Kopecks as the payment field stores them: "12.50", "0.35".
@@ -37,20 +45,18 @@ std::string moneyText(int kopecks)
     return std::to_string(kopecks / 100) + "." + TwoDigits(static_cast<unsigned>(kopecks % 100));
 }
 
-} // namespace
-
-std::vector<StatRow> MonthOfConnections()
+// Appends the month's connections, at most until `rows` holds `limit`. `busyUntil` counts
+// seconds from the month's start and carries a connection's end into the next month.
+void appendMonth(Lcg& random, const Month& m, int& busyUntil, std::vector<StatRow>& rows,
+                 std::size_t limit)
 {
     constexpr int daySeconds = 24 * 3600;
-    Lcg random(20040301u);
-    std::vector<StatRow> rows;
-    int busyUntil = 0; // seconds since 1 March 00:00 when the line is free again
-
-    for (int day = 1; day <= 31; ++day) {
-        const int weekday = day % 7; // 1 March 2004 was a Monday: 6 and 0 are the weekend
+    const int days = DaysInMonth(m.month, m.year);
+    for (int day = 1; day <= days && rows.size() < limit; ++day) {
+        const int weekday = (m.firstWeekday + day - 1) % 7;
         const bool weekend = weekday == 6 || weekday == 0;
         const int sessions = random.between(weekend ? 2 : 1, weekend ? 4 : 3);
-        for (int n = 0; n < sessions; ++n) {
+        for (int n = 0; n < sessions && rows.size() < limit; ++n) {
             // Mornings and lunch on weekends, otherwise mostly the evening.
             const int hour = n == 0 && weekend ? random.between(9, 13)
                              : n == 0          ? random.between(7, 9)
@@ -63,7 +69,7 @@ std::vector<StatRow> MonthOfConnections()
             busyUntil = start + online;
 
             const int startDay = start / daySeconds + 1;
-            if (startDay > 31)
+            if (startDay > days)
                 break;
             const int startSecond = start % daySeconds;
             // 35 kopecks a minute by day, 25 from 20:00 to 08:00; a started minute counts.
@@ -73,7 +79,7 @@ std::vector<StatRow> MonthOfConnections()
             const int traffic = online * random.between(5, 30) / 10;
 
             StatRow row;
-            row.caption = momentText(startDay, startSecond);
+            row.caption = momentText(m, startDay, startSecond);
             const std::string time = TimeText(static_cast<unsigned>(online));
             // The disconnect moment as the editor derives it from the two fields.
             const Derived disconnect = DeriveDisconnectText(row.caption, "0" + time);
@@ -82,6 +88,36 @@ std::vector<StatRow> MonthOfConnections()
             row.imageIndex = -1;
             rows.push_back(row);
         }
+    }
+    busyUntil -= days * daySeconds;
+}
+
+// 1 March 2004 was a Monday.
+constexpr Month FirstMonth{3, 2004, 1};
+constexpr std::uint32_t Seed = 20040301u;
+
+} // namespace
+
+std::vector<StatRow> MonthOfConnections()
+{
+    Lcg random(Seed);
+    std::vector<StatRow> rows;
+    int busyUntil = 0;
+    appendMonth(random, FirstMonth, busyUntil, rows, SIZE_MAX);
+    return rows;
+}
+
+std::vector<StatRow> Connections(std::size_t count)
+{
+    Lcg random(Seed);
+    std::vector<StatRow> rows;
+    rows.reserve(count);
+    int busyUntil = 0;
+    for (Month m = FirstMonth; rows.size() < count;) {
+        appendMonth(random, m, busyUntil, rows, count);
+        m.firstWeekday = (m.firstWeekday + DaysInMonth(m.month, m.year)) % 7;
+        m.year += m.month / 12;
+        m.month = m.month % 12 + 1;
     }
     return rows;
 }

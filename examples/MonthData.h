@@ -2,9 +2,14 @@
 
 #include "statfile/ListFile.h"
 
+#include <cstddef>
 #include <vector>
 
 // A month of dial-up connections as the logger records them: March 2004,
 // evenings busiest, paid by the minute, in time order and without overlaps.
 // The same rows come out on every run.
 std::vector<StatRow> MonthOfConnections();
+
+// The same kind of rows month after month from March 2004 on, until there are `count`; the
+// first month's are those of MonthOfConnections().
+std::vector<StatRow> Connections(std::size_t count);

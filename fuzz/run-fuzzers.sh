@@ -18,7 +18,7 @@ limit_for() {
     esac
 }
 
-# Both list-file fuzzers start from the same list files.
+# The list-file fuzzers start from the same list files.
 seeds_for() {
     case $1 in
     listfile_*) echo listfile ;;

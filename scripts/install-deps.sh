@@ -24,6 +24,7 @@ fonts-liberation
 fonts-comic-neue
 fonts-comfortaa
 clang
+clang-format
 libclang-rt-14-dev
 util-linux
 python3

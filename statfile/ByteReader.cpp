@@ -31,16 +31,41 @@ bool ByteReader::readI32(std::int32_t& value)
     return true;
 }
 
+bool ByteReader::readTextView(std::string_view& text)
+{
+    const std::size_t start = pos_;
+    if (!skipText())
+        return false;
+    std::string_view stored = bytes_.substr(start + 2, pos_ - start - 2);
+    if (const std::size_t zero = stored.find('\0'); zero != std::string_view::npos)
+        stored = stored.substr(0, zero);
+    text = stored;
+    return true;
+}
+
 bool ByteReader::readText(std::string& text)
+{
+    std::string_view stored;
+    if (!readTextView(stored))
+        return false;
+    text.assign(stored);
+    return true;
+}
+
+bool ByteReader::skip(std::size_t count)
+{
+    if (remaining() < count)
+        return false;
+    pos_ += count;
+    return true;
+}
+
+bool ByteReader::skipText()
 {
     ByteReader probe = *this;
     std::uint16_t length = 0;
     if (!probe.readU16(length) || probe.remaining() < length)
         return false;
-    std::string_view stored = bytes_.substr(probe.pos_, length);
-    if (const std::size_t zero = stored.find('\0'); zero != std::string_view::npos)
-        stored = stored.substr(0, zero);
-    text.assign(stored);
     pos_ = probe.pos_ + length;
     return true;
 }

@@ -16,6 +16,13 @@ public:
     bool readI32(std::int32_t& value);
     // A text with a 16-bit length prefix; the stored bytes from the first zero byte on are dropped.
     bool readText(std::string& text);
+    // The same text as a view into the buffer, without copying.
+    bool readTextView(std::string_view& text);
+    bool skip(std::size_t count);
+    // Steps over a text without looking at its bytes.
+    bool skipText();
+
+    std::size_t position() const { return pos_; }
 
     std::size_t remaining() const { return bytes_.size() - pos_; }
 

@@ -3,6 +3,7 @@
 #include "statfile/ByteReader.h"
 #include "statfile/ByteWriter.h"
 #include "statfile/ListFileFormat.h"
+#include "statfile/RowRecord.h"
 
 namespace {
 
@@ -59,32 +60,7 @@ ReadResult ReadListFile(std::string_view bytes)
 
 WriteResult WriteListFile(const std::vector<StatRow>& rows)
 {
-    constexpr std::size_t max = ListFileFormat::MaxCount;
-    const WriteResult tooLarge{{}, ListFileError::TooLarge};
-
-    if (rows.size() > max)
-        return tooLarge;
-    std::size_t size = ListFileFormat::Signature.size() + 2;
-    for (const StatRow& row : rows) {
-        if (row.subItems.size() > max || row.caption.size() > max)
-            return tooLarge;
-        size += ListFileFormat::MinRowSize + row.caption.size();
-        for (const std::string& text : row.subItems) {
-            if (text.size() > max)
-                return tooLarge;
-            size += ListFileFormat::MinTextSize + text.size();
-        }
-    }
-
-    ByteWriter writer(size);
-    writer.writeBytes(ListFileFormat::Signature);
-    writer.writeU16(rows.size());
-    for (const StatRow& row : rows) {
-        writer.writeU16(row.subItems.size());
-        writer.writeI32(row.imageIndex);
-        writer.writeText(row.caption);
-        for (const std::string& text : row.subItems)
-            writer.writeText(text);
-    }
-    return WriteResult{writer.take(), ListFileError::None};
+    return WriteRowRecords(
+        rows.size(), [&rows](std::size_t i) { return RowRecordSize(rows[i]); },
+        [&rows](ByteWriter& writer, std::size_t i) { WriteRowRecord(writer, rows[i]); });
 }

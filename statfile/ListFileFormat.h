@@ -8,6 +8,8 @@ struct ListFileFormat
 {
     static constexpr std::string_view Signature = "LVF";
     static constexpr std::size_t MaxCount = 0xFFFF;
+    // Signature and row count.
+    static constexpr std::size_t HeaderSize = Signature.size() + 2;
     // Sub-item count, image index and caption length of a row with no texts.
     static constexpr std::size_t MinRowSize = 2 + 4 + 2;
     // The length field of an empty text.

@@ -191,7 +191,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
 
     // Yes and a file: the new document, unchanged.
     const std::vector<StatRow> other = {
-        row("01.04.2004  12:00:00", "00:10:00", "01.04.2004  12:10:00")};
+        ConnectionRow("01.04.2004  12:00:00", "00:10:00", "01.04.2004  12:10:00", "0.00", "0")};
     const QString otherPath = writeRows(QStringLiteral("april.data"), other);
     dialogs_.expectMessage(Button::Yes);
     dialogs_.expectOpenFile(otherPath);
@@ -467,7 +467,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
         const std::size_t callsBefore = dialogs_.calls().size();
 
         ScriptedSessionQuery query(c.interaction);
-        window_->LogonEndQuery(query);
+        window_->logonEndQuery(query);
 
         if (c.answer) {
             ASSERT_GT(dialogs_.calls().size(), callsBefore);
@@ -507,7 +507,7 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     modify();
     dialogs_.expectMessage(Button::No);
     ScriptedSessionQuery query(true);
-    window_->LogonEndQuery(query);
+    window_->logonEndQuery(query);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
 
     // The logon end was refused elsewhere and the user goes on: Exit and Close ask again.
@@ -523,7 +523,7 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     // the application is told to quit, and the window closes asking nothing.
     modify();
     dialogs_.expectMessage(Button::No);
-    window_->LogonEndQuery(query);
+    window_->logonEndQuery(query);
     EXPECT_EQ(dialogs_.calls().size(), 4u);
     QEvent quit(QEvent::Quit);
     QCoreApplication::sendEvent(qApp, &quit);

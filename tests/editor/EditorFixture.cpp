@@ -22,22 +22,12 @@ EditorFixture::EditorFixture()
 
 EditorFixture::~EditorFixture() = default;
 
-StatRow EditorFixture::row(const std::string& connect, const std::string& time,
-                           const std::string& disconnect, const std::string& money,
-                           const std::string& traffic)
-{
-    StatRow r;
-    r.caption = connect;
-    r.subItems = {time, disconnect, money, traffic};
-    r.imageIndex = -1;
-    return r;
-}
-
 std::vector<StatRow> EditorFixture::marchRows()
 {
-    return {row("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50", "1534"),
-            row("08.03.2004  10:00:00", "01:00:00", "09.03.2004  12:00:00", "21.00", "800"),
-            row("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93", "120")};
+    return {
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50", "1534"),
+        ConnectionRow("08.03.2004  10:00:00", "01:00:00", "09.03.2004  12:00:00", "21.00", "800"),
+        ConnectionRow("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93", "120")};
 }
 
 QString EditorFixture::writeRows(const QString& name, const std::vector<StatRow>& rows)

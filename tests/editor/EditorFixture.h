@@ -3,6 +3,7 @@
 #include "editor/MainUnit.h"
 #include "statfile/ListFile.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/StatRows.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -25,10 +26,6 @@ protected:
     EditorFixture();
     ~EditorFixture() override;
 
-    // A well-formed row as the editor writes it.
-    static StatRow row(const std::string& connect, const std::string& time,
-                       const std::string& disconnect, const std::string& money = "0.00",
-                       const std::string& traffic = "0");
     // Three rows of March 2004; the second has a disconnect text that is not
     // connect plus online time, as a file written elsewhere may hold.
     static std::vector<StatRow> marchRows();

@@ -5,6 +5,7 @@
 #include "rules/TimeParts.h"
 #include "tests/editor/EditorFixture.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
@@ -103,6 +104,33 @@ TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
         // QLineEdit keeps two pixels free on either side of the text.
         EXPECT_LE(field->fontMetrics().horizontalAdvance(QString::fromLatin1(widest)),
                   contents.width() - 4);
+    }
+}
+
+TEST_F(Layout, AScreenReaderNamesTheFieldsAfterTheirColumnsAndTellsTheReadOnlyOnes)
+{
+    startWith(marchRows());
+    struct Case
+    {
+        const char* name;
+        const char* accessibleName;
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"ConnectMask", "Подключено", false},  {"TimeMask", "Время в сети", false},
+        {"DisconnectMask", "Отключено", true}, {"MoneyMask", "Оплата", false},
+        {"TrafficMask", "Трафик (кБ)", false}, {"PathEdit", "Файл", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* widget = window_->findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(widget, nullptr);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(c.accessibleName));
+        EXPECT_EQ(access->role(), QAccessible::EditableText);
+        EXPECT_EQ(access->state().readOnly, c.readOnly);
+        EXPECT_EQ(access->state().editable, !c.readOnly);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "controls/MaskEdit.h"
 #include "editor/MainUnit.h"
 #include "statfile/ListFile.h"
+#include "tests/support/StatRows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,10 +20,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.data"));
-    StatRow row;
-    row.caption = "07.03.2004  21:05:09";
-    row.subItems = {"02:30:00", "07.03.2004  23:35:09", "37.50", "1534"};
-    std::vector<StatRow> rows(500, row);
+    const std::vector<StatRow> rows(500, ConnectionRow("07.03.2004  21:05:09", "02:30:00",
+                                                       "07.03.2004  23:35:09", "37.50", "1534"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return 1;

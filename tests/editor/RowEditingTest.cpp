@@ -74,7 +74,8 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     std::vector<StatRow> rows;
     for (int day = 1; day <= 30; ++day) {
         const std::string d = (day < 10 ? "0" : "") + std::to_string(day);
-        rows.push_back(row(d + ".03.2004  20:00:00", "01:00:00", d + ".03.2004  21:00:00"));
+        rows.push_back(ConnectionRow(d + ".03.2004  20:00:00", "01:00:00", d + ".03.2004  21:00:00",
+                                     "0.00", "0"));
     }
     startWith(rows);
 
@@ -316,6 +317,77 @@ TEST_F(RowEditing, AShortFirstRowIsReportedOnceAndTheFileStillOpens)
     // Month and year are still frozen from the row's connect moment.
     typeFrom(field("ConnectMask"), 3, QStringLiteral("11"));
     EXPECT_EQ(field("ConnectMask")->displayText().mid(3, 7), QStringLiteral("03.2004"));
+}
+
+TEST_F(RowEditing, AnEmptyDocumentTakesMonthAndYearFromTheUserAndChecksThem)
+{
+    start(writeBytes(QStringLiteral("empty.data"), "LVF"));
+    const QString untouched = shown()[2];
+
+    // Day and month typed into the free field: no box on the way, and the disconnect field
+    // stays as it is while the date cannot be formed (month 00, then 13).
+    typeField("ConnectMask", QStringLiteral("15"));
+    EXPECT_EQ(shown()[2], untouched);
+    typeFrom(field("ConnectMask"), 3, QStringLiteral("1"));
+    const QString monthOne = shown()[2];
+    typeFrom(field("ConnectMask"), 4, QStringLiteral("3"));
+    EXPECT_EQ(shown()[0], QStringLiteral("15.13.2000  00:00:00"));
+    EXPECT_EQ(shown()[2], monthOne);
+    EXPECT_TRUE(dialogs_.calls().empty());
+
+    const char* const monthMessage = "Неверный месяц в поле \"Подключено\"";
+    for (const char* month : {"13", "00"}) {
+        SCOPED_TRACE(month);
+        typeFrom(field("ConnectMask"), 3, QString::fromLatin1(month));
+        dialogs_.expectMessage(Button::Ok);
+        click("AddBtn");
+        const ScriptedDialogs::Call box = dialogs_.messages().back();
+        EXPECT_EQ(box.caption, QString::fromUtf8("Ошибка..."));
+        EXPECT_EQ(box.text, QString::fromUtf8(monthMessage));
+        EXPECT_EQ(box.icon, Dialogs::Icon::Error);
+        EXPECT_EQ(list()->rowCount(), 0);
+        EXPECT_FALSE(window_->state().Modified);
+    }
+
+    // A real month: the row goes in, and its date forms the disconnect moment.
+    typeFrom(field("ConnectMask"), 3, QStringLiteral("04"));
+    typeField("TimeMask", QStringLiteral("0013000"));
+    EXPECT_EQ(shown()[2], QStringLiteral("15.04.2000  01:30:00"));
+    click("AddBtn");
+    ASSERT_EQ(list()->rowCount(), 1);
+    EXPECT_EQ(rowTexts(0)[0], QStringLiteral("15.04.2000  00:00:00"));
+
+    // Replace checks the same.
+    typeFrom(field("ConnectMask"), 3, QStringLiteral("13"));
+    dialogs_.expectMessage(Button::Ok);
+    click("EditBtn");
+    EXPECT_EQ(dialogs_.messages().back().text, QString::fromUtf8(monthMessage));
+    EXPECT_EQ(rowTexts(0)[0], QStringLiteral("15.04.2000  00:00:00"));
+    EXPECT_EQ(dialogs_.messages().size(), 3u);
+}
+
+TEST_F(RowEditing, AddRefusesTheRowTheFileCouldNotHold)
+{
+    std::vector<StatRow> rows(65535, marchRows()[0]);
+    startWith(rows);
+    ASSERT_EQ(list()->rowCount(), 65535);
+
+    dialogs_.expectMessage(Button::Ok);
+    click("AddBtn");
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_EQ(dialogs_.messages()[0].caption, QString::fromUtf8("Ошибка..."));
+    EXPECT_EQ(dialogs_.messages()[0].text,
+              QString::fromUtf8(
+                  "Строка не добавлена: в файле статистики помещается не более 65535 строк."));
+    EXPECT_EQ(list()->rowCount(), 65535);
+    EXPECT_FALSE(window_->state().Modified);
+
+    // One row fewer: Add works again.
+    dialogs_.expectMessage(Button::Yes);
+    click("DeleteBtn");
+    click("AddBtn");
+    EXPECT_EQ(list()->rowCount(), 65535);
+    EXPECT_EQ(dialogs_.messages().size(), 2u);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "controls/SmartListView.h"
 #include "tests/faults/FaultFiles.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,19 +15,6 @@
 using namespace std::string_literals;
 
 namespace {
-
-constexpr auto u16 = &FaultFiles::u16;
-
-std::string text(const std::string& bytes)
-{
-    return u16(static_cast<unsigned>(bytes.size())) + bytes;
-}
-
-// Sub-item count, image index -1, caption.
-std::string rowHeader(unsigned subItems, const std::string& caption)
-{
-    return u16(subItems) + "\xFF\xFF\xFF\xFF"s + text(caption);
-}
 
 // Rows of 0, 3 and 5 sub-items, an image index, a text above 255 bytes and bytes that
 // Windows-1251 does not map, so that a cut can fall into every kind of field.
@@ -42,15 +31,14 @@ protected:
     // A list that holds a document already.
     void SetUp() override
     {
-        ASSERT_TRUE(FaultFiles::write(path("before.data"),
-                                      FaultFiles::listFile(FaultFiles::connections(4))));
+        ASSERT_TRUE(FaultFiles::write(path("before.data"), ListFileBytes::Of(ConnectionRows(4))));
         ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
         before_ = list_.rows();
     }
 
     bool listUnchanged() const
     {
-        return FaultFiles::listFile(list_.rows()) == FaultFiles::listFile(before_);
+        return ListFileBytes::Of(list_.rows()) == ListFileBytes::Of(before_);
     }
 
     // Loads `bytes` from a file: nothing when read, else the message.
@@ -68,7 +56,7 @@ protected:
 
 TEST_F(BadFiles, EveryCutOfAValidFileIsRefusedAndTheListStays)
 {
-    const std::string file = FaultFiles::listFile(variedRows());
+    const std::string file = ListFileBytes::Of(variedRows());
     ASSERT_EQ(load(file), std::nullopt);
     ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
     for (std::size_t length = 0; length < file.size(); ++length) {
@@ -106,7 +94,7 @@ TEST_F(BadFiles, RandomBytesAreRefusedOrReadAsStored)
         ++read;
         const ReadResult expected = ReadListFile(bytes);
         ASSERT_EQ(expected.error, ListFileError::None);
-        EXPECT_EQ(FaultFiles::listFile(list_.rows()), FaultFiles::listFile(expected.rows));
+        EXPECT_EQ(ListFileBytes::Of(list_.rows()), ListFileBytes::Of(expected.rows));
         for (int r = 0; r < list_.rowCount(); ++r) {
             for (int column = 1; column <= 5; ++column)
                 EXPECT_FALSE(list_.cellText(r, column).contains(QChar(u'\0')));
@@ -120,7 +108,7 @@ TEST_F(BadFiles, RandomBytesAreRefusedOrReadAsStored)
 TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
 {
     const std::string file =
-        "LVF"s + u16(1) + rowHeader(2, "07\x98\x98"s) + text("ab\0cd"s) + text("\x98\0"s);
+        ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab\0cd"s).text("\x98\0"s).str();
     ASSERT_EQ(load(file), std::nullopt);
     ASSERT_EQ(list_.rowCount(), 1);
     EXPECT_EQ(list_.row(0).caption, "07\x98\x98"s);
@@ -130,20 +118,20 @@ TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
     // Saved unchanged, the unmapped bytes go back as they came; only the cut tails are gone.
     ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
     EXPECT_EQ(FaultFiles::read(path("saved.data")),
-              "LVF"s + u16(1) + rowHeader(2, "07\x98\x98"s) + text("ab") + text("\x98"));
+              ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab").text("\x98").str());
 }
 
 TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
 {
     const QString current = path("net.data");
-    ASSERT_TRUE(FaultFiles::write(current, FaultFiles::listFile(FaultFiles::connections(6))));
+    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(6))));
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
     const std::vector<StatRow> rows = list()->rows();
     const int currentRow = list()->currentRow();
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.data")));
 
-    const std::string valid = FaultFiles::listFile(variedRows());
+    const std::string valid = ListFileBytes::Of(variedRows());
     struct Case
     {
         const char* name;
@@ -155,9 +143,9 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         {"noise.data", "LVF\x02\x00\x13\x9a\xff\x01\x98\x00\x00\x7f"s, false},
         {"other.data", "MZ\x90\x00\x03\x00\x00\x00"s, false},
         {"lower.data", "lvf\x00\x00"s, false},
-        {"rows.data", "LVF\xFF\xFF"s + rowHeader(1, "x") + text("y"), false},
-        {"subitems.data", "LVF"s + u16(1) + rowHeader(0xFFFF, "x") + text("y"), false},
-        {"length.data", "LVF"s + u16(1) + u16(0) + "\xFF\xFF\xFF\xFF"s + u16(0xFFFF) + "abc",
+        {"rows.data", ListFileBytes::Header(0xFFFF).row(1, -1, "x").text("y").str(), false},
+        {"subitems.data", ListFileBytes::Header(1).row(0xFFFF, -1, "x").text("y").str(), false},
+        {"length.data", ListFileBytes::Header(1).u16(0).i32(-1).u16(0xFFFF).raw("abc").str(),
          false},
         {"folder.data", std::nullopt, true},
         {"gone.data", std::nullopt, true},
@@ -181,7 +169,7 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         EXPECT_TRUE(window.state().Modified);
         EXPECT_FALSE(window.state().Loading);
         EXPECT_EQ(list()->currentRow(), currentRow);
-        EXPECT_EQ(FaultFiles::listFile(list()->rows()), FaultFiles::listFile(rows));
+        EXPECT_EQ(ListFileBytes::Of(list()->rows()), ListFileBytes::Of(rows));
     }
 }
 

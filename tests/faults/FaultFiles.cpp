@@ -1,37 +1,10 @@
 #include "tests/faults/FaultFiles.h"
 
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
+
 #include <QDir>
 #include <QFile>
-#include <cstdio>
-
-std::vector<StatRow> FaultFiles::connections(int count, int seed)
-{
-    std::vector<StatRow> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    char caption[32];
-    char end[32];
-    for (int n = 0; n < count; ++n) {
-        const int day = (n + seed) % 28 + 1;
-        const int second = (n * 7 + seed) % 60;
-        std::snprintf(caption, sizeof caption, "%02d.03.2004  21:05:%02d", day, second);
-        std::snprintf(end, sizeof end, "%02d.03.2004  23:35:%02d", day, second);
-        rows.push_back(StatRow{
-            caption,
-            {"02:30:00", end, std::to_string(n % 1000) + ".50", std::to_string(n * 13 + seed)},
-            -1});
-    }
-    return rows;
-}
-
-std::string FaultFiles::listFile(const std::vector<StatRow>& rows)
-{
-    return WriteListFile(rows).bytes;
-}
-
-std::string FaultFiles::u16(unsigned value)
-{
-    return {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
-}
 
 std::string FaultFiles::randomValidFile(std::mt19937& random, bool connectionShaped,
                                         std::size_t& rowsEnd)
@@ -46,7 +19,7 @@ std::string FaultFiles::randomValidFile(std::mt19937& random, bool connectionSha
         return t;
     };
     std::vector<StatRow> rows =
-        connections(below(12) + (connectionShaped ? 1 : 0), static_cast<int>(random() % 1000));
+        ConnectionRows(below(12) + (connectionShaped ? 1 : 0), static_cast<int>(random() % 1000));
     for (StatRow& row : rows) {
         if (connectionShaped) {
             row.subItems[2] = text();
@@ -59,7 +32,7 @@ std::string FaultFiles::randomValidFile(std::mt19937& random, bool connectionSha
         }
         row.imageIndex = below(3) == 0 ? -1 : static_cast<std::int32_t>(random());
     }
-    std::string bytes = listFile(rows);
+    std::string bytes = ListFileBytes::Of(rows);
     rowsEnd = bytes.size();
     if (below(3) == 0)
         bytes += text() + std::string(1, '\0');

@@ -2,6 +2,8 @@
 #include "controls/SmartListView.h"
 #include "tests/faults/FaultFiles.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QAction>
 #include <csignal>
@@ -40,14 +42,14 @@ class FullDisk : public FaultFixture
 
 TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
 {
-    const std::vector<StatRow> rows = FaultFiles::connections(3000);
+    const std::vector<StatRow> rows = ConnectionRows(3000);
     const QString file = path("net.data");
-    ASSERT_TRUE(FaultFiles::write(file, FaultFiles::listFile(rows)));
+    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Of(rows)));
     const std::string old = *FaultFiles::read(file);
     TDBStatEditForm& window = startEditor(file);
     changeDocument();
     const std::vector<StatRow> changed(rows.begin() + 1, rows.end());
-    const std::size_t newSize = FaultFiles::listFile(changed).size();
+    const std::size_t newSize = ListFileBytes::Of(changed).size();
 
     // No byte, a buffer's worth, all but the last byte.
     for (const rlim_t limit : {rlim_t{0}, rlim_t{4096}, rlim_t{newSize - 1}}) {
@@ -82,7 +84,7 @@ TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
     EXPECT_FALSE(window.state().Modified);
     const ReadResult saved = ReadListFile(FaultFiles::read(file).value_or(std::string()));
     EXPECT_EQ(saved.error, ListFileError::None);
-    EXPECT_EQ(FaultFiles::listFile(saved.rows), FaultFiles::listFile(changed));
+    EXPECT_EQ(ListFileBytes::Of(saved.rows), ListFileBytes::Of(changed));
     EXPECT_EQ(FaultFiles::entries(dir_.path()), QStringList{QStringLiteral("net.data")});
 }
 

@@ -5,6 +5,8 @@
 #include "tests/faults/FaultFiles.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/faults/LockHolder.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,8 +22,8 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
 {
     const QString current = path("net.data");
     const QString other = path("other.data");
-    ASSERT_TRUE(FaultFiles::write(current, FaultFiles::listFile(FaultFiles::connections(5))));
-    ASSERT_TRUE(FaultFiles::write(other, FaultFiles::listFile(FaultFiles::connections(9, 3))));
+    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(5))));
+    ASSERT_TRUE(FaultFiles::write(other, ListFileBytes::Of(ConnectionRows(9, 3))));
     const std::string old = *FaultFiles::read(current);
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
@@ -31,7 +33,7 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
         EXPECT_EQ(window.state().CurrentFileName, current);
         EXPECT_EQ(pathEdit()->text(), current);
         EXPECT_TRUE(window.state().Modified);
-        EXPECT_EQ(FaultFiles::listFile(list()->rows()), FaultFiles::listFile(rows));
+        EXPECT_EQ(ListFileBytes::Of(list()->rows()), ListFileBytes::Of(rows));
         EXPECT_EQ(FaultFiles::read(current), old);
         EXPECT_EQ(FaultFiles::entries(dir_.path()),
                   (QStringList{QStringLiteral("net.data"), QStringLiteral("other.data")}));
@@ -68,7 +70,7 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
     // Released: both work again.
     trigger("mtSave");
     EXPECT_FALSE(window.state().Modified);
-    EXPECT_EQ(FaultFiles::read(current), FaultFiles::listFile(rows));
+    EXPECT_EQ(FaultFiles::read(current), ListFileBytes::Of(rows));
     dialogs_.expectOpenFile(other);
     trigger("mtOpen");
     EXPECT_EQ(window.state().CurrentFileName, other);

@@ -2,6 +2,8 @@
 // Measured as the peak resident memory of a child process that loads the file.
 #include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultFiles.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,8 +26,6 @@ constexpr bool AddressSanitizer = false;
 #else
 constexpr bool AddressSanitizer = false;
 #endif
-
-constexpr auto u16 = &FaultFiles::u16;
 
 class Memory : public ::testing::Test
 {
@@ -58,7 +58,7 @@ protected:
     long baselineKb()
     {
         const ChildProcess::Outcome small =
-            load("small.data", FaultFiles::listFile(FaultFiles::connections(1)));
+            load("small.data", ListFileBytes::Of(ConnectionRows(1)));
         EXPECT_EQ(small.output, "loaded 1\n");
         return small.maxRssKb;
     }
@@ -71,8 +71,8 @@ TEST_F(Memory, CountsThatTheFileDoesNotHoldCostNothing)
     const long baseline = baselineKb();
     // Honouring any of these claims would take megabytes at once: 65535 rows, 65535 sub-items
     // of the first row, a text of 65535 bytes.
-    const std::string claimed = "LVF"s + u16(0xFFFF) + u16(0xFFFF) + "\xFF\xFF\xFF\xFF"s + u16(1) +
-                                "x" + u16(0xFFFF) + "abc";
+    const std::string claimed =
+        ListFileBytes::Header(0xFFFF).row(0xFFFF, -1, "x").u16(0xFFFF).raw("abc").str();
     const ChildProcess::Outcome outcome = load("claims.data", claimed);
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output.rfind("error: ", 0), 0u) << outcome.output;
@@ -84,7 +84,7 @@ TEST_F(Memory, CountsThatTheFileDoesNotHoldCostNothing)
 TEST_F(Memory, FullListStaysWithinItsSize)
 {
     const long baseline = baselineKb();
-    const std::string full = FaultFiles::listFile(FaultFiles::connections(65535));
+    const std::string full = ListFileBytes::Of(ConnectionRows(65535));
     const ChildProcess::Outcome outcome = load("full.data", full);
     EXPECT_EQ(outcome.output, "loaded 65535\n");
     const long extra = outcome.maxRssKb - baseline;
@@ -100,7 +100,7 @@ TEST_F(Memory, AFileLargerThanMemoryIsRefusedNotFatal)
     // A sparse file far larger than the child may map: reading it must fail with a message,
     // not end the program.
     const QString file = dir_.filePath(QStringLiteral("huge.data"));
-    ASSERT_TRUE(FaultFiles::write(file, "LVF"s + u16(0)));
+    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Header(0).str()));
     ASSERT_TRUE(QFile::resize(file, qint64{3} << 30));
     ChildProcess::Options options;
     options.addressSpaceLimit = rlim_t{1} << 30;

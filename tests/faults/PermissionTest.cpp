@@ -2,6 +2,8 @@
 // nothing on disk changes. The saver runs as nobody, since root ignores permissions.
 #include "tests/faults/ChildProcess.h"
 #include "tests/faults/FaultFiles.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,7 +65,7 @@ protected:
     ChildProcess::Outcome save(const QString& target)
     {
         const QString source = dir_.filePath(QStringLiteral("source.data"));
-        EXPECT_TRUE(FaultFiles::write(source, FaultFiles::listFile(FaultFiles::connections(50))));
+        EXPECT_TRUE(FaultFiles::write(source, ListFileBytes::Of(ConnectionRows(50))));
         ChildProcess::Options options;
         options.unprivileged = true;
         options.home = home_.toStdString();
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(Permissions, SaveWhereTheUserMayNotWriteIsRefusedAndChangesNothing)
 {
-    const std::string old = FaultFiles::listFile(FaultFiles::connections(3));
+    const std::string old = ListFileBytes::Of(ConnectionRows(3));
     struct Case
     {
         const char* what;

@@ -2,6 +2,8 @@
 #include "platform/HeldFile.h"
 #include "statfile/StatRowEquality.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -26,7 +28,7 @@ protected:
         list.setMsg1(QString::fromUtf8("Файл \"%s\" отсутствует!"));
         list.setMsg2(QString::fromUtf8(
             "Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."));
-        before = {connection("01.01.2001  01:01:01"), connection("02.01.2001  02:02:02")};
+        before = {ConnectionRow("01.01.2001  01:01:01"), ConnectionRow("02.01.2001  02:02:02")};
         for (const StatRow& row : before)
             list.appendRow(row);
         list.setCurrentRow(1);
@@ -48,11 +50,16 @@ TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
     const StatRow unusual = {"c", {"1", "2", "3"}, 7};
     const StatRow wide = {"", {"1", "2", "3", "4", "5"}, 0};
     const StatRow bare = {"bare", {}, -2};
-    std::string bytes =
-        "LVF" + u16(5) + record(zeros) + record(unusual) + record(wide) + record(bare);
-    // a stored text holding a zero byte ends there
-    bytes += u16(1) + i32(-1) + text(std::string("ab\0cd", 5)) + text("x");
-    bytes += "trailing bytes are not read";
+    const std::string bytes = ListFileBytes::Header(5)
+                                  .record(zeros)
+                                  .record(unusual)
+                                  .record(wide)
+                                  .record(bare)
+                                  // a stored text holding a zero byte ends there
+                                  .row(1, -1, std::string("ab\0cd", 5))
+                                  .text("x")
+                                  .raw("trailing bytes are not read")
+                                  .str();
     ASSERT_TRUE(writeFile(path("net.data"), bytes));
 
     QSignalSpy spy(&list, &TSmartListView::selectItem);
@@ -94,13 +101,15 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
         {"zero.data", std::string(), QString::fromUtf8("Файл \"zero.data") + msg2tail},
         {"one.data", std::string("L"), QString::fromUtf8("Файл \"one.data") + msg2tail},
         {"two.data", std::string("LV"), QString::fromUtf8("Файл \"two.data") + msg2tail},
-        {"lower.data", "lvf" + u16(0), QString::fromUtf8("Файл \"lower.data") + msg2tail},
+        {"lower.data", ListFileBytes().raw("lvf").u16(0).str(),
+         QString::fromUtf8("Файл \"lower.data") + msg2tail},
         {"other.data", std::string("MZ\x90\x00", 4),
          QString::fromUtf8("Файл \"other.data") + msg2tail},
         {"half.data", std::string("LVF\x01", 4), QString::fromUtf8("Файл \"half.data") + msg2tail},
-        {"short.data", "LVF" + u16(2) + record(connection("03.03.2003  03:03:03")),
+        {"short.data", ListFileBytes::Header(2).record(ConnectionRow("03.03.2003  03:03:03")).str(),
          QString::fromUtf8("Файл \"short.data") + msg2tail},
-        {"cut.data", ("LVF" + u16(1) + record(connection("03.03.2003  03:03:03"))).substr(0, 30),
+        {"cut.data",
+         ListFileBytes::Header(1).record(ConnectionRow("03.03.2003  03:03:03")).str().substr(0, 30),
          QString::fromUtf8("Файл \"cut.data") + msg2tail},
     };
     for (const Case& c : cases) {
@@ -147,7 +156,7 @@ TEST_F(Load, DefaultMessagesAreTheListsOwn)
 TEST_F(Load, FileHeldByAnotherProcessCannotBeOpened)
 {
     const QString file = path("held.data");
-    ASSERT_TRUE(writeFile(file, "LVF" + u16(0)));
+    ASSERT_TRUE(writeFile(file, ListFileBytes::Header(0).str()));
     // another open file description stands in for the logger holding it
     const int other = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(other, 0);

@@ -2,6 +2,8 @@
 #include "platform/HeldFile.h"
 #include "platform/StatFileStore.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,22 +76,22 @@ TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
                                        {"c", {"1", "2", "3"}, -1},
                                        {"\xcf\xee", {"1", "2", "3", "4", "5"}, 0},
                                        {everyByte, {everyByte}, -1}};
-    ASSERT_TRUE(writeFile(path("net.data"), listFile(rows) + "junk after the last row"));
+    ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(rows) + "junk after the last row"));
     ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
-    EXPECT_EQ(readFile(path("net.data")), listFile(rows));
+    EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(rows));
 }
 
 TEST_F(Save, OverALongerFileLeavesExactlyTheNewLength)
 {
     std::vector<StatRow> many;
     for (int i = 0; i < 50; ++i)
-        many.push_back(connection("01.03.2004  10:00:00"));
-    ASSERT_TRUE(writeFile(path("net.data"), listFile(many)));
-    list.appendRow(connection("02.03.2004  11:00:00"));
+        many.push_back(ConnectionRow("01.03.2004  10:00:00"));
+    ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(many)));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
-              static_cast<qint64>(listFile(list.rows()).size()));
+              static_cast<qint64>(ListFileBytes::Of(list.rows()).size()));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")}) << "no temporary file left";
 }
 
@@ -97,7 +99,7 @@ TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
 {
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chmod(QFile::encodeName(path("net.data")).constData(), 0640), 0);
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(modeOf(path("net.data")), 0640u);
 
@@ -109,12 +111,12 @@ TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
 
 TEST_F(Save, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
 {
-    ASSERT_TRUE(writeFile(path("real.data"), "LVF" + u16(0) + "old content"));
+    ASSERT_TRUE(writeFile(path("real.data"), ListFileBytes::Header(0).raw("old content").str()));
     ASSERT_EQ(::symlink("real.data", QFile::encodeName(path("net.data")).constData()), 0);
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).symLinkTarget(), path("real.data"));
-    EXPECT_EQ(readFile(path("real.data")), listFile(list.rows()));
+    EXPECT_EQ(readFile(path("real.data")), ListFileBytes::Of(list.rows()));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("net.data"), QStringLiteral("real.data")}));
 }
 
@@ -126,14 +128,14 @@ TEST_F(Save, AFileOfAnotherUserSavedByRootStaysTheirs)
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(file.constData(), 0600), 0);
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     struct stat info = {};
     ASSERT_EQ(::stat(file.constData(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u) << "the logger of that user could no longer write it";
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(readFile(path("net.data")), listFile(list.rows()));
+    EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(list.rows()));
 }
 
 TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
@@ -149,7 +151,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
     const QByteArray roots = QFile::encodeName(path("root.data"));
     ASSERT_TRUE(writeFile(path("root.data"), "LVF"));
     ASSERT_TRUE(writeFile(path("user/net.data"), "LVF"));
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
 
     std::atomic<bool> stop{false};
     std::thread user([&] {
@@ -178,8 +180,8 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
 
 TEST_F(Save, RefusedTargetsAreLeftUntouched)
 {
-    list.appendRow(connection("02.03.2004  11:00:00"));
-    const std::string old = "LVF" + u16(0) + "old content";
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+    const std::string old = ListFileBytes::Header(0).raw("old content").str();
 
     // held by another process
     const QString held = path("held.data");
@@ -240,10 +242,10 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
 
 TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
 {
-    const std::string old = listFile({connection("01.03.2004  10:00:00")});
+    const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
     for (int i = 0; i < 20; ++i)
-        list.appendRow(connection("02.03.2004  11:00:00"));
+        list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
 
     // A file size limit makes the write fail part way, as a full disk does.
     rlimit saved = {};
@@ -266,9 +268,9 @@ TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
 
 TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
 {
-    const std::string old = listFile({connection("01.03.2004  10:00:00")});
+    const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
 
     // The sync fails as on a network file system or over a quota: the data reach the
     // disk only then.
@@ -289,9 +291,9 @@ TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
 TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
 {
     // The list takes no more rows than the format holds; a text may still be too long.
-    const std::string old = "LVF" + u16(0);
+    const std::string old = ListFileBytes::Header(0).str();
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    list.appendRow(connection("02.03.2004  11:00:00"));
+    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     list.appendRow({std::string(65536, 'x'), {}, -1});
     const std::optional<ListError> error = list.SaveToFile(path("net.data"));
     ASSERT_TRUE(error.has_value());
@@ -304,5 +306,5 @@ TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
     list.setRow(1, {std::string(65535, 'x'), {}, -1}); // the longest text that fits
     EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
-              static_cast<qint64>(listFile(list.rows()).size()));
+              static_cast<qint64>(ListFileBytes::Of(list.rows()).size()));
 }

@@ -1,5 +1,7 @@
 #include "controls/SmartListView.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +16,7 @@ protected:
     {
         for (const char* connect :
              {"01.03.2004  10:00:00", "02.03.2004  11:00:00", "03.03.2004  12:00:00"})
-            list.appendRow(fixture::connection(connect));
+            list.appendRow(ConnectionRow(connect));
         list.resize(600, 300);
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -76,7 +78,7 @@ TEST_F(Selection, RemovingOrClearingTheSelectedRowEndsTheSelection)
     EXPECT_EQ(list.currentRow(), -1);
 
     // a row that is current but no longer selected (after a click below the rows)
-    list.appendRow(fixture::connection("04.03.2004  13:00:00"));
+    list.appendRow(ConnectionRow("04.03.2004  13:00:00"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       QPoint(cellCentre(0).x(), list.viewport()->height() - 2));

@@ -3,6 +3,8 @@
 #include "controls/SmartListView.h"
 #include "document/StatDocument.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -27,7 +29,7 @@ TEST(ListColumns, CaptionsWidthsAndAlignments)
         {"Трафик (кБ)", 76, Qt::AlignCenter},
     };
     TSmartListView list;
-    list.appendRow(fixture::connection("07.03.2004  21:05:09"));
+    list.appendRow(ConnectionRow("07.03.2004  21:05:09"));
     QAbstractItemModel* model = list.model();
     ASSERT_EQ(model->columnCount(), 5);
     for (int c = 0; c < 5; ++c) {
@@ -114,7 +116,7 @@ TEST(ListColumns, EveryByteValueShowsAsItsWindows1251Character)
 TEST(ListView, ReportListSettings)
 {
     TSmartListView list;
-    list.appendRow(fixture::connection("07.03.2004  21:05:09"));
+    list.appendRow(ConnectionRow("07.03.2004  21:05:09"));
     list.resize(600, 300);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -136,7 +138,7 @@ TEST(ListView, ReportListSettings)
     EXPECT_FALSE(list.model()->flags(cell) & Qt::ItemIsEditable);
 
     // Sorting stays off even if the header is clicked.
-    list.appendRow(fixture::connection("01.03.2004  00:00:00"));
+    list.appendRow(ConnectionRow("01.03.2004  00:00:00"));
     QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list.horizontalHeader()->sectionViewportPosition(0) + 5, 5));
     EXPECT_EQ(list.cellText(0, 1), QStringLiteral("07.03.2004  21:05:09"));

@@ -1,5 +1,7 @@
 #include "controls/SmartListView.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,7 +22,7 @@ protected:
             GTEST_SKIP() << "root ignores permission bits";
         }
         ASSERT_TRUE(dir.isValid());
-        list.appendRow(fixture::connection("02.03.2004  11:00:00"));
+        list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
     }
 
     QTemporaryDir dir;
@@ -32,7 +34,7 @@ TEST_F(Unprivileged, FileWeMayNotWriteIsNotReplaced)
     // Writable by the group only: the folder is ours, so without the check
     // the replacement would simply rename a new file over it.
     const QString file = dir.filePath(QStringLiteral("net.data"));
-    const std::string old = "LVF" + fixture::u16(0);
+    const std::string old = ListFileBytes::Header(0).str();
     ASSERT_TRUE(fixture::writeFile(file, old));
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0464), 0);
 
@@ -51,7 +53,7 @@ TEST_F(Unprivileged, FileInAFolderWeMayNotWriteIsNotWrittenInPlace)
     const QString folder = dir.filePath(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkdir(folder));
     const QString file = folder + QStringLiteral("/net.data");
-    const std::string old = "LVF" + fixture::u16(0);
+    const std::string old = ListFileBytes::Header(0).str();
     ASSERT_TRUE(fixture::writeFile(file, old));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 

@@ -8,10 +8,12 @@ namespace {
 
 std::atomic<bool> watching{false};
 std::atomic<std::size_t> largestRequest{0};
+std::atomic<std::size_t> totalRequested{0};
 
 void* allocate(std::size_t size)
 {
     if (watching.load(std::memory_order_relaxed)) {
+        totalRequested.fetch_add(size, std::memory_order_relaxed);
         std::size_t seen = largestRequest.load(std::memory_order_relaxed);
         while (size > seen && !largestRequest.compare_exchange_weak(seen, size))
             ;
@@ -57,6 +59,7 @@ void operator delete[](void* p, std::size_t) noexcept
 AllocationWatch::AllocationWatch()
 {
     largestRequest = 0;
+    totalRequested = 0;
     watching = true;
 }
 
@@ -68,4 +71,9 @@ AllocationWatch::~AllocationWatch()
 std::size_t AllocationWatch::largest() const
 {
     return largestRequest.load();
+}
+
+std::size_t AllocationWatch::total() const
+{
+    return totalRequested.load();
 }

@@ -1,7 +1,7 @@
 #include "AllocationWatch.h"
-#include "FileBytes.h"
-#include "StatRowTesting.h"
 #include "statfile/ListFile.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -58,9 +58,7 @@ TEST(ListFileRead, SignatureAloneIsAnEmptyList)
 // into every kind of field.
 std::string smallFile()
 {
-    return FileBytes()
-        .raw("LVF")
-        .u16(2)
+    return ListFileBytes::Header(2)
         .row(0, -1, "first")
         .row(3, 7, std::string(300, '\xE0'))
         .text("00:01:02")
@@ -81,12 +79,15 @@ TEST(ListFileRead, EveryCutOfAValidFileIsTruncated)
     }
 }
 
-TEST(AllocationWatch, SeesALargeRequest)
+TEST(AllocationWatch, SeesTheLargestRequestAndTheirSum)
 {
     AllocationWatch watch;
     auto block = std::make_unique<char[]>(100000);
-    block[0] = 1;
+    auto other = std::make_unique<char[]>(60000);
+    block[0] = other[0] = 1;
     EXPECT_GE(watch.largest(), 100000u);
+    EXPECT_LT(watch.largest(), 160000u);
+    EXPECT_GE(watch.total(), 160000u);
 }
 
 class LyingCount : public testing::TestWithParam<BytesCase>
@@ -108,29 +109,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Ten bytes claiming 65535 rows of 65535 sub-items.
         BytesCase{"RowsAndSubItems",
-                  FileBytes().raw("LVF").u16(65535).u16(65535).raw("\xFF\xFF\xFF").str()},
+                  ListFileBytes::Header(65535).u16(65535).raw("\xFF\xFF\xFF").str()},
         BytesCase{"Rows",
                   [] {
-                      FileBytes file;
-                      file.raw("LVF").u16(1000);
+                      ListFileBytes file = ListFileBytes::Header(1000);
                       for (int i = 0; i < 10; ++i)
                           file.row(0, -1, "");
                       return file.str();
                   }()},
         BytesCase{"SubItems",
-                  FileBytes().raw("LVF").u16(1).row(65535, -1, "c").text("a").text("b").str()},
+                  ListFileBytes::Header(1).row(65535, -1, "c").text("a").text("b").str()},
         BytesCase{"CaptionLength",
-                  FileBytes().raw("LVF").u16(1).u16(0).i32(-1).u16(65535).raw("abcd").str()},
-        BytesCase{
-            "SubItemLength",
-            FileBytes().raw("LVF").u16(1).row(1, -1, "c").u16(65535).raw("0123456789").str()}),
+                  ListFileBytes::Header(1).u16(0).i32(-1).u16(65535).raw("abcd").str()},
+        BytesCase{"SubItemLength",
+                  ListFileBytes::Header(1).row(1, -1, "c").u16(65535).raw("0123456789").str()}),
     caseName);
 
 TEST(ListFileRead, StoredTextEndsAtItsFirstZeroByte)
 {
-    const std::string file = FileBytes()
-                                 .raw("LVF")
-                                 .u16(1)
+    const std::string file = ListFileBytes::Header(1)
                                  .row(4, -1, "AB\0CD"s)
                                  .text("\0wxyz"s)
                                  .text("trail\0"s)
@@ -150,7 +147,7 @@ TEST(ListFileRead, BytesAfterTheLastRowAreIgnored)
     ASSERT_EQ(plain.error, ListFileError::None);
 
     // Garbage that would read as a further row, and a cut-off record, are both left alone.
-    for (const std::string& tail : {FileBytes().row(0, 5, "extra").str(), "\x09\x00\xFF"s}) {
+    for (const std::string& tail : {ListFileBytes().row(0, 5, "extra").str(), "\x09\x00\xFF"s}) {
         const ReadResult read = ReadListFile(file + tail);
         ASSERT_EQ(read.error, ListFileError::None);
         EXPECT_EQ(read.rows, plain.rows);

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
-#include "StatRowTesting.h"
 #include "statfile/ListFile.h"
+#include "tests/support/ListFileBytes.h"
+#include "tests/support/StatRows.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -9,27 +9,6 @@
 using namespace std::string_literals;
 
 namespace {
-
-// Encodes rows with the test's own field builder, independent of the writer under test.
-std::string encode(const std::vector<StatRow>& rows)
-{
-    FileBytes file;
-    file.raw("LVF").u16(static_cast<unsigned>(rows.size()));
-    for (const StatRow& row : rows) {
-        file.row(static_cast<unsigned>(row.subItems.size()), row.imageIndex, row.caption);
-        for (const std::string& text : row.subItems)
-            file.text(text);
-    }
-    return file.str();
-}
-
-StatRow editorRow(int n)
-{
-    const std::string dd = (n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1);
-    return StatRow{dd + ".03.2004  21:05:09",
-                   {"00:12:34", dd + ".03.2004  21:17:43", "0001.50", std::to_string(n)},
-                   -1};
-}
 
 struct RowsCase
 {
@@ -48,7 +27,7 @@ class ListFileRoundTrip : public testing::TestWithParam<RowsCase>
 
 TEST_P(ListFileRoundTrip, ReadsTheRowsAndWritesTheSameBytes)
 {
-    const std::string file = encode(GetParam().rows);
+    const std::string file = ListFileBytes::Of(GetParam().rows);
     const ReadResult read = ReadListFile(file);
     ASSERT_EQ(read.error, ListFileError::None);
     EXPECT_EQ(read.rows, GetParam().rows);
@@ -75,15 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {StatRow{"\xCF\xEE\xE4\xEA\xEB\xFE\xF7\xE5\xED\xEE"s,
                           {std::string(200, '\xFF'), std::string(0x1234, 'q'), ""},
                           -1}}},
-        RowsCase{"EditorRows", {editorRow(0), editorRow(1), editorRow(2)}}),
+        RowsCase{"EditorRows", ConnectionRows(3)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListFileRoundTrip, FullListOfEditorRows)
 {
-    std::vector<StatRow> rows;
-    for (int n = 0; n < 65535; ++n)
-        rows.push_back(editorRow(n));
-    const std::string file = encode(rows);
+    const std::vector<StatRow> rows = ConnectionRows(65535);
+    const std::string file = ListFileBytes::Of(rows);
 
     const ReadResult read = ReadListFile(file);
     ASSERT_EQ(read.error, ListFileError::None);

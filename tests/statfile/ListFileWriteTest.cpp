@@ -1,5 +1,5 @@
-#include "StatRowTesting.h"
 #include "statfile/ListFile.h"
+#include "tests/support/StatRows.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One run of a program as a child process, timed from just before it is spawned.
+struct ChildOutcome
+{
+    bool exitedNormally = false;
+    int exitCode = -1;
+    double seconds = 0;                    // spawn to the child's end
+    std::optional<double> reportedSeconds; // spawn to the moment the child wrote to its report
+    long maxRssKb = 0;                     // the child's peak resident memory
+};
+
+class ChildRun
+{
+public:
+    // `environment` entries ("NAME=value") replace the driver's own of the same name. Standard
+    // output and error go to `outputPath`. When `reportPath` is given, the child is expected to
+    // write a CLOCK_MONOTONIC moment in nanoseconds there.
+    static ChildOutcome Run(const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& environment,
+                            const std::string& outputPath, const std::string& reportPath = {});
+
+    static long long MonotonicNanoseconds();
+};

@@ -1,0 +1,64 @@
+#include "tests/support/StatRows.h"
+
+#include <cstdio>
+#include <iomanip>
+
+StatRow ConnectionRow(const std::string& connect, const std::string& online,
+                      const std::string& disconnect, const std::string& payment,
+                      const std::string& traffic)
+{
+    return StatRow{connect, {online, disconnect, payment, traffic}, -1};
+}
+
+std::vector<StatRow> ConnectionRows(int count, int seed)
+{
+    std::vector<StatRow> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    char connect[32];
+    char disconnect[32];
+    for (int n = 0; n < count; ++n) {
+        const int day = (n + seed) % 28 + 1;
+        const int second = (n * 7 + seed) % 60;
+        std::snprintf(connect, sizeof connect, "%02d.03.2004  21:05:%02d", day, second);
+        std::snprintf(disconnect, sizeof disconnect, "%02d.03.2004  23:35:%02d", day, second);
+        rows.push_back(ConnectionRow(connect, "02:30:00", disconnect,
+                                     std::to_string(n % 1000) + ".50",
+                                     std::to_string(n * 13 + seed)));
+    }
+    return rows;
+}
+
+namespace {
+
+void printText(const std::string& text, std::ostream* out)
+{
+    *out << '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F)
+            *out << c;
+        else
+            *out << "\\x" << std::hex << std::setw(2) << std::setfill('0') << unsigned{byte}
+                 << std::dec;
+    }
+    *out << '"';
+}
+
+} // namespace
+
+void PrintTo(const StatRow& row, std::ostream* out)
+{
+    *out << "{image " << row.imageIndex << ", caption ";
+    if (row.caption.size() > 40)
+        *out << row.caption.size() << " bytes";
+    else
+        printText(row.caption, out);
+    *out << ", " << row.subItems.size() << " sub-items";
+    if (row.subItems.size() <= 8) {
+        for (const std::string& text : row.subItems) {
+            *out << ' ';
+            printText(text.size() > 40 ? text.substr(0, 40) : text, out);
+        }
+    }
+    *out << '}';
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "statfile/ListFile.h"
+#include "statfile/StatRowEquality.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A row as the editor makes it: the five field texts, image index -1.
+StatRow ConnectionRow(const std::string& connect, const std::string& online = "01:00:00",
+                      const std::string& disconnect = "01.03.2004  11:00:00",
+                      const std::string& payment = "0001.50",
+                      const std::string& traffic = "000123");
+
+// `count` such rows of March 2004 with well-formed texts, told apart by `seed`.
+std::vector<StatRow> ConnectionRows(int count, int seed = 0);
+
+// Readable failure output for rows in assertions.
+void PrintTo(const StatRow& row, std::ostream* out);
