@@ -132,11 +132,12 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
-    feed_->SetRows([this] { return document_->rows(); });
-    connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::RowsChanged);
-    connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::RowsChanged);
-    connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::RowsChanged);
-    connect(document_, &StatDocument::rowChanged, feed_, &SessionFeed::RowsChanged);
+    feed_->SetRows([this] { return document_->rowCount(); },
+                   [this](int index) { return document_->row(index); });
+    connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::RowsReset);
+    connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::RowInserted);
+    connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::RowRemoved);
+    connect(document_, &StatDocument::rowChanged, feed_, &SessionFeed::RowChanged);
     createControls();
     createMenu();
     // The query before the logon ends asks what closing the window asks.

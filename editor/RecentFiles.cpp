@@ -99,8 +99,8 @@ QMenu* RecentFiles::CreateMenu(QWidget* parent)
 {
     auto* menu = new QMenu(u"&Последние файлы"_s, parent);
     menu->setObjectName(u"mtRecent"_s);
+    // Filled as it opens: the settings are not read before anyone looks.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { Fill(menu); });
-    Fill(menu);
     return menu;
 }
 

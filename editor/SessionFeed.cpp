@@ -1,9 +1,49 @@
 #include "editor/SessionFeed.h"
 
+#include "ledger/RowCheck.h"
 #include "ledger/Session.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Both lists are in file order, so the entry for a row number is found by halving.
+template <typename Entries>
+auto At(Entries& entries, std::size_t number)
+{
+    return std::lower_bound(entries.begin(), entries.end(), number,
+                            [](const auto& entry, std::size_t row) { return entry.row < row; });
+}
+
+template <typename Entry>
+void Renumber(std::vector<Entry>& entries, std::size_t first, long by)
+{
+    for (auto entry = At(entries, first); entry != entries.end(); ++entry)
+        entry->row = static_cast<std::size_t>(static_cast<long>(entry->row) + by);
+}
+
+template <typename Entry>
+void Forget(std::vector<Entry>& entries, std::size_t number)
+{
+    if (auto found = At(entries, number); found != entries.end() && found->row == number)
+        entries.erase(found);
+}
+
+// The ledger's reading of one row, filed under its number.
+void File(SessionList& list, const StatRow& row, std::size_t number)
+{
+    RowReading reading = ReadRow(row, number);
+    if (reading.session) {
+        list.sessions.insert(At(list.sessions, number), *reading.session);
+        return;
+    }
+    // A row that gives no session has a shape or field finding, listed first.
+    list.unreadable.insert(At(list.unreadable, number),
+                           UnreadableRow{number, std::move(reading.findings.front().text)});
+}
+
+} // namespace
 
 SessionFeed::SessionFeed(QObject* parent)
     : QObject(parent), sessions_(std::make_unique<SessionList>())
@@ -11,9 +51,23 @@ SessionFeed::SessionFeed(QObject* parent)
 
 SessionFeed::~SessionFeed() = default;
 
+void SessionFeed::SetRows(CountFunction count, RowFunction row)
+{
+    count_ = std::move(count);
+    row_ = std::move(row);
+    RowsReset();
+}
+
 const SessionList& SessionFeed::Sessions() const
 {
+    if (!read_)
+        readAll();
     return *sessions_;
+}
+
+bool SessionFeed::IsRead() const
+{
+    return read_;
 }
 
 int SessionFeed::CurrentRow() const
@@ -21,15 +75,64 @@ int SessionFeed::CurrentRow() const
     return currentRow_;
 }
 
-void SessionFeed::SetRows(RowsFunction rows)
+void SessionFeed::readAll() const
 {
-    rows_ = std::move(rows);
-    RowsChanged();
+    *sessions_ = SessionList{};
+    const int count = count_ ? count_() : 0;
+    sessions_->sessions.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
+        File(*sessions_, row_(index), static_cast<std::size_t>(index) + 1);
+    read_ = true;
 }
 
-void SessionFeed::RowsChanged()
+void SessionFeed::read(int index)
 {
-    *sessions_ = rows_ ? ReadSessions(rows_()) : SessionList{};
+    File(*sessions_, row_(index), static_cast<std::size_t>(index) + 1);
+}
+
+void SessionFeed::renumber(std::size_t first, long by)
+{
+    Renumber(sessions_->sessions, first, by);
+    Renumber(sessions_->unreadable, first, by);
+}
+
+void SessionFeed::forget(std::size_t number)
+{
+    Forget(sessions_->sessions, number);
+    Forget(sessions_->unreadable, number);
+}
+
+void SessionFeed::RowsReset()
+{
+    read_ = false;
+    Q_EMIT Changed();
+}
+
+void SessionFeed::RowInserted(int index)
+{
+    if (read_) {
+        renumber(static_cast<std::size_t>(index) + 1, 1);
+        read(index);
+    }
+    Q_EMIT Changed();
+}
+
+void SessionFeed::RowRemoved(int index)
+{
+    if (read_) {
+        const std::size_t number = static_cast<std::size_t>(index) + 1;
+        forget(number);
+        renumber(number + 1, -1);
+    }
+    Q_EMIT Changed();
+}
+
+void SessionFeed::RowChanged(int index)
+{
+    if (read_) {
+        forget(static_cast<std::size_t>(index) + 1);
+        read(index);
+    }
     Q_EMIT Changed();
 }
 
@@ -46,12 +149,9 @@ std::optional<Session> SessionFeed::CurrentSession() const
 {
     if (currentRow_ < 0)
         return std::nullopt;
-    // Sessions are in file order and numbered from 1.
     const std::size_t number = static_cast<std::size_t>(currentRow_) + 1;
-    const auto& sessions = sessions_->sessions;
-    const auto found =
-        std::lower_bound(sessions.begin(), sessions.end(), number,
-                         [](const Session& session, std::size_t row) { return session.row < row; });
+    const std::vector<Session>& sessions = Sessions().sessions;
+    const auto found = At(sessions, number);
     if (found == sessions.end() || found->row != number)
         return std::nullopt;
     return *found;

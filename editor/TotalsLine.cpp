@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -36,9 +37,9 @@ TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent)
     setTextFormat(Qt::PlainText);
     setToolTip(u"Всего: подключений, время в сети, оплата, трафик; "
                u"за месяц: то же для месяца выделенной строки"_s);
-    connect(feed_, &SessionFeed::Changed, this, &TotalsLine::readTotals);
+    connect(feed_, &SessionFeed::Changed, this, &TotalsLine::feedChanged);
     connect(feed_, &SessionFeed::CurrentRowChanged, this, &TotalsLine::showTotals);
-    readTotals();
+    feedChanged();
 }
 
 TotalsLine::~TotalsLine() = default;
@@ -46,6 +47,36 @@ TotalsLine::~TotalsLine() = default;
 QString TotalsLine::FullText() const
 {
     return full_;
+}
+
+void TotalsLine::feedChanged()
+{
+    if (feed_->IsRead()) {
+        pending_ = false;
+        readTotals();
+        return;
+    }
+    // The old file's totals must not stand for the new one meanwhile.
+    pending_ = true;
+    full_.clear();
+    setAccessibleName(full_);
+    setText(full_);
+    update();
+}
+
+void TotalsLine::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (pending_)
+        QTimer::singleShot(0, this, &TotalsLine::readPending);
+}
+
+void TotalsLine::readPending()
+{
+    if (!pending_)
+        return;
+    pending_ = false;
+    readTotals();
 }
 
 void TotalsLine::readTotals()
@@ -58,6 +89,9 @@ void TotalsLine::readTotals()
 
 void TotalsLine::showTotals()
 {
+    // The current row moved before the new rows are summed: they will show it.
+    if (pending_)
+        return;
     QString line = u"Всего: "_s + Summary(sums_->whole);
     if (const std::optional<Session> current = feed_->CurrentSession()) {
         const Period month = PeriodOf(current->connect.date, PeriodKind::Month);

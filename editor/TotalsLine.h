@@ -8,7 +8,9 @@ class SessionFeed;
 
 // The line under the list: connections, online time, payment and traffic of the whole file,
 // the same for the month of the current row, and how many rows did not read. It follows
-// the feed at once; the numbers are the ledger's.
+// every edit at once; the rows of a file just opened are summed right after the window has
+// shown them, so that a large file does not keep the window from appearing. The numbers are
+// the ledger's.
 class TotalsLine : public QLabel
 {
     Q_OBJECT
@@ -22,8 +24,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void feedChanged();
+    void readPending();
     void readTotals();
     void showTotals();
 
@@ -33,4 +38,5 @@ private:
     SessionFeed* feed_;
     std::unique_ptr<Sums> sums_;
     QString full_;
+    bool pending_ = false; // new rows wait for the next paint
 };

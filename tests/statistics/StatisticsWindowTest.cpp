@@ -41,7 +41,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        feed_.SetRows([this] { return rows_; });
+        FeedFrom(feed_, rows_);
     }
 
     template <typename T>
@@ -158,7 +158,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
     // An unsaved edit: March gains a connection; the chosen month stays chosen.
     rows_.push_back(
         Connection("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
-    feed_.RowsChanged();
+    feed_.RowInserted(static_cast<int>(rows_.size()) - 1);
     EXPECT_EQ(months->currentIndex(), 0);
     EXPECT_EQ(row("DayTable", 19),
               (QStringList{u"20.03.2004"_s, u"1"_s, u"1:00:00"_s, u"9.99"_s, u"1000"_s}));
@@ -166,7 +166,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 
     // Every row gone: nothing to choose, nothing drawn.
     rows_.clear();
-    feed_.RowsChanged();
+    feed_.RowsReset();
     EXPECT_EQ(months->count(), 0);
     EXPECT_EQ(part<QTableWidget>("DayTable")->rowCount(), 0);
     EXPECT_TRUE(bars("OnlineChart").isEmpty());

@@ -1,14 +1,24 @@
 #include "editor/TotalsLine.h"
 
 #include "editor/SessionFeed.h"
+#include "ledger/Session.h"
 #include "tests/statistics/StatisticsRows.h"
 
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Shown, and given the moment after its first paint in which it sums new rows.
+void Show(TotalsLine& line)
+{
+    line.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.FullText().isEmpty(); }, 3000));
+}
 
 // Two connections of March, one of April, and a row that does not read.
 std::vector<StatRow> Fixture()
@@ -23,10 +33,10 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
 {
     std::vector<StatRow> rows = Fixture();
     SessionFeed feed;
-    feed.SetRows([&rows] { return rows; });
+    FeedFrom(feed, rows);
     TotalsLine line(&feed);
     line.resize(4000, 20);
-    line.show();
+    Show(line);
 
     const QString whole = u"Всего: 3 подкл., 103:15:30, 16.00, 1800 кБ"_s;
     const QString unreadable = u"; нечитаемых строк: 1"_s;
@@ -51,8 +61,9 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
     // An edit of the rows shows at once: the April row paid more, the bad row gone.
     feed.SetCurrentRow(2);
     rows[2].subItems[2] = "10.45";
+    feed.RowChanged(2);
     rows.pop_back();
-    feed.RowsChanged();
+    feed.RowRemoved(3);
     EXPECT_EQ(line.text(), u"Всего: 3 подкл., 103:15:30, 26.00, 1800 кБ; "
                            u"за месяц 04.2004: 1 подкл., 100:00:00, 10.45, 66 кБ"_s);
 }
@@ -61,11 +72,11 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
 {
     std::vector<StatRow> rows = Fixture();
     SessionFeed feed;
-    feed.SetRows([&rows] { return rows; });
+    FeedFrom(feed, rows);
     feed.SetCurrentRow(0);
     TotalsLine line(&feed);
     line.resize(120, 20);
-    line.show();
+    Show(line);
     EXPECT_LT(line.text().size(), line.FullText().size());
     EXPECT_TRUE(line.text().endsWith(u'…'));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
@@ -73,6 +84,91 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
 
     line.resize(4000, 20);
     EXPECT_EQ(line.text(), line.FullText());
+}
+
+// A file just opened is summed after the line has been painted, not before: a large file
+// must not hold the window back. Until then the line shows nothing of the file before.
+TEST(TotalsLine, NewRowsAreSummedRightAfterTheFirstPaint)
+{
+    std::vector<StatRow> rows = Fixture();
+    SessionFeed feed;
+    FeedFrom(feed, rows);
+    TotalsLine line(&feed);
+    line.resize(4000, 20);
+    EXPECT_FALSE(feed.IsRead());
+    EXPECT_TRUE(line.text().isEmpty());
+    Show(line);
+    EXPECT_TRUE(feed.IsRead());
+    EXPECT_TRUE(line.FullText().startsWith(u"Всего: 3 подкл."_s));
+
+    rows.pop_back();
+    feed.RowsReset();
+    EXPECT_TRUE(line.text().isEmpty()) << "the old file's totals went with it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.FullText().isEmpty(); }, 3000));
+    EXPECT_FALSE(line.FullText().contains(u"нечитаемых"_s));
+}
+
+// Every edit reads only its own row; the sessions must come out as a fresh reading of the
+// rows would give them, whatever the order of edits.
+TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
+{
+    const StatRow bad{"не дата", {"00:10:00"}, -1};
+    const StatRow april =
+        Connection("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
+    std::vector<StatRow> rows = Fixture();
+    SessionFeed feed;
+    FeedFrom(feed, rows);
+    int changes = 0;
+    QObject::connect(&feed, &SessionFeed::Changed, [&] { ++changes; });
+    ASSERT_EQ(feed.Sessions().sessions.size(), 3u);
+
+    enum class Edit
+    {
+        Insert,
+        Remove,
+        Change
+    };
+    struct Step
+    {
+        Edit edit;
+        int index;
+        StatRow row;
+    };
+    const Step steps[] = {
+        {Edit::Insert, 0, april}, {Edit::Insert, 2, bad},   {Edit::Change, 1, bad},
+        {Edit::Remove, 0, {}},    {Edit::Change, 0, april}, {Edit::Insert, 5, april},
+        {Edit::Remove, 3, {}},    {Edit::Remove, 0, {}},    {Edit::Change, 2, bad},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(&step - steps));
+        const auto at = rows.begin() + step.index;
+        switch (step.edit) {
+        case Edit::Insert:
+            rows.insert(at, step.row);
+            feed.RowInserted(step.index);
+            break;
+        case Edit::Remove:
+            rows.erase(at);
+            feed.RowRemoved(step.index);
+            break;
+        case Edit::Change:
+            *at = step.row;
+            feed.RowChanged(step.index);
+            break;
+        }
+        const SessionList fresh = ReadSessions(rows);
+        const SessionList& fed = feed.Sessions();
+        ASSERT_EQ(fed.sessions.size(), fresh.sessions.size());
+        for (std::size_t i = 0; i < fresh.sessions.size(); ++i) {
+            EXPECT_EQ(fed.sessions[i].row, fresh.sessions[i].row);
+            EXPECT_EQ(fed.sessions[i].connect, fresh.sessions[i].connect);
+            EXPECT_EQ(fed.sessions[i].paymentCents, fresh.sessions[i].paymentCents);
+        }
+        ASSERT_EQ(fed.unreadable.size(), fresh.unreadable.size());
+        for (std::size_t i = 0; i < fresh.unreadable.size(); ++i)
+            EXPECT_EQ(fed.unreadable[i].row, fresh.unreadable[i].row);
+    }
+    EXPECT_EQ(changes, static_cast<int>(std::size(steps)));
 }
 
 } // namespace
