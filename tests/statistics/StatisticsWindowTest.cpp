@@ -2,7 +2,8 @@
 
 #include "editor/SessionFeed.h"
 #include "ledger/Totals.h"
-#include "tests/statistics/StatisticsRows.h"
+#include "tests/statistics/FeedRows.h"
+#include "tests/support/StatRows.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -24,13 +25,13 @@ namespace {
 std::vector<StatRow> Fixture()
 {
     return {
-        Connection("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
-        Connection("15.03.2004  20:00:00", "01:30:00", "15.03.2004  21:30:00", "1.50", "150"),
-        Connection("31.03.2004  23:00:00", "02:00:00", "01.04.2004  01:00:00", "2.00", "200"),
-        Connection("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50"),
-        Connection("01.04.2004  18:00:00", "00:15:00", "01.04.2004  18:15:00", "0.25", "25"),
-        Connection("14.04.2004  12:00:00", "03:00:00", "14.04.2004  15:00:00", "3.00", "300"),
-        Connection("15.04.2004  12:00:00", "04:00:00", "15.04.2004  16:00:00", "4.00", "400"),
+        ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
+        ConnectionRow("15.03.2004  20:00:00", "01:30:00", "15.03.2004  21:30:00", "1.50", "150"),
+        ConnectionRow("31.03.2004  23:00:00", "02:00:00", "01.04.2004  01:00:00", "2.00", "200"),
+        ConnectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50"),
+        ConnectionRow("01.04.2004  18:00:00", "00:15:00", "01.04.2004  18:15:00", "0.25", "25"),
+        ConnectionRow("14.04.2004  12:00:00", "03:00:00", "14.04.2004  15:00:00", "3.00", "300"),
+        ConnectionRow("15.04.2004  12:00:00", "04:00:00", "15.04.2004  16:00:00", "4.00", "400"),
     };
 }
 
@@ -157,7 +158,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 
     // An unsaved edit: March gains a connection; the chosen month stays chosen.
     rows_.push_back(
-        Connection("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
+        ConnectionRow("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
     feed_.RowInserted(static_cast<int>(rows_.size()) - 1);
     EXPECT_EQ(months->currentIndex(), 0);
     EXPECT_EQ(row("DayTable", 19),

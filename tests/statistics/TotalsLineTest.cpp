@@ -2,7 +2,8 @@
 
 #include "editor/SessionFeed.h"
 #include "ledger/Session.h"
-#include "tests/statistics/StatisticsRows.h"
+#include "tests/statistics/FeedRows.h"
+#include "tests/support/StatRows.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -23,10 +24,11 @@ void Show(TotalsLine& line)
 // Two connections of March, one of April, and a row that does not read.
 std::vector<StatRow> Fixture()
 {
-    return {Connection("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
-            Connection("08.03.2004  10:00:00", "00:45:30", "08.03.2004  10:45:30", "3.05", "200"),
-            Connection("01.04.2004  09:00:00", "100:00:00", "05.04.2004  13:00:00", "0.45", "66"),
-            StatRow{"не дата", {"00:10:00"}, -1}};
+    return {
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
+        ConnectionRow("08.03.2004  10:00:00", "00:45:30", "08.03.2004  10:45:30", "3.05", "200"),
+        ConnectionRow("01.04.2004  09:00:00", "100:00:00", "05.04.2004  13:00:00", "0.45", "66"),
+        StatRow{"не дата", {"00:10:00"}, -1}};
 }
 
 TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
@@ -114,7 +116,7 @@ TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
 {
     const StatRow bad{"не дата", {"00:10:00"}, -1};
     const StatRow april =
-        Connection("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
+        ConnectionRow("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
     std::vector<StatRow> rows = Fixture();
     SessionFeed feed;
     FeedFrom(feed, rows);
