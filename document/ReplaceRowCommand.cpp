@@ -6,8 +6,9 @@
 
 using namespace Qt::StringLiterals;
 
-ReplaceRowCommand::ReplaceRowCommand(StatDocument* document, int index, const StatRow& before,
-                                     const StatRow& after)
+ReplaceRowCommand::ReplaceRowCommand(StatDocument* document, int index,
+                                     const StatDocument::Row& before,
+                                     const StatDocument::Row& after)
     : QUndoCommand(u"замену строки"_s), document_(document), index_(index), before_(before),
       after_(after)
 {}

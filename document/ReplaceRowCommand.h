@@ -1,17 +1,15 @@
 #pragma once
 
-#include "statfile/ListFile.h"
+#include "document/StatDocument.h"
 
 #include <QUndoCommand>
-
-class StatDocument;
 
 // Replace: the row at `index` overwritten in place.
 class ReplaceRowCommand : public QUndoCommand
 {
 public:
-    ReplaceRowCommand(StatDocument* document, int index, const StatRow& before,
-                      const StatRow& after);
+    ReplaceRowCommand(StatDocument* document, int index, const StatDocument::Row& before,
+                      const StatDocument::Row& after);
 
     void undo() override;
     void redo() override;
@@ -19,7 +17,7 @@ public:
 private:
     StatDocument* document_;
     int index_;
-    StatRow before_;
-    StatRow after_;
+    StatDocument::Row before_;
+    StatDocument::Row after_;
     bool done_ = false; // the first redo is the edit itself, not a step of the history
 };

@@ -1,12 +1,12 @@
 #include "document/StatDocument.h"
 
-#include "document/AddRowCommand.h"
-#include "document/DeleteRowCommand.h"
+#include "document/AddOrDeleteRowCommand.h"
 #include "document/ReplaceRowCommand.h"
 #include "statfile/ListFileFormat.h"
 
 #include <QUndoStack>
 #include <new>
+#include <optional>
 #include <utility>
 
 StatDocument::StatDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this))
@@ -43,29 +43,41 @@ QUndoStack* StatDocument::undoStack() const
 StatFileStore::Outcome StatDocument::load(const QString& fileName)
 {
     QByteArray bytes;
-    StatFileStore::Outcome read = StatFileStore::read(fileName, ListFileFormat::Signature, bytes);
+    std::optional<ListIndexResult> indexed;
+    // Read only as far as the list goes: bytes behind its last row are never read.
+    const auto complete = [&indexed](std::string_view soFar) {
+        indexed = ReadListIndex(soFar);
+        return indexed->error != ListFileError::Truncated;
+    };
+    StatFileStore::Outcome read =
+        StatFileStore::read(fileName, ListFileFormat::Signature, bytes, complete);
     if (!read.ok())
         return read;
-    ReadResult result;
+    // A file cut short is as little a statistics file as one without the signature.
+    if (!indexed || indexed->error != ListFileError::None)
+        return {StatFileStore::Failure::NotSigned, read.path, {}, {}};
+
+    std::vector<Row> rows;
     try {
-        result = ReadListFile(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        rows.resize(indexed->index.rowCount());
     } catch (const std::bad_alloc&) {
         return {StatFileStore::Failure::ReadFailed, read.path, qt_error_string(ENOMEM), {}};
     }
-    // A file cut short is as little a statistics file as one without the signature.
-    if (result.error != ListFileError::None)
-        return {StatFileStore::Failure::NotSigned, read.path, {}, {}};
-    bytes = QByteArray();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].kept = i;
     undoStack_->clear();
     snapshot_ = read.snapshot;
-    replaceAll(std::move(result.rows));
+    replaceAll(std::move(bytes), std::move(indexed->index), std::move(rows));
     return read;
 }
 
 StatDocument::SaveResult StatDocument::save(const QString& fileName)
 {
-    const WriteResult bytes = WriteListFile(rows_);
+    std::vector<ListRowSource> sources;
+    sources.reserve(rows_.size());
+    for (const Row& r : rows_)
+        sources.push_back(r.given ? ListRowSource::Given(*r.given) : ListRowSource::Kept(r.kept));
+    const WriteResult bytes = WriteListFile(index_, sources);
     if (bytes.error != ListFileError::None)
         return {true, {}};
     SaveResult result{false, StatFileStore::write(fileName, bytes.bytes, snapshot_)};
@@ -88,30 +100,40 @@ int StatDocument::rowCount() const
 
 StatRow StatDocument::row(int index) const
 {
-    return rows_.at(static_cast<std::size_t>(index));
+    const Row& r = rows_.at(static_cast<std::size_t>(index));
+    return r.given ? *r.given : index_.toStatRow(r.kept);
 }
 
 std::vector<StatRow> StatDocument::rows() const
 {
-    return rows_;
+    std::vector<StatRow> all;
+    all.reserve(rows_.size());
+    for (int i = 0; i < rowCount(); ++i)
+        all.push_back(row(i));
+    return all;
 }
 
 std::string_view StatDocument::text(int index, int part) const
 {
     if (index < 0 || index >= rowCount() || part < 0)
         return {};
-    const StatRow& r = rows_[static_cast<std::size_t>(index)];
+    const Row& r = rows_[static_cast<std::size_t>(index)];
+    if (!r.given)
+        return part == 0 ? index_.caption(r.kept)
+                         : index_.subItem(r.kept, static_cast<std::size_t>(part - 1));
     if (part == 0)
-        return r.caption;
+        return r.given->caption;
     const auto sub = static_cast<std::size_t>(part - 1);
-    return sub < r.subItems.size() ? std::string_view(r.subItems[sub]) : std::string_view();
+    return sub < r.given->subItems.size() ? std::string_view(r.given->subItems[sub])
+                                          : std::string_view();
 }
 
 bool StatDocument::addRow(const StatRow& row)
 {
     if (rowCount() >= MaxRows)
         return false;
-    undoStack_->push(new AddRowCommand(this, rowCount(), row));
+    undoStack_->push(new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Add, rowCount(),
+                                               givenRow(row)));
     return true;
 }
 
@@ -119,33 +141,43 @@ void StatDocument::replaceRow(int index, const StatRow& row)
 {
     if (index < 0 || index >= rowCount())
         return;
-    undoStack_->push(
-        new ReplaceRowCommand(this, index, rows_[static_cast<std::size_t>(index)], row));
+    undoStack_->push(new ReplaceRowCommand(this, index, rowAt(index), givenRow(row)));
 }
 
 void StatDocument::deleteRow(int index)
 {
     if (index < 0 || index >= rowCount())
         return;
-    undoStack_->push(new DeleteRowCommand(this, index, rows_[static_cast<std::size_t>(index)]));
+    undoStack_->push(
+        new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Delete, index, rowAt(index)));
 }
 
 void StatDocument::clear()
 {
     undoStack_->clear();
     snapshot_ = {};
-    replaceAll({});
+    replaceAll({}, {}, {});
     setFileName(QString());
 }
 
-void StatDocument::insertRowAt(int index, const StatRow& row)
+StatDocument::Row StatDocument::givenRow(const StatRow& row)
+{
+    return {0, std::make_shared<const StatRow>(row)};
+}
+
+StatDocument::Row StatDocument::rowAt(int index) const
+{
+    return rows_.at(static_cast<std::size_t>(index));
+}
+
+void StatDocument::insertRowAt(int index, const Row& row)
 {
     Q_EMIT rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, row);
     Q_EMIT rowInserted(index);
 }
 
-void StatDocument::setRowAt(int index, const StatRow& row)
+void StatDocument::setRowAt(int index, const Row& row)
 {
     rows_[static_cast<std::size_t>(index)] = row;
     Q_EMIT rowChanged(index);
@@ -158,9 +190,12 @@ void StatDocument::removeRowAt(int index)
     Q_EMIT rowRemoved(index);
 }
 
-void StatDocument::replaceAll(std::vector<StatRow> rows)
+void StatDocument::replaceAll(QByteArray bytes, ListIndex index, std::vector<Row> rows)
 {
     Q_EMIT aboutToReset();
+    // Moving keeps the bytes where they are, so the index still views them.
+    bytes_ = std::move(bytes);
+    index_ = std::move(index);
     rows_ = std::move(rows);
     Q_EMIT wasReset();
 }

@@ -2,9 +2,12 @@
 
 #include "platform/StatFileStore.h"
 #include "statfile/ListFile.h"
+#include "statfile/ListIndex.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +18,10 @@ class QUndoStack;
 // The rows change only through this class: a read replaces them all, and Add, Replace and
 // Delete are steps of the undo history. The document counts as modified while the steps
 // since the last read or save are not undone. Texts are the file's bytes (Windows-1251).
+//
+// The document keeps the file's bytes and an index of where each row starts: a row read from
+// the file stays those bytes, shown from them and saved as them, and only a row that is added
+// or replaced is held as a StatRow.
 class StatDocument : public QObject
 {
     Q_OBJECT
@@ -75,17 +82,28 @@ Q_SIGNALS:
     void historyStepApplied(int index);
 
 private:
-    friend class AddRowCommand;
+    friend class AddOrDeleteRowCommand;
     friend class ReplaceRowCommand;
-    friend class DeleteRowCommand;
 
-    void insertRowAt(int index, const StatRow& row);
-    void setRowAt(int index, const StatRow& row);
+    // One row: row `kept` of the file's index, or the row given by an edit.
+    struct Row
+    {
+        std::size_t kept = 0;
+        std::shared_ptr<const StatRow> given;
+    };
+    static Row givenRow(const StatRow& row);
+    Row rowAt(int index) const;
+
+    void insertRowAt(int index, const Row& row);
+    void setRowAt(int index, const Row& row);
     void removeRowAt(int index);
-    void replaceAll(std::vector<StatRow> rows);
+    // The index views `bytes`: both come together, and the bytes are never touched again.
+    void replaceAll(QByteArray bytes, ListIndex index, std::vector<Row> rows);
 
     QString fileName_;
-    std::vector<StatRow> rows_;
+    QByteArray bytes_;
+    ListIndex index_;
+    std::vector<Row> rows_;
     StatFileStore::FileSnapshot snapshot_;
     QUndoStack* undoStack_;
 };

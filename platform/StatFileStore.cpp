@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -17,6 +18,9 @@
 namespace {
 
 StatFileStore::SyncFunction syncFunction = nullptr;
+
+// A usual statistics file is read in one piece; beyond that, pieces double from here.
+constexpr qsizetype FirstPiece = qsizetype{16} << 20;
 
 int syncFile(int fd)
 {
@@ -139,6 +143,37 @@ void syncFolder(const QString& folder)
     }
 }
 
+// Reads on behind `bytes` in pieces until `complete` says yes or the file ends; the errno of
+// a failed read, else 0. The file may grow meanwhile: its size only sizes the first piece.
+int readUntilComplete(int fd, off_t size, const StatFileStore::Complete& complete,
+                      QByteArray& bytes)
+{
+    qsizetype piece = size > 0 && size <= FirstPiece ? static_cast<qsizetype>(size) : FirstPiece;
+    for (;;) {
+        const qsizetype have = bytes.size();
+        const qsizetype wanted = std::max<qsizetype>(piece - have, 1);
+        bytes.resize(have + wanted);
+        qsizetype got = 0;
+        while (got < wanted) {
+            const ssize_t n =
+                ::pread(fd, bytes.data() + have + got, static_cast<std::size_t>(wanted - got),
+                        static_cast<off_t>(have + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return errno;
+            if (n == 0)
+                break;
+            got += n;
+        }
+        bytes.resize(have + got);
+        const std::string_view soFar(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (complete(soFar) || got < wanted)
+            return 0;
+        piece = bytes.size() * 2;
+    }
+}
+
 } // namespace
 
 StatFileStore::SyncFunction StatFileStore::setSyncFunction(SyncFunction sync)
@@ -149,7 +184,7 @@ StatFileStore::SyncFunction StatFileStore::setSyncFunction(SyncFunction sync)
 }
 
 StatFileStore::Outcome StatFileStore::read(const QString& fileName, std::string_view signature,
-                                           QByteArray& bytes)
+                                           QByteArray& bytes, const Complete& complete)
 {
     bytes.clear();
     const QFileInfo info(fileName);
@@ -181,9 +216,15 @@ StatFileStore::Outcome StatFileStore::read(const QString& fileName, std::string_
             bytes.clear();
             return failed(Failure::NotSigned, path, {});
         }
-        read = file.readAll(bytes);
-        if (!read.ok())
-            return failed(Failure::ReadFailed, path, read.errorText);
+        if (!complete) {
+            read = file.readAll(bytes);
+            if (!read.ok())
+                return failed(Failure::ReadFailed, path, read.errorText);
+        } else if (const int error =
+                       readUntilComplete(file.handle(), held.st_size, complete, bytes)) {
+            bytes.clear();
+            return failed(Failure::ReadFailed, path, qt_error_string(error));
+        }
     } catch (const std::bad_alloc&) {
         bytes = QByteArray();
         return failed(Failure::ReadFailed, path, qt_error_string(ENOMEM));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <ctime>
+#include <functional>
 #include <string_view>
 #include <sys/types.h>
 
@@ -55,9 +56,16 @@ public:
         LinkSwapped // its name has become a link since: a write would be refused
     };
 
+    // Says whether the bytes read so far hold all the caller needs of the file.
+    using Complete = std::function<bool(std::string_view bytesSoFar)>;
+
     // A file that does not begin with `signature` is refused unread past it, so a large
-    // file of another kind costs nothing.
-    static Outcome read(const QString& fileName, std::string_view signature, QByteArray& bytes);
+    // file of another kind costs nothing. The rest is read in growing pieces; after each,
+    // `complete` is asked, and reading stops once it says yes or the file ends, so that
+    // whatever follows the part the caller needs is not read. `bytes` is left alone once
+    // `complete` has said yes. Without `complete` the whole file is read.
+    static Outcome read(const QString& fileName, std::string_view signature, QByteArray& bytes,
+                        const Complete& complete = {});
 
     // Replaces the file's contents with `bytes`. A read-only or held target is refused
     // before anything is written, the old file stays whole until the new one is complete,

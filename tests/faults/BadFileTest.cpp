@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QUndoStack>
 #include <cstdint>
 #include <random>
 
@@ -115,10 +116,21 @@ TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
     EXPECT_EQ(list_.row(0).subItems, (std::vector<std::string>{"ab", "\x98"}));
     EXPECT_FALSE(list_.cellText(0, 1).isEmpty());
 
-    // Saved unchanged, the unmapped bytes go back as they came; only the cut tails are gone.
+    // Saved unchanged, the row goes back byte for byte, the tails behind the zeros too; a row
+    // that is replaced is written from what it shows.
+    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
+    list_.setRow(0, list_.row(0));
     ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
     EXPECT_EQ(FaultFiles::read(path("saved.data")),
               ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab").text("\x98").str());
+
+    // Undone, the replace and a delete give the row back as the file held it.
+    list_.document()->undoStack()->undo();
+    list_.removeRow(0);
+    list_.document()->undoStack()->undo();
+    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
 }
 
 TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)

@@ -95,13 +95,24 @@ TEST_F(Memory, FullListStaysWithinItsSize)
     EXPECT_LT(extra, 200 * 1024);
 }
 
-TEST_F(Memory, AFileLargerThanMemoryIsRefusedNotFatal)
+TEST_F(Memory, AListLargerThanMemoryIsRefusedNotFatal)
 {
-    // A sparse file far larger than the child may map: reading it must fail with a message,
-    // not end the program.
+    // One row of 48000 sub-items of 65535 bytes each: a list of 3 GiB, as a sparse file that
+    // holds only its lengths. Reading it must fail with a message, not end the program.
     const QString file = dir_.filePath(QStringLiteral("huge.data"));
-    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Header(0).str()));
-    ASSERT_TRUE(QFile::resize(file, qint64{3} << 30));
+    const std::string start = ListFileBytes::Header(1).row(48000, -1, "").str();
+    ASSERT_TRUE(FaultFiles::write(file, start));
+    QFile huge(file);
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    const std::string length = ListFileBytes().u16(65535).str();
+    qint64 at = static_cast<qint64>(start.size());
+    for (int sub = 0; sub < 48000; ++sub, at += 2 + 65535) {
+        ASSERT_TRUE(huge.seek(at));
+        ASSERT_EQ(huge.write(length.data(), 2), 2);
+    }
+    ASSERT_TRUE(huge.resize(at));
+    huge.close();
+
     ChildProcess::Options options;
     options.addressSpaceLimit = rlim_t{1} << 30;
     const ChildProcess::Outcome outcome =
@@ -109,6 +120,20 @@ TEST_F(Memory, AFileLargerThanMemoryIsRefusedNotFatal)
     EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.output.rfind("error: Cannot read file", 0), 0u) << outcome.output;
+}
+
+TEST_F(Memory, BytesBehindTheLastRowAreNotRead)
+{
+    // Three rows, then 3 GiB of zeros: read whole, they would not fit the child's memory.
+    const QString file = dir_.filePath(QStringLiteral("tail.data"));
+    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Of(ConnectionRows(3))));
+    ASSERT_TRUE(QFile::resize(file, qint64{3} << 30));
+    ChildProcess::Options options;
+    options.addressSpaceLimit = rlim_t{1} << 30;
+    const ChildProcess::Outcome outcome =
+        ChildProcess::runHelper({"load", file.toStdString()}, options);
+    EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
+    EXPECT_EQ(outcome.output, "loaded 3\n");
 }
 
 } // namespace
