@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -44,51 +45,66 @@ QString ItemText(int number, const QString& path)
 
 RecentFiles::RecentFiles(QObject* parent) : QObject(parent) {}
 
+RecentFiles::~RecentFiles()
+{
+    flush();
+}
+
+// The stored list with the files added since laid over it, newest first.
 QStringList RecentFiles::Files() const
 {
     QStringList files = Settings().value(FilesKey).toStringList();
     files.removeAll(QString());
+    for (const QString& file : unsaved_) {
+        files.removeAll(file);
+        files.prepend(file);
+    }
     if (files.size() > Capacity)
         files.resize(Capacity);
     return files;
 }
 
+// Noted at once, written once the window has got on: an open is not kept waiting for the
+// settings file.
 void RecentFiles::Add(const QString& path)
 {
     if (path.isEmpty())
         return;
-    const QString file = Normalised(path);
-    QStringList files = Files();
-    files.removeAll(file);
-    files.prepend(file);
-    if (files.size() > Capacity)
-        files.resize(Capacity);
-    store(files);
+    unsaved_.append(Normalised(path));
+    if (unsaved_.size() == 1)
+        QTimer::singleShot(0, this, &RecentFiles::flush);
+    Q_EMIT Changed();
+}
+
+void RecentFiles::flush()
+{
+    if (!unsaved_.isEmpty())
+        store(Files());
 }
 
 void RecentFiles::Remove(const QString& path)
 {
     QStringList files = Files();
-    if (files.removeAll(path) + files.removeAll(Normalised(path)) > 0)
-        store(files);
+    files.removeAll(path);
+    files.removeAll(Normalised(path));
+    store(files);
 }
 
 void RecentFiles::RemoveMissing()
 {
     QStringList files = Files();
     files.removeIf([](const QString& file) { return !Exists(file); });
-    if (files != Files())
-        store(files);
+    store(files);
 }
 
 void RecentFiles::Clear()
 {
-    if (!Files().isEmpty())
-        store({});
+    store({});
 }
 
 void RecentFiles::store(const QStringList& files)
 {
+    unsaved_.clear();
     QSettings settings = Settings();
     settings.setValue(FilesKey, files);
     settings.sync();

@@ -18,6 +18,7 @@ public:
     static constexpr int Capacity = 8;
 
     explicit RecentFiles(QObject* parent = nullptr);
+    ~RecentFiles() override;
 
     QStringList Files() const;
     // A file opened or saved: it moves to the front, and the oldest past Capacity drop out.
@@ -38,5 +39,8 @@ Q_SIGNALS:
     void Changed();
 
 private:
+    void flush();
     void store(const QStringList& files);
+
+    QStringList unsaved_; // added, not yet written; oldest first
 };
