@@ -13,14 +13,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// "31 подкл., 52:10:05, 123.45, 4567 кБ"
-QString Summary(const Totals& totals)
+// "%1 подкл., %2, %3, %4 кБ": connections, online time, payment, traffic.
+QString Summary(const QString& form, const Totals& totals)
 {
-    return u"%1 подкл., %2, %3, %4 кБ"_s.arg(totals.connections)
+    return form.arg(totals.connections)
         .arg(QString::fromStdString(DurationText(totals.onlineSeconds)),
              QString::fromStdString(CentsText(totals.paymentCents)))
         .arg(totals.trafficKb);
 }
+
+// The line has room for the units once; the hint spells everything out.
+const QString WholeForm = u"%1 подкл., %2, %3, %4 кБ"_s;
+const QString MonthForm = u"%1, %2, %3, %4 кБ"_s;
+const QString HintForm = u"подключений %1, в сети %2, оплата %3, трафик %4 кБ"_s;
 
 } // namespace
 
@@ -35,8 +40,6 @@ TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent)
 {
     setObjectName(u"TotalsLine"_s);
     setTextFormat(Qt::PlainText);
-    setToolTip(u"Всего: подключений, время в сети, оплата, трафик; "
-               u"за месяц: то же для месяца выделенной строки"_s);
     connect(feed_, &SessionFeed::Changed, this, &TotalsLine::feedChanged);
     connect(feed_, &SessionFeed::CurrentRowChanged, this, &TotalsLine::showTotals);
     feedChanged();
@@ -92,21 +95,27 @@ void TotalsLine::showTotals()
     // The current row moved before the new rows are summed: they will show it.
     if (pending_)
         return;
-    QString line = u"Всего: "_s + Summary(sums_->whole);
+    QString line = u"Всего: "_s + Summary(WholeForm, sums_->whole);
+    QString hint = u"Весь файл: "_s + Summary(HintForm, sums_->whole);
     if (const std::optional<Session> current = feed_->CurrentSession()) {
         const Period month = PeriodOf(current->connect.date, PeriodKind::Month);
         const auto found = std::find_if(sums_->months.begin(), sums_->months.end(),
                                         [&](const PeriodTotals& p) { return p.period == month; });
-        if (found != sums_->months.end())
-            line += u"; за месяц %1.%2: "_s.arg(month.month, 2, 10, QChar(u'0'))
-                        .arg(month.year, 4, 10, QChar(u'0')) +
-                    Summary(found->totals);
+        if (found != sums_->months.end()) {
+            const QString name =
+                u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));
+            line += u"; за месяц "_s + name + u": "_s + Summary(MonthForm, found->totals);
+            hint += u"\nЗа месяц "_s + name + u": "_s + Summary(HintForm, found->totals);
+        }
     }
     const std::size_t unreadable = feed_->Sessions().unreadable.size();
-    if (unreadable > 0)
+    if (unreadable > 0) {
         line += u"; нечитаемых строк: %1"_s.arg(unreadable);
+        hint += u"\nНечитаемых строк: %1"_s.arg(unreadable);
+    }
     full_ = line;
     setAccessibleName(full_);
+    setToolTip(hint);
     setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
 }
 

@@ -49,8 +49,8 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
     };
     const Case cases[] = {
         {-1, whole + unreadable},
-        {0, whole + u"; за месяц 03.2004: 2 подкл., 3:15:30, 15.55, 1734 кБ"_s + unreadable},
-        {2, whole + u"; за месяц 04.2004: 1 подкл., 100:00:00, 0.45, 66 кБ"_s + unreadable},
+        {0, whole + u"; за месяц 03.2004: 2, 3:15:30, 15.55, 1734 кБ"_s + unreadable},
+        {2, whole + u"; за месяц 04.2004: 1, 100:00:00, 0.45, 66 кБ"_s + unreadable},
         {3, whole + unreadable}, // the row that does not read has no month
     };
     for (const Case& c : cases) {
@@ -67,7 +67,7 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
     rows.pop_back();
     feed.RowRemoved(3);
     EXPECT_EQ(line.text(), u"Всего: 3 подкл., 103:15:30, 26.00, 1800 кБ; "
-                           u"за месяц 04.2004: 1 подкл., 100:00:00, 10.45, 66 кБ"_s);
+                           u"за месяц 04.2004: 1, 100:00:00, 10.45, 66 кБ"_s);
 }
 
 TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
@@ -83,6 +83,11 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
     EXPECT_TRUE(line.text().endsWith(u'…'));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
               line.FullText());
+    // The hint spells out what the numbers are.
+    EXPECT_EQ(line.toolTip(),
+              u"Весь файл: подключений 3, в сети 103:15:30, оплата 16.00, трафик 1800 кБ\n"
+              u"За месяц 03.2004: подключений 2, в сети 3:15:30, оплата 15.55, трафик 1734 кБ\n"
+              u"Нечитаемых строк: 1"_s);
 
     line.resize(4000, 20);
     EXPECT_EQ(line.text(), line.FullText());
