@@ -57,7 +57,7 @@ TXPLabel::TXPLabel(QWidget* parent)
     resize(47, 14);
     setFocusPolicy(Qt::NoFocus);
     [[maybe_unused]] static const bool accessibleInstalled =
-        (QAccessible::installFactory(&XPLabelAccessible::Create), true);
+        (QAccessible::installFactory(&XPLabelAccessible::create), true);
 }
 
 QColor TXPLabel::FromToolkitColor(std::uint32_t value)

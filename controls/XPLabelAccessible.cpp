@@ -23,7 +23,7 @@ QString SpokenCaption(const QString& caption)
 
 XPLabelAccessible::XPLabelAccessible(TXPLabel* label) : QAccessibleWidget(label) {}
 
-QAccessibleInterface* XPLabelAccessible::Create(const QString&, QObject* object)
+QAccessibleInterface* XPLabelAccessible::create(const QString&, QObject* object)
 {
     auto* label = qobject_cast<TXPLabel*>(object);
     return label != nullptr ? new XPLabelAccessible(label) : nullptr;

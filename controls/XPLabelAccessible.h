@@ -12,7 +12,7 @@ public:
     explicit XPLabelAccessible(TXPLabel* label);
 
     // For QAccessible::installFactory: an interface for every TXPLabel, none for others.
-    static QAccessibleInterface* Create(const QString& className, QObject* object);
+    static QAccessibleInterface* create(const QString& className, QObject* object);
 
     QAccessible::Role role() const override;
     QAccessible::State state() const override;

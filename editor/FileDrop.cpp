@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-std::optional<QString> FileDrop::LocalFile(const QMimeData* data)
+std::optional<QString> FileDrop::localFile(const QMimeData* data)
 {
     if (data == nullptr || !data->hasUrls())
         return std::nullopt;

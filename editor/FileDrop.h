@@ -10,5 +10,5 @@ class FileDrop
 {
 public:
     // The file's path, or nothing for several files, a folder, a remote address or text.
-    static std::optional<QString> LocalFile(const QMimeData* data);
+    static std::optional<QString> localFile(const QMimeData* data);
 };

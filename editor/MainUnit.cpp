@@ -132,12 +132,12 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
-    feed_->SetRows([this] { return document_->rowCount(); },
+    feed_->setRows([this] { return document_->rowCount(); },
                    [this](int index) { return document_->row(index); });
-    connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::RowsReset);
-    connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::RowInserted);
-    connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::RowRemoved);
-    connect(document_, &StatDocument::rowChanged, feed_, &SessionFeed::RowChanged);
+    connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::rowsReset);
+    connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::rowInserted);
+    connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::rowRemoved);
+    connect(document_, &StatDocument::rowChanged, feed_, &SessionFeed::rowChanged);
     createControls();
     createMenu();
     // The query before the logon ends asks what closing the window asks.
@@ -262,6 +262,7 @@ void TDBStatEditForm::createControls()
     DeleteBtn->setToolTip(u"Удаление выделенной строки"_s);
 
     Totals = new TotalsLine(feed_, client);
+    Totals->setObjectName(u"Totals"_s);
     Totals->setGeometry(8, 311, 513, 15);
 
     QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
@@ -271,7 +272,7 @@ void TDBStatEditForm::createControls()
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
     connect(NetList, &TSmartListView::selectItem, this,
-            [this] { feed_->SetCurrentRow(NetList->currentRow()); });
+            [this] { feed_->setCurrentRow(NetList->currentRow()); });
     connect(ConnectMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(TimeMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(CalcBtn, &QPushButton::clicked, this, &TDBStatEditForm::CalcBtnClick);
@@ -312,9 +313,9 @@ void TDBStatEditForm::createMenu()
     mtFile->setObjectName(u"mtFile"_s);
     mtOpen = addItem(mtFile, u"mtOpen"_s, u"&Открыть..."_s, 0, QKeySequence(Qt::CTRL | Qt::Key_O),
                      &TDBStatEditForm::mtOpenClick);
-    mtRecent = recent_->CreateMenu(this);
+    mtRecent = recent_->createMenu(this);
     mtFile->addMenu(mtRecent);
-    connect(recent_, &RecentFiles::OpenRequested, this, &TDBStatEditForm::openNamed);
+    connect(recent_, &RecentFiles::openRequested, this, &TDBStatEditForm::openNamed);
     mtSave = addItem(mtFile, u"mtSave"_s, u"&Сохранить"_s, 1, QKeySequence(Qt::CTRL | Qt::Key_S),
                      &TDBStatEditForm::mtSaveClick);
     mtSaveAs =
@@ -552,7 +553,7 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
         setCurrentFile(fileName);
     }
-    recent_->Add(fileName);
+    recent_->add(fileName);
 
     const bool hasRows = NetList->rowCount() > 0;
     if (hasRows)
@@ -591,7 +592,7 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
         return Failure{error->message};
     saved = true;
-    recent_->Add(fileName);
+    recent_->add(fileName);
     return {};
 }
 
@@ -624,7 +625,7 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
     if (const std::optional<ListError> error = NetList->SaveToFile(chosen->path))
         return Failure{error->message};
     setCurrentFile(chosen->path);
-    recent_->Add(chosen->path);
+    recent_->add(chosen->path);
     return {};
 }
 
@@ -672,7 +673,7 @@ void TDBStatEditForm::openNamed(const QString& fileName)
 
 void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (FileDrop::LocalFile(event->mimeData()))
+    if (FileDrop::localFile(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -680,7 +681,7 @@ void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TDBStatEditForm::dropEvent(QDropEvent* event)
 {
-    const std::optional<QString> file = FileDrop::LocalFile(event->mimeData());
+    const std::optional<QString> file = FileDrop::localFile(event->mimeData());
     if (!file) {
         event->ignore();
         return;

@@ -51,53 +51,53 @@ RecentFiles::~RecentFiles()
 }
 
 // The stored list with the files added since laid over it, newest first.
-QStringList RecentFiles::Files() const
+QStringList RecentFiles::files() const
 {
-    QStringList files = Settings().value(FilesKey).toStringList();
-    files.removeAll(QString());
+    QStringList listed = Settings().value(FilesKey).toStringList();
+    listed.removeAll(QString());
     for (const QString& file : unsaved_) {
-        files.removeAll(file);
-        files.prepend(file);
+        listed.removeAll(file);
+        listed.prepend(file);
     }
-    if (files.size() > Capacity)
-        files.resize(Capacity);
-    return files;
+    if (listed.size() > Capacity)
+        listed.resize(Capacity);
+    return listed;
 }
 
 // Noted at once, written once the window has got on: an open is not kept waiting for the
 // settings file.
-void RecentFiles::Add(const QString& path)
+void RecentFiles::add(const QString& path)
 {
     if (path.isEmpty())
         return;
     unsaved_.append(Normalised(path));
     if (unsaved_.size() == 1)
         QTimer::singleShot(0, this, &RecentFiles::flush);
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
 void RecentFiles::flush()
 {
     if (!unsaved_.isEmpty())
-        store(Files());
+        store(files());
 }
 
-void RecentFiles::Remove(const QString& path)
+void RecentFiles::remove(const QString& path)
 {
-    QStringList files = Files();
-    files.removeAll(path);
-    files.removeAll(Normalised(path));
-    store(files);
+    QStringList listed = files();
+    listed.removeAll(path);
+    listed.removeAll(Normalised(path));
+    store(listed);
 }
 
-void RecentFiles::RemoveMissing()
+void RecentFiles::removeMissing()
 {
-    QStringList files = Files();
-    files.removeIf([](const QString& file) { return !Exists(file); });
-    store(files);
+    QStringList listed = files();
+    listed.removeIf([](const QString& file) { return !Exists(file); });
+    store(listed);
 }
 
-void RecentFiles::Clear()
+void RecentFiles::clear()
 {
     store({});
 }
@@ -108,25 +108,25 @@ void RecentFiles::store(const QStringList& files)
     QSettings settings = Settings();
     settings.setValue(FilesKey, files);
     settings.sync();
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
-QMenu* RecentFiles::CreateMenu(QWidget* parent)
+QMenu* RecentFiles::createMenu(QWidget* parent)
 {
     auto* menu = new QMenu(u"&Последние файлы"_s, parent);
     menu->setObjectName(u"mtRecent"_s);
     // Filled as it opens: the settings are not read before anyone looks.
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { Fill(menu); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(menu); });
     return menu;
 }
 
-void RecentFiles::Fill(QMenu* menu)
+void RecentFiles::fill(QMenu* menu)
 {
     menu->clear();
-    const QStringList files = Files();
+    const QStringList listed = files();
     bool anyMissing = false;
-    for (int i = 0; i < files.size(); ++i) {
-        const QString file = files.at(i);
+    for (int i = 0; i < listed.size(); ++i) {
+        const QString file = listed.at(i);
         QAction* item = menu->addAction(ItemText(i + 1, file));
         item->setObjectName(u"mtRecent%1"_s.arg(i + 1));
         item->setData(file);
@@ -135,19 +135,19 @@ void RecentFiles::Fill(QMenu* menu)
         const bool present = Exists(file);
         item->setEnabled(present);
         anyMissing = anyMissing || !present;
-        connect(item, &QAction::triggered, this, [this, file] { Q_EMIT OpenRequested(file); });
+        connect(item, &QAction::triggered, this, [this, file] { Q_EMIT openRequested(file); });
     }
-    if (files.isEmpty()) {
+    if (listed.isEmpty()) {
         QAction* empty = menu->addAction(u"(список пуст)"_s);
         empty->setEnabled(false);
     }
     menu->addSeparator();
-    QAction* removeMissing = menu->addAction(u"&Убрать отсутствующие файлы"_s);
-    removeMissing->setObjectName(u"mtRecentRemoveMissing"_s);
-    removeMissing->setEnabled(anyMissing);
-    connect(removeMissing, &QAction::triggered, this, &RecentFiles::RemoveMissing);
-    QAction* clear = menu->addAction(u"&Очистить список"_s);
-    clear->setObjectName(u"mtRecentClear"_s);
-    clear->setEnabled(!files.isEmpty());
-    connect(clear, &QAction::triggered, this, &RecentFiles::Clear);
+    QAction* dropMissing = menu->addAction(u"&Убрать отсутствующие файлы"_s);
+    dropMissing->setObjectName(u"mtRecentRemoveMissing"_s);
+    dropMissing->setEnabled(anyMissing);
+    connect(dropMissing, &QAction::triggered, this, &RecentFiles::removeMissing);
+    QAction* dropAll = menu->addAction(u"&Очистить список"_s);
+    dropAll->setObjectName(u"mtRecentClear"_s);
+    dropAll->setEnabled(!listed.isEmpty());
+    connect(dropAll, &QAction::triggered, this, &RecentFiles::clear);
 }

@@ -20,23 +20,23 @@ public:
     explicit RecentFiles(QObject* parent = nullptr);
     ~RecentFiles() override;
 
-    QStringList Files() const;
+    QStringList files() const;
     // A file opened or saved: it moves to the front, and the oldest past Capacity drop out.
-    void Add(const QString& path);
-    void Remove(const QString& path);
-    void RemoveMissing();
-    void Clear();
+    void add(const QString& path);
+    void remove(const QString& path);
+    void removeMissing();
+    void clear();
 
     // The menu "Последние файлы", filled afresh each time it opens.
-    QMenu* CreateMenu(QWidget* parent);
+    QMenu* createMenu(QWidget* parent);
     // One item per file (a missing one greyed out), then the commands that
     // remove missing files and clear the list.
-    void Fill(QMenu* menu);
+    void fill(QMenu* menu);
 
 Q_SIGNALS:
     // An item of the menu was chosen.
-    void OpenRequested(const QString& path);
-    void Changed();
+    void openRequested(const QString& path);
+    void changed();
 
 private:
     void flush();

@@ -51,26 +51,26 @@ SessionFeed::SessionFeed(QObject* parent)
 
 SessionFeed::~SessionFeed() = default;
 
-void SessionFeed::SetRows(CountFunction count, RowFunction row)
+void SessionFeed::setRows(CountFunction count, RowFunction row)
 {
     count_ = std::move(count);
     row_ = std::move(row);
-    RowsReset();
+    rowsReset();
 }
 
-const SessionList& SessionFeed::Sessions() const
+const SessionList& SessionFeed::sessions() const
 {
     if (!read_)
         readAll();
     return *sessions_;
 }
 
-bool SessionFeed::IsRead() const
+bool SessionFeed::isRead() const
 {
     return read_;
 }
 
-int SessionFeed::CurrentRow() const
+int SessionFeed::currentRow() const
 {
     return currentRow_;
 }
@@ -102,57 +102,57 @@ void SessionFeed::forget(std::size_t number)
     Forget(sessions_->unreadable, number);
 }
 
-void SessionFeed::RowsReset()
+void SessionFeed::rowsReset()
 {
     read_ = false;
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
-void SessionFeed::RowInserted(int index)
+void SessionFeed::rowInserted(int index)
 {
     if (read_) {
         renumber(static_cast<std::size_t>(index) + 1, 1);
         read(index);
     }
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
-void SessionFeed::RowRemoved(int index)
+void SessionFeed::rowRemoved(int index)
 {
     if (read_) {
         const std::size_t number = static_cast<std::size_t>(index) + 1;
         forget(number);
         renumber(number + 1, -1);
     }
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
-void SessionFeed::RowChanged(int index)
+void SessionFeed::rowChanged(int index)
 {
     if (read_) {
         forget(static_cast<std::size_t>(index) + 1);
         read(index);
     }
-    Q_EMIT Changed();
+    Q_EMIT changed();
 }
 
-void SessionFeed::SetCurrentRow(int index)
+void SessionFeed::setCurrentRow(int index)
 {
     const int row = std::max(index, -1);
     if (row == currentRow_)
         return;
     currentRow_ = row;
-    Q_EMIT CurrentRowChanged();
+    Q_EMIT currentRowChanged();
 }
 
-std::optional<Session> SessionFeed::CurrentSession() const
+std::optional<Session> SessionFeed::currentSession() const
 {
     if (currentRow_ < 0)
         return std::nullopt;
     const std::size_t number = static_cast<std::size_t>(currentRow_) + 1;
-    const std::vector<Session>& sessions = Sessions().sessions;
-    const auto found = At(sessions, number);
-    if (found == sessions.end() || found->row != number)
+    const std::vector<Session>& all = sessions().sessions;
+    const auto found = At(all, number);
+    if (found == all.end() || found->row != number)
         return std::nullopt;
     return *found;
 }

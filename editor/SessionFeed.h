@@ -27,28 +27,28 @@ public:
     ~SessionFeed() override;
 
     // Where the rows come from; they count as new.
-    void SetRows(CountFunction count, RowFunction row);
+    void setRows(CountFunction count, RowFunction row);
 
     // The sessions and unreadable rows, in file order; reads the rows first when they are new.
-    const SessionList& Sessions() const;
-    // Whether Sessions() has them at hand, or would read every row first.
-    bool IsRead() const;
+    const SessionList& sessions() const;
+    // Whether sessions() has them at hand, or would read every row first.
+    bool isRead() const;
 
     // The current row, from 0; -1 for none.
-    int CurrentRow() const;
+    int currentRow() const;
     // The current row's session, when there is a current row and it reads.
-    std::optional<Session> CurrentSession() const;
+    std::optional<Session> currentSession() const;
 
-    // What changed in the rows; each signals Changed.
-    void RowsReset();
-    void RowInserted(int index);
-    void RowRemoved(int index);
-    void RowChanged(int index);
-    void SetCurrentRow(int index);
+    // What changed in the rows; each signals changed().
+    void rowsReset();
+    void rowInserted(int index);
+    void rowRemoved(int index);
+    void rowChanged(int index);
+    void setCurrentRow(int index);
 
 Q_SIGNALS:
-    void Changed();           // the rows changed
-    void CurrentRowChanged(); // only the current row moved
+    void changed();           // the rows changed
+    void currentRowChanged(); // only the current row moved
 
 private:
     void readAll() const;

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString BillingDayKey = u"BillingStartDay"_s;
+const QString BillingDayKey = u"billingStartDay"_s;
 
 QSettings Settings()
 {
@@ -158,20 +158,20 @@ StatisticsWindow::StatisticsWindow(SessionFeed* feed, QWidget* parent)
     setWindowTitle(u"Статистика"_s);
     resize(1240, 700);
     createControls();
-    connect(feed_, &SessionFeed::Changed, this, &StatisticsWindow::readMonths);
+    connect(feed_, &SessionFeed::changed, this, &StatisticsWindow::readMonths);
     readMonths();
-    if (const std::optional<Session> current = feed_->CurrentSession())
-        ChooseMonthOf(current->connect.date);
+    if (const std::optional<Session> current = feed_->currentSession())
+        chooseMonthOf(current->connect.date);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
 
-std::vector<Period> StatisticsWindow::Months() const
+std::vector<Period> StatisticsWindow::months() const
 {
     return months_;
 }
 
-std::vector<PeriodTotals> StatisticsWindow::Days() const
+std::vector<PeriodTotals> StatisticsWindow::days() const
 {
     return days_;
 }
@@ -228,19 +228,19 @@ void StatisticsWindow::createControls()
     });
 }
 
-int StatisticsWindow::BillingStartDay() const
+int StatisticsWindow::billingStartDay() const
 {
     return billingDayBox_->value();
 }
 
-void StatisticsWindow::SetBillingStartDay(int day)
+void StatisticsWindow::setBillingStartDay(int day)
 {
     billingDayBox_->setValue(day);
 }
 
-void StatisticsWindow::ChooseMonthOf(const CalendarDay& day)
+void StatisticsWindow::chooseMonthOf(const CalendarDay& day)
 {
-    const Period month = PeriodOf(day, PeriodKind::Month, BillingStartDay());
+    const Period month = PeriodOf(day, PeriodKind::Month, billingStartDay());
     const auto found = std::find(months_.begin(), months_.end(), month);
     if (found != months_.end())
         monthBox_->setCurrentIndex(static_cast<int>(found - months_.begin()));
@@ -249,14 +249,14 @@ void StatisticsWindow::ChooseMonthOf(const CalendarDay& day)
 // The months under the current start day; the chosen one stays chosen while the file has it.
 void StatisticsWindow::readMonths()
 {
-    const std::vector<Session>& sessions = feed_->Sessions().sessions;
+    const std::vector<Session>& sessions = feed_->sessions().sessions;
     const int chosen = monthBox_->currentIndex();
     const std::optional<CalendarDay> kept =
         chosen >= 0 && chosen < static_cast<int>(months_.size())
             ? std::optional<CalendarDay>(months_[static_cast<std::size_t>(chosen)].first())
             : std::nullopt;
 
-    monthTotals_ = TotalsBy(sessions, PeriodKind::Month, BillingStartDay());
+    monthTotals_ = TotalsBy(sessions, PeriodKind::Month, billingStartDay());
     months_.clear();
     for (const PeriodTotals& month : monthTotals_)
         months_.push_back(month.period);
@@ -268,7 +268,7 @@ void StatisticsWindow::readMonths()
             monthBox_->addItem(MonthText(month));
         monthBox_->setCurrentIndex(static_cast<int>(months_.size()) - 1);
         if (kept)
-            ChooseMonthOf(*kept);
+            chooseMonthOf(*kept);
     }
     fillMonthTable();
     showMonth();
@@ -281,7 +281,7 @@ void StatisticsWindow::showMonth()
     Totals month;
     if (chosen >= 0 && chosen < static_cast<int>(monthTotals_.size())) {
         const PeriodTotals& picked = monthTotals_[static_cast<std::size_t>(chosen)];
-        days_ = DaysOf(feed_->Sessions().sessions, picked.period);
+        days_ = DaysOf(feed_->sessions().sessions, picked.period);
         month = picked.totals;
     }
     fillDayTable(month);
@@ -300,7 +300,7 @@ void StatisticsWindow::fillDayTable(const Totals& month)
 
 void StatisticsWindow::fillMonthTable()
 {
-    const std::vector<Session>& sessions = feed_->Sessions().sessions;
+    const std::vector<Session>& sessions = feed_->sessions().sessions;
     monthTable_->setRowCount(monthTotals_.empty() ? 0 : static_cast<int>(monthTotals_.size()) + 1);
     int row = 0;
     for (const PeriodTotals& month : monthTotals_)

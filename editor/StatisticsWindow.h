@@ -30,14 +30,14 @@ public:
     ~StatisticsWindow() override;
 
     // The months of the file under the current start day, oldest first, as the list offers them.
-    std::vector<Period> Months() const;
+    std::vector<Period> months() const;
     // The days of the chosen month with their totals, as the chart and the table show them.
-    std::vector<PeriodTotals> Days() const;
+    std::vector<PeriodTotals> days() const;
 
-    int BillingStartDay() const;
-    void SetBillingStartDay(int day);
+    int billingStartDay() const;
+    void setBillingStartDay(int day);
     // Chooses the month that holds `day`, if the file has it.
-    void ChooseMonthOf(const CalendarDay& day);
+    void chooseMonthOf(const CalendarDay& day);
 
 private:
     void createControls();

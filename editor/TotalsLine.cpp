@@ -38,23 +38,22 @@ struct TotalsLine::Sums
 TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent)
     : QLabel(parent), feed_(feed), sums_(std::make_unique<Sums>())
 {
-    setObjectName(u"TotalsLine"_s);
     setTextFormat(Qt::PlainText);
-    connect(feed_, &SessionFeed::Changed, this, &TotalsLine::feedChanged);
-    connect(feed_, &SessionFeed::CurrentRowChanged, this, &TotalsLine::showTotals);
+    connect(feed_, &SessionFeed::changed, this, &TotalsLine::feedChanged);
+    connect(feed_, &SessionFeed::currentRowChanged, this, &TotalsLine::showTotals);
     feedChanged();
 }
 
 TotalsLine::~TotalsLine() = default;
 
-QString TotalsLine::FullText() const
+QString TotalsLine::fullText() const
 {
     return full_;
 }
 
 void TotalsLine::feedChanged()
 {
-    if (feed_->IsRead()) {
+    if (feed_->isRead()) {
         pending_ = false;
         readTotals();
         return;
@@ -84,7 +83,7 @@ void TotalsLine::readPending()
 
 void TotalsLine::readTotals()
 {
-    const SessionList& list = feed_->Sessions();
+    const SessionList& list = feed_->sessions();
     sums_->whole = TotalOf(list.sessions);
     sums_->months = TotalsBy(list.sessions, PeriodKind::Month);
     showTotals();
@@ -97,7 +96,7 @@ void TotalsLine::showTotals()
         return;
     QString line = u"Всего: "_s + Summary(WholeForm, sums_->whole);
     QString hint = u"Весь файл: "_s + Summary(HintForm, sums_->whole);
-    if (const std::optional<Session> current = feed_->CurrentSession()) {
+    if (const std::optional<Session> current = feed_->currentSession()) {
         const Period month = PeriodOf(current->connect.date, PeriodKind::Month);
         const auto found = std::find_if(sums_->months.begin(), sums_->months.end(),
                                         [&](const PeriodTotals& p) { return p.period == month; });
@@ -108,7 +107,7 @@ void TotalsLine::showTotals()
             hint += u"\nЗа месяц "_s + name + u": "_s + Summary(HintForm, found->totals);
         }
     }
-    const std::size_t unreadable = feed_->Sessions().unreadable.size();
+    const std::size_t unreadable = feed_->sessions().unreadable.size();
     if (unreadable > 0) {
         line += u"; нечитаемых строк: %1"_s.arg(unreadable);
         hint += u"\nНечитаемых строк: %1"_s.arg(unreadable);

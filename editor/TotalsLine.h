@@ -20,7 +20,7 @@ public:
     ~TotalsLine() override;
 
     // The whole line, also when the label is too narrow to show all of it.
-    QString FullText() const;
+    QString fullText() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

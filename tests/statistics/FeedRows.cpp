@@ -4,6 +4,6 @@
 
 void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows)
 {
-    feed.SetRows([&rows] { return static_cast<int>(rows.size()); },
+    feed.setRows([&rows] { return static_cast<int>(rows.size()); },
                  [&rows](int index) { return rows.at(static_cast<std::size_t>(index)); });
 }

@@ -35,7 +35,7 @@ protected:
 
     std::unique_ptr<QMenu> menuOf(RecentFiles& recent)
     {
-        std::unique_ptr<QMenu> menu(recent.CreateMenu(nullptr));
+        std::unique_ptr<QMenu> menu(recent.createMenu(nullptr));
         Q_EMIT menu->aboutToShow();
         return menu;
     }
@@ -50,17 +50,17 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAtMostEightAndKeptForTheNextWindow)
         made << make(u"m%1.data"_s.arg(i));
     {
         RecentFiles recent;
-        QSignalSpy changed(&recent, &RecentFiles::Changed);
+        QSignalSpy changed(&recent, &RecentFiles::changed);
         for (const QString& file : made)
-            recent.Add(file);
+            recent.add(file);
         // Opened again under another spelling: it moves to the front, not in twice.
-        recent.Add(dir_.filePath(u"sub/../m5.data"_s));
+        recent.add(dir_.filePath(u"sub/../m5.data"_s));
         EXPECT_EQ(changed.count(), 11);
     }
     RecentFiles later;
     const QStringList expected = {made[4], made[9], made[8], made[7],
                                   made[6], made[5], made[3], made[2]};
-    EXPECT_EQ(later.Files(), expected);
+    EXPECT_EQ(later.files(), expected);
     EXPECT_TRUE(QFile::exists(dir_.filePath(u"config/Kronlog/Ledgerix.conf"_s)))
         << "kept under the organisation Kronlog and the application Ledgerix";
 }
@@ -70,8 +70,8 @@ TEST_F(RecentFilesTest, MenuListsTheFilesGreysAMissingOneAndOpensAPresentOne)
     RecentFiles recent;
     const QString kept = make(u"kept.data"_s);
     const QString gone = make(u"gone.data"_s);
-    recent.Add(kept);
-    recent.Add(gone);
+    recent.add(kept);
+    recent.add(gone);
     ASSERT_TRUE(QFile::remove(gone));
 
     std::unique_ptr<QMenu> menu = menuOf(recent);
@@ -84,7 +84,7 @@ TEST_F(RecentFilesTest, MenuListsTheFilesGreysAMissingOneAndOpensAPresentOne)
     EXPECT_FALSE(first->isEnabled());
     EXPECT_TRUE(second->isEnabled());
 
-    QSignalSpy open(&recent, &RecentFiles::OpenRequested);
+    QSignalSpy open(&recent, &RecentFiles::openRequested);
     second->trigger();
     ASSERT_EQ(open.count(), 1);
     EXPECT_EQ(open.at(0).at(0).toString(), kept);
@@ -93,7 +93,7 @@ TEST_F(RecentFilesTest, MenuListsTheFilesGreysAMissingOneAndOpensAPresentOne)
     ASSERT_NE(removeMissing, nullptr);
     ASSERT_TRUE(removeMissing->isEnabled());
     removeMissing->trigger();
-    EXPECT_EQ(recent.Files(), QStringList{kept});
+    EXPECT_EQ(recent.files(), QStringList{kept});
 
     // Refilled when it opens again: one item, nothing missing left to remove.
     menu = menuOf(recent);
@@ -102,7 +102,7 @@ TEST_F(RecentFilesTest, MenuListsTheFilesGreysAMissingOneAndOpensAPresentOne)
     EXPECT_FALSE(menu->findChild<QAction*>(u"mtRecentRemoveMissing"_s)->isEnabled());
 
     menu->findChild<QAction*>(u"mtRecentClear"_s)->trigger();
-    EXPECT_TRUE(RecentFiles().Files().isEmpty());
+    EXPECT_TRUE(RecentFiles().files().isEmpty());
 }
 
 } // namespace

@@ -91,7 +91,7 @@ protected:
 TEST_F(StatisticsWindowTest, ABillingMonthFromThe15thRunsAcrossTheMonthEnd)
 {
     window_ = std::make_unique<StatisticsWindow>(&feed_);
-    window_->SetBillingStartDay(15);
+    window_->setBillingStartDay(15);
     auto* months = part<QComboBox>("MonthBox");
     ASSERT_EQ(months->count(), 3);
     EXPECT_EQ(months->itemText(0), u"15.02.2004 – 14.03.2004"_s);
@@ -139,12 +139,12 @@ TEST_F(StatisticsWindowTest, ABillingMonthFromThe15thRunsAcrossTheMonthEnd)
     EXPECT_EQ(column("MonthTable", 1), (QStringList{u"1"_s, u"5"_s, u"1"_s, u"7"_s}));
 
     // The setting is kept for the next window.
-    EXPECT_EQ(StatisticsWindow(&feed_).BillingStartDay(), 15);
+    EXPECT_EQ(StatisticsWindow(&feed_).billingStartDay(), 15);
 }
 
 TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 {
-    feed_.SetCurrentRow(0);
+    feed_.setCurrentRow(0);
     window_ = std::make_unique<StatisticsWindow>(&feed_);
     auto* months = part<QComboBox>("MonthBox");
     EXPECT_EQ(part<QSpinBox>("BillingDayBox")->value(), 1);
@@ -159,7 +159,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
     // An unsaved edit: March gains a connection; the chosen month stays chosen.
     rows_.push_back(
         ConnectionRow("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
-    feed_.RowInserted(static_cast<int>(rows_.size()) - 1);
+    feed_.rowInserted(static_cast<int>(rows_.size()) - 1);
     EXPECT_EQ(months->currentIndex(), 0);
     EXPECT_EQ(row("DayTable", 19),
               (QStringList{u"20.03.2004"_s, u"1"_s, u"1:00:00"_s, u"9.99"_s, u"1000"_s}));
@@ -167,7 +167,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 
     // Every row gone: nothing to choose, nothing drawn.
     rows_.clear();
-    feed_.RowsReset();
+    feed_.rowsReset();
     EXPECT_EQ(months->count(), 0);
     EXPECT_EQ(part<QTableWidget>("DayTable")->rowCount(), 0);
     EXPECT_TRUE(bars("OnlineChart").isEmpty());

@@ -18,7 +18,7 @@ void Show(TotalsLine& line)
 {
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.FullText().isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
 }
 
 // Two connections of March, one of April, and a row that does not read.
@@ -55,17 +55,17 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
-        feed.SetCurrentRow(c.current);
-        EXPECT_EQ(line.FullText(), c.text);
+        feed.setCurrentRow(c.current);
+        EXPECT_EQ(line.fullText(), c.text);
         EXPECT_EQ(line.text(), c.text);
     }
 
     // An edit of the rows shows at once: the April row paid more, the bad row gone.
-    feed.SetCurrentRow(2);
+    feed.setCurrentRow(2);
     rows[2].subItems[2] = "10.45";
-    feed.RowChanged(2);
+    feed.rowChanged(2);
     rows.pop_back();
-    feed.RowRemoved(3);
+    feed.rowRemoved(3);
     EXPECT_EQ(line.text(), u"Всего: 3 подкл., 103:15:30, 26.00, 1800 кБ; "
                            u"за месяц 04.2004: 1, 100:00:00, 10.45, 66 кБ"_s);
 }
@@ -75,14 +75,14 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
     std::vector<StatRow> rows = Fixture();
     SessionFeed feed;
     FeedFrom(feed, rows);
-    feed.SetCurrentRow(0);
+    feed.setCurrentRow(0);
     TotalsLine line(&feed);
     line.resize(120, 20);
     Show(line);
-    EXPECT_LT(line.text().size(), line.FullText().size());
+    EXPECT_LT(line.text().size(), line.fullText().size());
     EXPECT_TRUE(line.text().endsWith(u'…'));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
-              line.FullText());
+              line.fullText());
     // The hint spells out what the numbers are.
     EXPECT_EQ(line.toolTip(),
               u"Весь файл: подключений 3, в сети 103:15:30, оплата 16.00, трафик 1800 кБ\n"
@@ -90,7 +90,7 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
               u"Нечитаемых строк: 1"_s);
 
     line.resize(4000, 20);
-    EXPECT_EQ(line.text(), line.FullText());
+    EXPECT_EQ(line.text(), line.fullText());
 }
 
 // A file just opened is summed after the line has been painted, not before: a large file
@@ -102,17 +102,17 @@ TEST(TotalsLine, NewRowsAreSummedRightAfterTheFirstPaint)
     FeedFrom(feed, rows);
     TotalsLine line(&feed);
     line.resize(4000, 20);
-    EXPECT_FALSE(feed.IsRead());
+    EXPECT_FALSE(feed.isRead());
     EXPECT_TRUE(line.text().isEmpty());
     Show(line);
-    EXPECT_TRUE(feed.IsRead());
-    EXPECT_TRUE(line.FullText().startsWith(u"Всего: 3 подкл."_s));
+    EXPECT_TRUE(feed.isRead());
+    EXPECT_TRUE(line.fullText().startsWith(u"Всего: 3 подкл."_s));
 
     rows.pop_back();
-    feed.RowsReset();
+    feed.rowsReset();
     EXPECT_TRUE(line.text().isEmpty()) << "the old file's totals went with it";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.FullText().isEmpty(); }, 3000));
-    EXPECT_FALSE(line.FullText().contains(u"нечитаемых"_s));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
+    EXPECT_FALSE(line.fullText().contains(u"нечитаемых"_s));
 }
 
 // Every edit reads only its own row; the sessions must come out as a fresh reading of the
@@ -126,8 +126,8 @@ TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
     SessionFeed feed;
     FeedFrom(feed, rows);
     int changes = 0;
-    QObject::connect(&feed, &SessionFeed::Changed, [&] { ++changes; });
-    ASSERT_EQ(feed.Sessions().sessions.size(), 3u);
+    QObject::connect(&feed, &SessionFeed::changed, [&] { ++changes; });
+    ASSERT_EQ(feed.sessions().sessions.size(), 3u);
 
     enum class Edit
     {
@@ -152,19 +152,19 @@ TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
         switch (step.edit) {
         case Edit::Insert:
             rows.insert(at, step.row);
-            feed.RowInserted(step.index);
+            feed.rowInserted(step.index);
             break;
         case Edit::Remove:
             rows.erase(at);
-            feed.RowRemoved(step.index);
+            feed.rowRemoved(step.index);
             break;
         case Edit::Change:
             *at = step.row;
-            feed.RowChanged(step.index);
+            feed.rowChanged(step.index);
             break;
         }
         const SessionList fresh = ReadSessions(rows);
-        const SessionList& fed = feed.Sessions();
+        const SessionList& fed = feed.sessions();
         ASSERT_EQ(fed.sessions.size(), fresh.sessions.size());
         for (std::size_t i = 0; i < fresh.sessions.size(); ++i) {
             EXPECT_EQ(fed.sessions[i].row, fresh.sessions[i].row);

@@ -74,7 +74,7 @@ TEST_F(FileCommands, SaveAsWritesTheNewFileAndMakesItTheDocumentsName)
     EXPECT_EQ(window_->state().CurrentFileName, copy);
     EXPECT_EQ(pathEdit()->text(), copy);
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_TRUE(waitFor([&] { return RecentFiles().Files().value(0) == copy; }));
+    EXPECT_TRUE(waitFor([&] { return RecentFiles().files().value(0) == copy; }));
 
     // Save writes the new file from now on.
     click("AddBtn");

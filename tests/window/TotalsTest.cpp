@@ -63,7 +63,7 @@ TEST_F(Totals, FollowOpenAddReplaceDeleteAndUndoAtOnce)
         SCOPED_TRACE(step.what);
         step.act();
         // At once: no events are let through before the look.
-        EXPECT_EQ(totals()->FullText(), step.line);
+        EXPECT_EQ(totals()->fullText(), step.line);
     }
 }
 
@@ -105,10 +105,10 @@ TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
     auto* months = statistics->findChild<QComboBox*>(u"MonthBox"_s);
     ASSERT_EQ(months->count(), 2);
     EXPECT_EQ(months->currentIndex(), 0) << "the current row's month";
-    EXPECT_EQ(statistics->Days().at(6).totals.connections, 1);
+    EXPECT_EQ(statistics->days().at(6).totals.connections, 1);
 
     click("AddBtn"); // another connection on the 7th, not saved
-    EXPECT_EQ(statistics->Days().at(6).totals.connections, 2);
+    EXPECT_EQ(statistics->days().at(6).totals.connections, 2);
     EXPECT_TRUE(window_->state().Modified);
 
     // One window: the command brings it forward.

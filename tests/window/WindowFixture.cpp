@@ -13,7 +13,7 @@ std::vector<StatRow> WindowFixture::twoMonths()
 
 TotalsLine* WindowFixture::totals() const
 {
-    return WindowPart<TotalsLine>(*window_, "TotalsLine");
+    return WindowPart<TotalsLine>(*window_, "Totals");
 }
 
 QString WindowFixture::totalsText() const
@@ -22,6 +22,6 @@ QString WindowFixture::totalsText() const
     if (line == nullptr)
         return {};
     // A file just opened is summed right after its first paint.
-    EXPECT_TRUE(waitFor([line] { return !line->FullText().isEmpty(); }));
-    return line->FullText();
+    EXPECT_TRUE(waitFor([line] { return !line->fullText().isEmpty(); }));
+    return line->fullText();
 }
