@@ -139,6 +139,17 @@ Dialogs::Button QtDialogs::message(QWidget* parent, const QString& caption, cons
     return escape;
 }
 
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog)
+{
+    int result = 0;
+    if (!exec(dialog, result) || result != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
     QFileDialog dialog(parent, options.title);
@@ -151,14 +162,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOption
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     showInitialPath(dialog, options.initialPath);
-
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return std::nullopt;
-    return files.first();
+    return runFileDialog(dialog);
 }
 
 std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
@@ -171,17 +175,13 @@ std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
     if (!options.filters.isEmpty())
         dialog.setNameFilters(options.filters);
     showInitialPath(dialog, options.initialPath);
-
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
-        return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
+    const std::optional<QString> chosen = runFileDialog(dialog);
+    if (!chosen)
         return std::nullopt;
     const int filter = static_cast<int>(
         std::max<qsizetype>(options.filters.indexOf(dialog.selectedNameFilter()), 0));
     // A name typed without a suffix gets the one of the filter it was saved with.
-    QString path = files.first();
+    QString path = *chosen;
     if (QFileInfo(path).suffix().isEmpty() && filter < options.defaultSuffixes.size() &&
         !options.defaultSuffixes.at(filter).isEmpty())
         path += u'.' + options.defaultSuffixes.at(filter);

@@ -596,6 +596,20 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     return {};
 }
 
+std::optional<Dialogs::SavedFile>
+TDBStatEditForm::askFileName(const Dialogs::SaveFileOptions& options)
+{
+    std::optional<Dialogs::SavedFile> chosen;
+    {
+        ModalScope modal(modalDepth_);
+        chosen = Dialogs::instance().saveFile(this, options);
+    }
+    // A shutdown while the dialog was open ends the command as cancelled.
+    if (shuttingDown_)
+        return std::nullopt;
+    return chosen;
+}
+
 void TDBStatEditForm::mtSaveAsClick()
 {
     runCommand([this] { return saveDocumentAs(); });
@@ -603,17 +617,9 @@ void TDBStatEditForm::mtSaveAsClick()
 
 TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
 {
-    Dialogs::SaveFileOptions options;
-    options.title = SaveAsTitle;
-    options.filters = {OpenDlg.filter};
-    options.defaultSuffixes = {OpenDlg.defaultSuffix};
-    options.initialPath = document_->fileName();
-    std::optional<Dialogs::SavedFile> chosen;
-    {
-        ModalScope modal(modalDepth_);
-        chosen = Dialogs::instance().saveFile(this, options);
-    }
-    if (!chosen || shuttingDown_)
+    const std::optional<Dialogs::SavedFile> chosen = askFileName(
+        {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
+    if (!chosen)
         return {};
     // Under its own name it is a Save, with Save's care for a file changed meanwhile.
     if (QFileInfo(chosen->path).absoluteFilePath() ==
@@ -636,18 +642,11 @@ void TDBStatEditForm::mtExportClick()
 
 TDBStatEditForm::Result TDBStatEditForm::exportRows()
 {
-    Dialogs::SaveFileOptions options;
-    options.title = ExportTitle;
-    options.filters = ExportFilters;
-    options.defaultSuffixes = ExportSuffixes;
     const QFileInfo current(document_->fileName());
-    options.initialPath = current.dir().filePath(current.completeBaseName() + u".csv"_s);
-    std::optional<Dialogs::SavedFile> chosen;
-    {
-        ModalScope modal(modalDepth_);
-        chosen = Dialogs::instance().saveFile(this, options);
-    }
-    if (!chosen || shuttingDown_)
+    const std::optional<Dialogs::SavedFile> chosen =
+        askFileName({ExportTitle, ExportFilters, ExportSuffixes,
+                     current.dir().filePath(current.completeBaseName() + u".csv"_s)});
+    if (!chosen)
         return {};
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;

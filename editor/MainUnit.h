@@ -152,6 +152,8 @@ private:
     // file that another program changed.
     Result saveDocument(bool& saved);
     Result saveDocumentAs();
+    // The save dialog of Save As and Export; nothing when cancelled.
+    std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
     Result exportRows();
     // Open, given the file instead of asking for one: the unsaved-changes question stays.
     void openNamed(const QString& fileName);

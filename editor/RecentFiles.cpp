@@ -1,10 +1,11 @@
 #include "editor/RecentFiles.h"
 
+#include "editor/UserSettings.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 #include <algorithm>
 
@@ -13,11 +14,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString FilesKey = u"RecentFiles"_s;
-
-QSettings Settings()
-{
-    return QSettings(u"Kronlog"_s, u"Ledgerix"_s);
-}
 
 // One spelling per file, so that a file opened by two names is listed once.
 QString Normalised(const QString& path)
@@ -53,7 +49,7 @@ RecentFiles::~RecentFiles()
 // The stored list with the files added since laid over it, newest first.
 QStringList RecentFiles::files() const
 {
-    QStringList listed = Settings().value(FilesKey).toStringList();
+    QStringList listed = UserSettings::open().value(FilesKey).toStringList();
     listed.removeAll(QString());
     for (const QString& file : unsaved_) {
         listed.removeAll(file);
@@ -105,7 +101,7 @@ void RecentFiles::clear()
 void RecentFiles::store(const QStringList& files)
 {
     unsaved_.clear();
-    QSettings settings = Settings();
+    QSettings settings = UserSettings::open();
     settings.setValue(FilesKey, files);
     settings.sync();
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #include "editor/StatisticsWindow.h"
 
 #include "editor/SessionFeed.h"
+#include "editor/UserSettings.h"
 #include "ledger/Amounts.h"
 #include "ledger/Totals.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -26,11 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString BillingDayKey = u"billingStartDay"_s;
-
-QSettings Settings()
-{
-    return QSettings(u"Kronlog"_s, u"Ledgerix"_s);
-}
 
 QString DateText(const CalendarDay& day)
 {
@@ -187,7 +182,7 @@ void StatisticsWindow::createControls()
     billingDayBox_ = new QSpinBox(this);
     billingDayBox_->setObjectName(u"BillingDayBox"_s);
     billingDayBox_->setRange(FirstBillingStartDay, LastBillingStartDay);
-    billingDayBox_->setValue(std::clamp(Settings().value(BillingDayKey, 1).toInt(),
+    billingDayBox_->setValue(std::clamp(UserSettings::open().value(BillingDayKey, 1).toInt(),
                                         FirstBillingStartDay, LastBillingStartDay));
     auto* billingLabel = new QLabel(u"&Расчётный месяц начинается с числа:"_s, this);
     billingLabel->setBuddy(billingDayBox_);
@@ -223,7 +218,7 @@ void StatisticsWindow::createControls()
 
     connect(monthBox_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showMonth);
     connect(billingDayBox_, &QSpinBox::valueChanged, this, [this](int day) {
-        Settings().setValue(BillingDayKey, day);
+        UserSettings::open().setValue(BillingDayKey, day);
         readMonths();
     });
 }

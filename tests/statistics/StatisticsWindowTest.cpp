@@ -53,23 +53,18 @@ protected:
         return found;
     }
 
-    QStringList column(const char* table, int column) const
+    // The texts of one column (`across` false) or one row of a table.
+    QStringList line(const char* table, bool across, int at) const
     {
         QStringList cells;
         auto* t = part<QTableWidget>(table);
-        for (int row = 0; row < t->rowCount(); ++row)
-            cells << t->item(row, column)->text();
+        const int count = across ? t->columnCount() : t->rowCount();
+        for (int i = 0; i < count; ++i)
+            cells << (across ? t->item(at, i) : t->item(i, at))->text();
         return cells;
     }
-
-    QStringList row(const char* table, int row) const
-    {
-        QStringList cells;
-        auto* t = part<QTableWidget>(table);
-        for (int column = 0; column < t->columnCount(); ++column)
-            cells << t->item(row, column)->text();
-        return cells;
-    }
+    QStringList column(const char* table, int column) const { return line(table, false, column); }
+    QStringList row(const char* table, int row) const { return line(table, true, row); }
 
     QList<qreal> bars(const char* chart) const
     {
@@ -116,17 +111,19 @@ TEST_F(StatisticsWindowTest, ABillingMonthFromThe15thRunsAcrossTheMonthEnd)
               (QStringList{u"Итого"_s, u"5"_s, u"7:15:00"_s, u"7.25"_s, u"725"_s}));
 
     // The charts show the same days: hours online and kB.
+    struct Bar
+    {
+        int day; // from 0, the 15th of March
+        qreal hours, kb;
+    };
     QList<qreal> hours(31, 0.0);
-    hours[0] = 1.5;
-    hours[16] = 2.0;
-    hours[17] = 0.75;
-    hours[30] = 3.0;
-    EXPECT_EQ(bars("OnlineChart"), hours);
     QList<qreal> traffic(31, 0.0);
-    traffic[0] = 150;
-    traffic[16] = 200;
-    traffic[17] = 75;
-    traffic[30] = 300;
+    for (const Bar& bar :
+         {Bar{0, 1.5, 150}, Bar{16, 2.0, 200}, Bar{17, 0.75, 75}, Bar{30, 3.0, 300}}) {
+        hours[bar.day] = bar.hours;
+        traffic[bar.day] = bar.kb;
+    }
+    EXPECT_EQ(bars("OnlineChart"), hours);
     EXPECT_EQ(bars("TrafficChart"), traffic);
     auto* axis = qobject_cast<QValueAxis*>(
         part<QChartView>("OnlineChart")->chart()->axes(Qt::Vertical).constFirst());

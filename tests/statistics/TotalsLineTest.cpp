@@ -31,12 +31,19 @@ std::vector<StatRow> Fixture()
         StatRow{"не дата", {"00:10:00"}, -1}};
 }
 
-TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
+// The fixture's rows, fed to a line.
+class TotalsLineTest : public ::testing::Test
 {
+protected:
+    void SetUp() override { FeedFrom(feed, rows); }
+
     std::vector<StatRow> rows = Fixture();
     SessionFeed feed;
-    FeedFrom(feed, rows);
-    TotalsLine line(&feed);
+    TotalsLine line{&feed};
+};
+
+TEST_F(TotalsLineTest, WholeFileTheCurrentRowsMonthAndUnreadableRows)
+{
     line.resize(4000, 20);
     Show(line);
 
@@ -70,13 +77,9 @@ TEST(TotalsLine, WholeFileTheCurrentRowsMonthAndUnreadableRows)
                            u"за месяц 04.2004: 1, 100:00:00, 10.45, 66 кБ"_s);
 }
 
-TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
+TEST_F(TotalsLineTest, ANarrowLineIsCutButReadAloudWhole)
 {
-    std::vector<StatRow> rows = Fixture();
-    SessionFeed feed;
-    FeedFrom(feed, rows);
     feed.setCurrentRow(0);
-    TotalsLine line(&feed);
     line.resize(120, 20);
     Show(line);
     EXPECT_LT(line.text().size(), line.fullText().size());
@@ -95,12 +98,8 @@ TEST(TotalsLine, ANarrowLineIsCutButReadAloudWhole)
 
 // A file just opened is summed after the line has been painted, not before: a large file
 // must not hold the window back. Until then the line shows nothing of the file before.
-TEST(TotalsLine, NewRowsAreSummedRightAfterTheFirstPaint)
+TEST_F(TotalsLineTest, NewRowsAreSummedRightAfterTheFirstPaint)
 {
-    std::vector<StatRow> rows = Fixture();
-    SessionFeed feed;
-    FeedFrom(feed, rows);
-    TotalsLine line(&feed);
     line.resize(4000, 20);
     EXPECT_FALSE(feed.isRead());
     EXPECT_TRUE(line.text().isEmpty());

@@ -16,6 +16,19 @@ std::string describe(const ScriptedDialogs::Call& call)
     return s;
 }
 
+// A dialog asked for: what it is, over which window, under which caption or title.
+ScriptedDialogs::Call Asked(ScriptedDialogs::Kind kind, QWidget* parent, const QString& caption)
+{
+    ScriptedDialogs::Call call;
+    call.kind = kind;
+    call.parent = parent;
+    call.caption = caption;
+    return call;
+}
+
+// A file dialog takes a name of any length.
+constexpr qsizetype AnyLength = std::numeric_limits<qsizetype>::max();
+
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() = default;
@@ -134,10 +147,7 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
                                          const QString& text, Icon icon,
                                          const QList<Button>& buttons, Button defaultButton)
 {
-    Call call;
-    call.kind = Kind::Message;
-    call.parent = parent;
-    call.caption = caption;
+    Call call = Asked(Kind::Message, parent, caption);
     call.text = text;
     call.icon = icon;
     call.buttons = buttons;
@@ -154,24 +164,18 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
-    Call call;
-    call.kind = Kind::OpenFile;
-    call.parent = parent;
-    call.caption = options.title;
+    Call call = Asked(Kind::OpenFile, parent, options.title);
     call.openFileOptions = options;
-    const std::optional<Answer> answer = takeText(call, std::numeric_limits<qsizetype>::max());
+    const std::optional<Answer> answer = takeText(call, AnyLength);
     return answer ? answer->text : std::nullopt;
 }
 
 std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
                                                             const SaveFileOptions& options)
 {
-    Call call;
-    call.kind = Kind::SaveFile;
-    call.parent = parent;
-    call.caption = options.title;
+    Call call = Asked(Kind::SaveFile, parent, options.title);
     call.saveFileOptions = options;
-    const std::optional<Answer> answer = takeText(call, std::numeric_limits<qsizetype>::max());
+    const std::optional<Answer> answer = takeText(call, AnyLength);
     if (!answer)
         return std::nullopt;
     if (answer->filter < 0 || answer->filter >= options.filters.size())
@@ -182,10 +186,7 @@ std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
 
 std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
 {
-    Call call;
-    call.kind = Kind::Password;
-    call.parent = parent;
-    call.caption = options.caption;
+    Call call = Asked(Kind::Password, parent, options.caption);
     call.text = options.prompt;
     call.passwordOptions = options;
     const std::optional<Answer> answer = takeText(call, options.maxLength);
