@@ -56,6 +56,28 @@ TEST_F(FileCommands, ExportInEitherFormImportsBackToTheSameBytes)
     EXPECT_FALSE(window_->state().Modified) << "an export is no save";
 }
 
+// A row CSV cannot carry whole is not dropped without the user's word; JSON keeps it.
+TEST_F(FileCommands, ExportAsksBeforeCsvLosesARow)
+{
+    std::vector<StatRow> rows = twoMonths();
+    rows[1].subItems.push_back("extra");
+    startWith(rows);
+    const QString exported = dir_.filePath(u"net.csv"_s);
+    for (const Button answer : {Button::No, Button::Yes}) {
+        SCOPED_TRACE(answer == Button::Yes ? "yes" : "no");
+        dialogs_.expectSaveFile(exported, 0);
+        dialogs_.expectMessage(answer);
+        trigger("mtExport");
+        EXPECT_TRUE(dialogs_.calls().back().text.startsWith(
+            u"Строк, которые CSV не передаёт целиком: 1 "_s));
+        EXPECT_EQ(QFile::exists(exported), answer == Button::Yes);
+    }
+    dialogs_.expectSaveFile(dir_.filePath(u"net.json"_s), 1);
+    trigger("mtExport");
+    EXPECT_EQ(Imported(dir_.filePath(u"net.json"_s), dir_.filePath(u"back.data"_s)),
+              readBytes(window_->state().CurrentFileName));
+}
+
 TEST_F(FileCommands, SaveAsWritesTheNewFileAndMakesItTheDocumentsName)
 {
     startWith(twoMonths());
