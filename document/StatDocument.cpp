@@ -5,6 +5,7 @@
 #include "statfile/ListFileFormat.h"
 
 #include <QUndoStack>
+#include <cerrno>
 #include <new>
 #include <optional>
 #include <utility>

@@ -143,7 +143,7 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     // The query before the logon ends asks what closing the window asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             &TDBStatEditForm::commitDataRequest);
-    // The application is told to quit as the session ends.
+    // The application is told to quit as the session ends; and the fields' keys pass here.
     qApp->installEventFilter(this);
     // Any edit, undo or redo takes back a No given at the logon end.
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
@@ -152,7 +152,14 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     FormCreate(firstArgument);
 }
 
-TDBStatEditForm::~TDBStatEditForm() = default;
+TDBStatEditForm::~TDBStatEditForm()
+{
+    // The document and the list go with the widgets below; the history they drop on the way
+    // must not reach a window that is no longer one.
+    qApp->removeEventFilter(this);
+    disconnect(document_->undoStack(), nullptr, this, nullptr);
+    disconnect(document_, nullptr, this, nullptr);
+}
 
 EditorState TDBStatEditForm::state() const
 {
@@ -168,8 +175,8 @@ bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
         sessionEnds_ = true;
-    // A field would claim the undo keys as a line edit's own, and then swallow them, since
-    // it offers no undo of its own: they go to the document's history instead.
+    // A field of the window would claim the undo keys as a line edit's own, and then swallow
+    // them, since it offers no undo of its own: they go to the document's history instead.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->parentWidget() == centralWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -230,7 +237,6 @@ void TDBStatEditForm::createControls()
         field->setEditMask(mask);
         field->setGeometry(place);
         field->setAccessibleName(NetList->columnCaption(column));
-        field->installEventFilter(this);
         return field;
     };
     const QString base = QString::fromLatin1(ConnectMaskBase);

@@ -54,14 +54,16 @@ TEST_F(Selection, ProgramSelectionRaisesTheSignalSynchronously)
 {
     int seen = -2;
     QObject::connect(&list, &TSmartListView::selectItem, &list, [&] { seen = list.currentRow(); });
-    list.setCurrentRow(2);
+    // Each call says whether it raised the signal.
+    EXPECT_TRUE(list.setCurrentRow(2));
     EXPECT_EQ(seen, 2);
-    list.setCurrentRow(0);
+    EXPECT_FALSE(list.setCurrentRow(2)); // selected already
+    EXPECT_TRUE(list.setCurrentRow(0));
     EXPECT_EQ(seen, 0);
-    list.setCurrentRow(-1);
+    EXPECT_TRUE(list.setCurrentRow(-1));
     EXPECT_EQ(seen, -1);
     EXPECT_EQ(spy.count(), 3);
-    list.setCurrentRow(-1); // nothing changes, nothing raised
+    EXPECT_FALSE(list.setCurrentRow(-1)); // nothing changes, nothing raised
     EXPECT_EQ(spy.count(), 3);
 }
 
