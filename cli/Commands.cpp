@@ -30,6 +30,12 @@ void Complain(const std::string& text)
     Write(stderr, "ledgerix-cli: " + text + "\n");
 }
 
+// "1 row is", "2 rows are"; `what`, when given, ends in a space.
+std::string RowsAre(std::size_t count, const std::string& what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "row is" : "rows are");
+}
+
 std::string RowLine(std::size_t row, const std::string& text)
 {
     return "строка " + std::to_string(row) + ": " + text + "\n";
@@ -37,21 +43,32 @@ std::string RowLine(std::size_t row, const std::string& text)
 
 std::optional<std::string> ReadBytes(const QString& path)
 {
-    QFile file(path);
+    const auto failed = [&](const QString& why) {
+        Complain(u"'%1': %2"_s.arg(path, why).toStdString());
+        return std::nullopt;
+    };
     if (QFileInfo(path).isDir()) {
-        Complain(u"'%1': is a folder"_s.arg(path).toStdString());
-        return std::nullopt;
+        return failed(u"is a folder"_s);
     }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
-        return std::nullopt;
+        return failed(file.errorString());
     }
-    const QByteArray bytes = file.readAll();
+    // Straight into the string for a plain file: a statistics file may be megabytes.
+    std::string bytes;
+    if (file.isSequential()) {
+        bytes = file.readAll().toStdString();
+    } else {
+        bytes.resize(static_cast<std::size_t>(file.size()));
+        if (file.read(bytes.data(), file.size()) != file.size()) {
+            return failed(file.error() != QFileDevice::NoError ? file.errorString()
+                                                               : u"cannot be read whole"_s);
+        }
+    }
     if (file.error() != QFileDevice::NoError) {
-        Complain(u"'%1': %2"_s.arg(path, file.errorString()).toStdString());
-        return std::nullopt;
+        return failed(file.errorString());
     }
-    return bytes.toStdString();
+    return std::optional<std::string>(std::move(bytes));
 }
 
 // The rows of a statistics file, or a complaint about it.
@@ -106,8 +123,7 @@ int Summary(const Invocation& invocation)
         Write(stderr, RowLine(row.row, row.reason));
     }
     if (!report.unreadable.empty()) {
-        Complain(std::to_string(report.unreadable.size()) +
-                 " unreadable rows are left out of the totals");
+        Complain(RowsAre(report.unreadable.size(), "unreadable ") + " left out of the totals");
         return ExitFailed;
     }
     return ExitDone;
@@ -131,8 +147,7 @@ int Export(const Invocation& invocation)
                                        ": CSV держит четыре подэлемента и индекс -1"));
     }
     if (!lost.empty() && delivered == ExitDone) {
-        Complain(std::to_string(lost.size()) +
-                 " rows are not whole in CSV; --format json keeps them");
+        Complain(RowsAre(lost.size(), "") + " not whole in CSV; --format json keeps them");
         return ExitFailed;
     }
     return delivered;

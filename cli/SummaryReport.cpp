@@ -2,6 +2,7 @@
 
 #include "ledger/Amounts.h"
 #include "ledger/JsonText.h"
+#include "ledger/PeriodTotalsBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -67,13 +68,15 @@ std::string JsonList(const std::vector<std::string>& items)
 
 SummaryReport MakeSummary(const std::vector<StatRow>& rows, PeriodKind by, int monthStart)
 {
-    SessionList list = ReadSessions(rows);
+    // Totals need no list of sessions and no derived disconnect moments.
+    PeriodTotalsBuilder builder(by, monthStart);
     SummaryReport report;
+    report.unreadable =
+        ReadEachSession(rows, false, [&](const Session& session) { builder.add(session); });
     report.by = by;
     report.monthStart = monthStart;
-    report.periods = TotalsBy(list.sessions, by, monthStart);
-    report.total = TotalOf(list.sessions);
-    report.unreadable = std::move(list.unreadable);
+    report.periods = builder.periods();
+    report.total = builder.total();
     return report;
 }
 

@@ -5,7 +5,6 @@
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
-#include "rules/TimeParts.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -16,6 +15,11 @@ constexpr std::string_view MomentPattern = "00.00.0000  00:00:00"; // "0": a dig
 constexpr std::size_t PaymentDigits = 4;
 constexpr std::size_t PaymentDecimals = 2;
 constexpr std::size_t TrafficDigits = 6;
+
+// The checks take captions as strings; made once, not for every row.
+const std::string ConnectCheckCaption = ConnectCaption;
+const std::string TimeOnlineCheckCaption = TimeOnlineCaption;
+const std::string DisconnectCheckCaption = DisconnectCaption;
 
 bool IsDigit(char ch)
 {
@@ -61,11 +65,24 @@ bool HasMomentShape(const std::string& text)
     return true;
 }
 
-// Only for texts of the moment's shape: every range holds digits.
-Moment MomentOf(const std::string& text)
+// The value of a run already known to hold digits only; at most nine of them.
+int DigitValue(std::string_view digits)
 {
-    const auto at = [&](int first, int last) { return ReadDecimal(text, first, last).value(); };
-    return {{at(7, 10), at(4, 5), at(1, 2)}, at(13, 14), at(16, 17), at(19, 20)};
+    int value = 0;
+    for (const char ch : digits) {
+        value = value * 10 + (ch - '0');
+    }
+    return value;
+}
+
+// Only for texts of the moment's shape. Digits are read straight: every file row passes here,
+// and the shape has been checked.
+Moment MomentOf(std::string_view text)
+{
+    const auto at = [&](std::size_t first, std::size_t length) {
+        return DigitValue(text.substr(first - 1, length));
+    };
+    return {{at(7, 4), at(4, 2), at(1, 2)}, at(13, 2), at(16, 2), at(19, 2)};
 }
 
 // Empty and shape faults name the field; the caller's check gives the rest.
@@ -110,7 +127,7 @@ FieldRead<Moment> ReadConnectField(const std::string& text)
         return Refused<Moment>(std::move(*fault));
     }
     MessageKeeper keeper;
-    if (!CheckConnectText(text, false, ConnectCaption, keeper.sink())) {
+    if (!CheckConnectText(text, false, ConnectCheckCaption, keeper.sink())) {
         return Refused<Moment>(keeper.message);
     }
     return InCalendar(MomentOf(text), ConnectCaption);
@@ -128,7 +145,8 @@ FieldRead<Moment> ReadDisconnectField(const std::string& text)
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
     MessageKeeper keeper;
-    if (!CheckTimeText(CopyRange(text, 13, 20), true, false, DisconnectCaption, keeper.sink())) {
+    if (!CheckTimeText(CopyRange(text, 13, 20), true, false, DisconnectCheckCaption,
+                       keeper.sink())) {
         return Refused<Moment>(keeper.message);
     }
     return InCalendar(moment, DisconnectCaption);
@@ -139,22 +157,24 @@ FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
-    // Hours, then exactly ":mm:ss".
-    const std::size_t colon = text.find(':');
-    const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
-                        text[colon + 3] == ':' &&
-                        AllDigits(std::string_view(text).substr(0, colon)) &&
-                        AllDigits(std::string_view(text).substr(colon + 1, 2)) &&
-                        AllDigits(std::string_view(text).substr(colon + 4, 2));
-    const auto parts = shaped ? ReadTimeParts(text) : std::nullopt;
-    if (!parts) {
+    // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
+    const std::string_view view = text;
+    const std::size_t colon = view.find(':');
+    const bool shaped = colon != std::string::npos && colon > 0 && view.size() == colon + 6 &&
+                        view[colon + 3] == ':' && AllDigits(view.substr(0, colon)) &&
+                        AllDigits(view.substr(colon + 1, 2)) &&
+                        AllDigits(view.substr(colon + 4, 2));
+    const std::optional<int> hours = shaped ? ReadDigits(view.substr(0, colon)) : std::nullopt;
+    if (!hours) {
         return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
     }
     MessageKeeper keeper;
-    if (!CheckTimeText(text, false, false, TimeOnlineCaption, keeper.sink())) {
+    if (!CheckTimeText(text, false, false, TimeOnlineCheckCaption, keeper.sink())) {
         return Refused<std::int64_t>(keeper.message);
     }
-    return {std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds, {}};
+    return {std::int64_t{*hours} * 3600 + DigitValue(view.substr(colon + 1, 2)) * 60 +
+                DigitValue(view.substr(colon + 4, 2)),
+            {}};
 }
 
 FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
@@ -171,8 +191,8 @@ FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
         return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
     }
     // Empty runs are zero; a single decimal is the last of the two positions.
-    const std::int64_t units = whole.empty() ? 0 : ReadDigits(whole).value();
-    const std::int64_t cents = decimals.empty() ? 0 : ReadDigits(decimals).value();
+    const std::int64_t units = DigitValue(whole);
+    const std::int64_t cents = DigitValue(decimals);
     return {units * 100 + cents, {}};
 }
 
@@ -184,5 +204,5 @@ FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
     if (text.size() > TrafficDigits || !AllDigits(text)) {
         return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
     }
-    return {ReadDigits(text).value(), {}};
+    return {DigitValue(text), {}};
 }

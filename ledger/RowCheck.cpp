@@ -35,7 +35,7 @@ std::string ExpectedDisconnect(const StatRow& row)
 
 } // namespace
 
-RowReading ReadRow(const StatRow& row, std::size_t number)
+RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
 {
     RowReading reading;
     const std::size_t count = row.subItems.size();
@@ -44,8 +44,9 @@ RowReading ReadRow(const StatRow& row, std::size_t number)
             {number, FindingKind::Shape, FillPlaceholder(ShapeMessage, std::to_string(count))});
     }
     // Every text that is there is read, so that one pass names every fault of the row.
-    const auto text = [&](std::size_t index) {
-        return index < count ? row.subItems[index] : std::string();
+    static const std::string missing;
+    const auto text = [&](std::size_t index) -> const std::string& {
+        return index < count ? row.subItems[index] : missing;
     };
     const auto connect = ReadConnectField(row.caption);
     const auto online = ReadOnlineField(text(Online));
@@ -64,13 +65,16 @@ RowReading ReadRow(const StatRow& row, std::size_t number)
 
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
-    const std::string expected = ExpectedDisconnect(row);
-    if (expected != row.subItems[Disconnect]) {
-        session.disconnectFollows = false;
-        std::string message =
-            FillPlaceholder(DisconnectMismatchMessage, Cp1251ToUtf8(row.subItems[Disconnect]));
-        reading.findings.push_back(
-            {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
+    if (deriveDisconnect) {
+        const std::string& stored = row.subItems[Disconnect];
+        const std::string expected = ExpectedDisconnect(row);
+        if (expected != stored) {
+            session.disconnectFollows = false;
+            const std::string message =
+                FillPlaceholder(DisconnectMismatchMessage, Cp1251ToUtf8(stored));
+            reading.findings.push_back(
+                {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
+        }
     }
     reading.session = session;
     return reading;

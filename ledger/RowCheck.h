@@ -29,7 +29,9 @@ struct RowReading
     std::vector<RowFinding> findings;
 };
 
-RowReading ReadRow(const StatRow& row, std::size_t number);
+// Without `deriveDisconnect` the stored disconnect moment is read but not compared with the
+// derived one: no Disconnect finding, and the session's disconnectFollows stays true.
+RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect = true);
 
 // Every finding of every row, in file order.
 std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows);

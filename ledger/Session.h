@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,3 +38,9 @@ struct SessionList
 // A row is read when it has at least four sub-items and connect moment, online time,
 // disconnect moment, payment and traffic all read; further sub-items are ignored.
 SessionList ReadSessions(const std::vector<StatRow>& rows);
+
+// Reads the rows one at a time for readers that keep no list: `onSession` gets every session in
+// file order; the rows that give none are returned. Totals alone may leave `deriveDisconnect`
+// off: comparing stored and derived disconnect moments is the costliest part of reading.
+std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
+                                           const std::function<void(const Session&)>& onSession);

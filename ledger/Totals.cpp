@@ -1,8 +1,7 @@
 #include "ledger/Totals.h"
 
+#include "ledger/PeriodTotalsBuilder.h"
 #include "rules/FieldRules.h"
-
-#include <map>
 
 void Totals::add(const Session& session)
 {
@@ -24,16 +23,11 @@ Totals TotalOf(const std::vector<Session>& sessions)
 std::vector<PeriodTotals> TotalsBy(const std::vector<Session>& sessions, PeriodKind kind,
                                    int startDay)
 {
-    std::map<Period, Totals> byPeriod;
+    PeriodTotalsBuilder builder(kind, startDay);
     for (const Session& session : sessions) {
-        byPeriod[PeriodOf(session.connect.date, kind, startDay)].add(session);
+        builder.add(session);
     }
-    std::vector<PeriodTotals> periods;
-    periods.reserve(byPeriod.size());
-    for (const auto& [period, totals] : byPeriod) {
-        periods.push_back({period, totals});
-    }
-    return periods;
+    return builder.periods();
 }
 
 std::vector<PeriodTotals> DaysOfMonth(const std::vector<Session>& sessions, int year, int month)

@@ -4,11 +4,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
+namespace {
+
+CliOutput Run(const QString& program, const QStringList& arguments, const QString& folder)
 {
     QProcess process;
-    process.setProgram(QStringLiteral(LEDGERIX_CLI_PROGRAM));
+    process.setProgram(program);
     process.setArguments(arguments);
     if (!folder.isEmpty()) {
         process.setWorkingDirectory(folder);
@@ -30,6 +33,26 @@ CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
     output.out = process.readAllStandardOutput().toStdString();
     output.err = process.readAllStandardError().toStdString();
     return output;
+}
+
+} // namespace
+
+CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
+{
+    return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, folder);
+}
+
+CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)
+{
+    if (::geteuid() != 0) {
+        return RunLedgerixCli(arguments);
+    }
+    const QString id = QString::number(UnprivilegedId);
+    return Run(QStringLiteral("setpriv"),
+               QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                           QStringLiteral("--clear-groups"), QStringLiteral(LEDGERIX_CLI_PROGRAM)} +
+                   arguments,
+               {});
 }
 
 std::string ReadBytes(const QString& path)

@@ -18,6 +18,10 @@ struct CliOutput
 // Runs the built ledgerix-cli as a process with `arguments`, in `folder` when given.
 CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {});
 
+// Root ignores permission bits: run as root, this starts the program as nobody (setpriv).
+inline constexpr unsigned UnprivilegedId = 65534;
+CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments);
+
 std::string ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::string& bytes);
 // The list file of `rows`, written into `folder` under `name`; returns its path.

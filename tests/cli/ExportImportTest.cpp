@@ -31,9 +31,10 @@ TEST(Export, CsvQuotesAndConvertsToUtf8)
     const CliOutput output = RunLedgerixCli({Export, file});
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.err, "");
-    EXPECT_EQ(output.out, "connect,online,disconnect,payment,traffic\r\n"
-                          "07.03.2004  21:05:09,02:30:00,\"\"\"quoted\"\", line\r\nbreak, Сеть Ёж\","
-                          "12.50,1534\r\n");
+    EXPECT_EQ(output.out,
+              "connect,online,disconnect,payment,traffic\r\n"
+              "07.03.2004  21:05:09,02:30:00,\"\"\"quoted\"\", line\r\nbreak, Сеть Ёж\","
+              "12.50,1534\r\n");
 }
 
 TEST(Export, CsvNamesTheRowsItCannotCarryWhole)
@@ -147,7 +148,8 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
         {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
          "запись 1: «caption» не строка\n"
          "запись 1: «subItems» 1: текст длиннее 65535 байт\n"},
-        {"[\n  {\"caption\": \"a\",\n   oops}]", "строка 3, знак 5: не JSON: unterminated object\n"},
+        {"[\n  {\"caption\": \"a\",\n   oops}]",
+         "строка 3, знак 5: не JSON: unterminated object\n"},
     };
     const QString out = folder.filePath(QStringLiteral("new.data"));
     for (const auto& c : cases) {

@@ -1,0 +1,21 @@
+#include "ledger/PeriodTotalsBuilder.h"
+
+PeriodTotalsBuilder::PeriodTotalsBuilder(PeriodKind kind, int startDay)
+    : kind_(kind), startDay_(startDay)
+{}
+
+void PeriodTotalsBuilder::add(const Session& session)
+{
+    byPeriod_[PeriodOf(session.connect.date, kind_, startDay_)].add(session);
+    total_.add(session);
+}
+
+std::vector<PeriodTotals> PeriodTotalsBuilder::periods() const
+{
+    std::vector<PeriodTotals> periods;
+    periods.reserve(byPeriod_.size());
+    for (const auto& [period, totals] : byPeriod_) {
+        periods.push_back({period, totals});
+    }
+    return periods;
+}
