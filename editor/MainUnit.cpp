@@ -808,6 +808,9 @@ void TDBStatEditForm::mtStatisticsClick()
     if (!statistics_) {
         statistics_ = new StatisticsWindow(feed_, this);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        statistics_->showFileName(document_->fileName());
+        connect(document_, &StatDocument::fileNameChanged, statistics_,
+                &StatisticsWindow::showFileName);
     }
     statistics_->show();
     statistics_->raise();

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -150,7 +151,7 @@ StatisticsWindow::StatisticsWindow(SessionFeed* feed, QWidget* parent)
     : QWidget(parent, Qt::Window), feed_(feed)
 {
     setObjectName(u"StatisticsWindow"_s);
-    setWindowTitle(u"Статистика"_s);
+    showFileName(QString());
     resize(1240, 700);
     createControls();
     connect(feed_, &SessionFeed::changed, this, &StatisticsWindow::readMonths);
@@ -221,6 +222,12 @@ void StatisticsWindow::createControls()
         UserSettings::open().setValue(BillingDayKey, day);
         readMonths();
     });
+}
+
+void StatisticsWindow::showFileName(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    setWindowTitle(name.isEmpty() ? u"Статистика"_s : u"Статистика — "_s + name);
 }
 
 int StatisticsWindow::billingStartDay() const

@@ -34,6 +34,9 @@ public:
     // The days of the chosen month with their totals, as the chart and the table show them.
     std::vector<PeriodTotals> days() const;
 
+    // The title names the file whose rows the window shows.
+    void showFileName(const QString& fileName);
+
     int billingStartDay() const;
     void setBillingStartDay(int day);
     // Chooses the month that holds `day`, if the file has it.

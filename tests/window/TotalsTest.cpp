@@ -102,6 +102,7 @@ TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
     auto* statistics = window_->findChild<StatisticsWindow*>();
     ASSERT_NE(statistics, nullptr);
     EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->windowTitle(), u"Статистика — net.data"_s);
     auto* months = statistics->findChild<QComboBox*>(u"MonthBox"_s);
     ASSERT_EQ(months->count(), 2);
     EXPECT_EQ(months->currentIndex(), 0) << "the current row's month";
@@ -110,6 +111,11 @@ TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
     click("AddBtn"); // another connection on the 7th, not saved
     EXPECT_EQ(statistics->days().at(6).totals.connections, 2);
     EXPECT_TRUE(window_->state().Modified);
+
+    // It names the file it shows, also after Save As.
+    dialogs_.expectSaveFile(dir_.filePath(u"copy.data"_s));
+    trigger("mtSaveAs");
+    EXPECT_EQ(statistics->windowTitle(), u"Статистика — copy.data"_s);
 
     // One window: the command brings it forward.
     trigger("mtStatistics");
