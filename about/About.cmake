@@ -1,5 +1,5 @@
 # Author values and version strings of the program, in one place. Included by
-# editor/CMakeLists.txt once the target ledgerix_editor exists.
+# about/CMakeLists.txt once the target ledgerix_about exists.
 
 set(LEDGERIX_AUTHOR_NAME "Команда Ledgerix" CACHE STRING
     "Author's name: shown after \"Автор: \" in the About dialog and used as the e-mail display name")
@@ -36,4 +36,4 @@ endforeach()
 set(LEDGERIX_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 configure_file(${PROJECT_SOURCE_DIR}/about/BuildSettings.h.in
     ${LEDGERIX_GENERATED_DIR}/about/BuildSettings.h @ONLY)
-target_include_directories(ledgerix_editor PUBLIC ${LEDGERIX_GENERATED_DIR})
+target_include_directories(ledgerix_about PUBLIC ${LEDGERIX_GENERATED_DIR})

@@ -86,6 +86,7 @@ TXPLabel* MakeLink(QWidget* parent, const QString& name, const QRect& geometry,
 {
     TXPLabel* link = MakeLabel(parent, name, geometry, caption);
     link->setCursor(Qt::PointingHandCursor);
+    link->setLink(true);
     link->setFont(DialogFont(true));
     link->setForegroundColor(QColor(0, 0, 255));
     return link;

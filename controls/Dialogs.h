@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -37,6 +38,22 @@ public:
         QString initialPath;   // the file name shown when the dialog opens
     };
 
+    struct SaveFileOptions
+    {
+        QString title;
+        // Qt form, e.g. "Файлы CSV (*.csv)"; the first is chosen when the dialog opens.
+        QStringList filters;
+        // Without the dot, one for each filter: added to a name typed without one.
+        QStringList defaultSuffixes;
+        QString initialPath; // the file name shown when the dialog opens
+    };
+
+    struct SavedFile
+    {
+        QString path;
+        int filter = 0; // index of the filter chosen
+    };
+
     struct PasswordOptions
     {
         QString caption;
@@ -53,6 +70,9 @@ public:
 
     // The path of an existing file, or nothing when cancelled.
     virtual std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) = 0;
+
+    // The name to save under, the filter it was chosen with, or nothing when cancelled.
+    virtual std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) = 0;
 
     // The entered text, or nothing when cancelled.
     virtual std::optional<QString> password(QWidget* parent, const PasswordOptions& options) = 0;

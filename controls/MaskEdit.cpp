@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -100,6 +101,9 @@ MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent), model_(std::string())
     setDragEnabled(false);
     setAcceptDrops(false);
     showModel(0);
+    // QLineEdit reports its own edits before the change they make.
+    connect(this, &QLineEdit::textEdited, this, &MaskEdit::adoptOutsideEdit);
+    connect(this, &QLineEdit::textChanged, this, &MaskEdit::adoptOutsideText);
 }
 
 QString MaskEdit::editMask() const
@@ -313,6 +317,7 @@ bool MaskEdit::finishEdit(const Snapshot& before, int caret)
 
 void MaskEdit::showModel(int caret)
 {
+    const QScopedValueRollback<bool> showing(showing_, true);
     // The length first, so that a longer text is not cut by the old limit.
     if (QLineEdit::maxLength() != model_.length())
         QLineEdit::setMaxLength(model_.length());
@@ -383,4 +388,37 @@ bool MaskEdit::restoreKey()
     const Snapshot before = snapshot();
     model_.restore();
     return finishEdit(before, cursorPosition());
+}
+
+void MaskEdit::adoptOutsideEdit()
+{
+    if (showing_)
+        return;
+    const Snapshot before = snapshot();
+    if (isReadOnly()) {
+        showModel(cursorPosition());
+        return;
+    }
+    // The edit is what lies between the longest common start and end of the two texts.
+    const std::string now = toAscii(QLineEdit::text());
+    const std::string& was = before.shown;
+    std::size_t head = 0;
+    while (head < was.size() && head < now.size() && was[head] == now[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           was[was.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    int caret = model_.clearRange(static_cast<int>(head), static_cast<int>(was.size() - tail));
+    const std::string inserted = now.substr(head, now.size() - tail - head);
+    if (!inserted.empty())
+        caret = model_.paste(caret, inserted);
+    finishEdit(before, caret);
+}
+
+void MaskEdit::adoptOutsideText()
+{
+    if (showing_ || QLineEdit::text() == displayText())
+        return;
+    setText(QLineEdit::text());
 }

@@ -15,9 +15,17 @@ class QMenu;
 // context menu, the middle button and the input method go through the mask
 // model, and what QLineEdit shows is always the model's display. Undo, redo and
 // drops are not offered.
+//
+// QLineEdit's own setText(), clear(), paste(), cut(), insert() and the like are
+// not virtual, so a caller holding a QLineEdit* reaches them. Whatever they leave
+// is laid back into the mask at once: a text set from outside as setText() lays
+// it, an edit from outside as the same edit of the mask (the characters it
+// removed are cleared, those it inserted are pasted). The "text" property is the
+// read-back text.
 class MaskEdit : public QLineEdit
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed USER true)
 
 public:
     explicit MaskEdit(QWidget* parent = nullptr);
@@ -29,8 +37,7 @@ public:
     void setText(const QString& text); // laid into the mask; becomes the Esc restore point
     QString displayText() const;       // what the field shows
 
-    // The editing commands, routed through the mask. They hide QLineEdit's own,
-    // which would edit the text past the mask.
+    // The editing commands, routed through the mask.
     void paste();
     void cut();
     void clear();                       // clears every digit position
@@ -72,5 +79,10 @@ private:
     void clearKey(int (EditMask::*clear)(int));
     bool restoreKey();
 
+    // QLineEdit's own edits and sets, made through a QLineEdit*, taken into the mask.
+    void adoptOutsideEdit();
+    void adoptOutsideText();
+
     EditMask model_;
+    bool showing_ = false; // QLineEdit is being given the model's display
 };

@@ -15,6 +15,20 @@
 
 namespace {
 
+// The dialog opens in the folder of `path` with its name filled in; a folder opens as itself.
+void showInitialPath(QFileDialog& dialog, const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QFileInfo initial(path);
+    if (initial.isDir()) {
+        dialog.setDirectory(initial.absoluteFilePath());
+    } else {
+        dialog.setDirectory(initial.absolutePath());
+        dialog.selectFile(initial.fileName());
+    }
+}
+
 QMessageBox::StandardButton toStandard(Dialogs::Button button)
 {
     switch (button) {
@@ -125,6 +139,17 @@ Dialogs::Button QtDialogs::message(QWidget* parent, const QString& caption, cons
     return escape;
 }
 
+std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog)
+{
+    int result = 0;
+    if (!exec(dialog, result) || result != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
     QFileDialog dialog(parent, options.title);
@@ -136,23 +161,31 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOption
         dialog.setNameFilter(options.filter);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
-    if (!options.initialPath.isEmpty()) {
-        const QFileInfo initial(options.initialPath);
-        if (initial.isDir()) {
-            dialog.setDirectory(initial.absoluteFilePath());
-        } else {
-            dialog.setDirectory(initial.absolutePath());
-            dialog.selectFile(initial.fileName());
-        }
-    }
+    showInitialPath(dialog, options.initialPath);
+    return runFileDialog(dialog);
+}
 
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
+std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
+                                                      const SaveFileOptions& options)
+{
+    QFileDialog dialog(parent, options.title);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!options.filters.isEmpty())
+        dialog.setNameFilters(options.filters);
+    showInitialPath(dialog, options.initialPath);
+    const std::optional<QString> chosen = runFileDialog(dialog);
+    if (!chosen)
         return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty())
-        return std::nullopt;
-    return files.first();
+    const int filter = static_cast<int>(
+        std::max<qsizetype>(options.filters.indexOf(dialog.selectedNameFilter()), 0));
+    // A name typed without a suffix gets the one of the filter it was saved with.
+    QString path = *chosen;
+    if (QFileInfo(path).suffix().isEmpty() && filter < options.defaultSuffixes.size() &&
+        !options.defaultSuffixes.at(filter).isEmpty())
+        path += u'.' + options.defaultSuffixes.at(filter);
+    return SavedFile{path, filter};
 }
 
 std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOptions& options)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class QDialog;
+class QFileDialog;
 
 // The real seam: QMessageBox, Qt's own (non-native) file dialog and a small
 // password dialog. Every dialog it shows is tracked while open, so that
@@ -19,6 +20,7 @@ public:
     Button message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                    const QList<Button>& buttons, Button defaultButton) override;
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
+    std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
     void cancelOpen() override;
 
@@ -27,6 +29,8 @@ public:
 private:
     // Runs the dialog modally; false when it was ended by cancelOpen().
     bool exec(QDialog& dialog, int& result);
+    // The first file chosen, or nothing when cancelled.
+    std::optional<QString> runFileDialog(QFileDialog& dialog);
 
     QList<QPointer<QDialog>> open_;
     int cancelCount_ = 0;

@@ -1,5 +1,8 @@
 #include "controls/XPLabel.h"
 
+#include "controls/XPLabelAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -53,6 +56,8 @@ TXPLabel::TXPLabel(QWidget* parent)
 {
     resize(47, 14);
     setFocusPolicy(Qt::NoFocus);
+    [[maybe_unused]] static const bool accessibleInstalled =
+        (QAccessible::installFactory(&XPLabelAccessible::create), true);
 }
 
 QColor TXPLabel::FromToolkitColor(std::uint32_t value)
@@ -132,6 +137,18 @@ void TXPLabel::setCaption(const QString& value)
     caption_ = value;
     GrabAccelerator();
     update();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+}
+
+void TXPLabel::setLink(bool value)
+{
+    link_ = value;
+}
+
+void TXPLabel::Click()
+{
+    Q_EMIT OnClick(this);
 }
 
 void TXPLabel::GrabAccelerator()
@@ -225,7 +242,7 @@ void TXPLabel::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed_ = false;
     if (rect().contains(event->position().toPoint()))
-        Q_EMIT OnClick(this);
+        Click();
 }
 
 // The release that follows a double click is no second click.

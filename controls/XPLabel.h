@@ -46,6 +46,12 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& value);
 
+    // A caption that is a link is announced as one, with a press action that clicks it.
+    bool Link() const { return link_; }
+    void setLink(bool value);
+    // Raises OnClick, as a click of the mouse on the control does.
+    void Click();
+
 Q_SIGNALS:
     void OnMouseEnter(TXPLabel* sender);
     void OnMouseLeave(TXPLabel* sender);
@@ -74,4 +80,5 @@ private:
     int shortcutId_ = 0;
     int shiftedShortcutId_ = 0;
     bool pressed_ = false;
+    bool link_ = false;
 };

@@ -5,12 +5,19 @@
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "document/StatDocument.h"
+#include "editor/FileDrop.h"
 #include "editor/HelpWindow.h"
 #include "editor/ModalScope.h"
 #include "editor/ReadOnlyFieldAccessible.h"
+#include "editor/RecentFiles.h"
 #include "editor/ScopedFlag.h"
+#include "editor/SessionFeed.h"
 #include "editor/SessionQuery.h"
+#include "editor/StatisticsWindow.h"
+#include "editor/TotalsLine.h"
+#include "ledger/RowExport.h"
 #include "platform/ProgramStarter.h"
+#include "platform/StatFileStore.h"
 #include "rules/DecimalText.h"
 #include "rules/Disconnect.h"
 #include "rules/FieldRules.h"
@@ -20,6 +27,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -30,10 +40,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QSessionManager>
-#include <QShortcut>
 #include <QUndoStack>
 #include <QWidget>
 
@@ -56,6 +66,13 @@ const QString DeleteQuestion = u"Вы действительно хотите у
 const QString TooManyRows =
     u"Строка не добавлена: в файле статистики помещается не более %1 строк."_s;
 const QString IndexError = u"List index out of bounds (%1)"_s;
+const QString SaveAsTitle = u"Сохранение файла статистики"_s;
+const QString ExportTitle = u"Экспорт строк"_s;
+const QStringList ExportFilters = {u"Файлы CSV (*.csv)"_s, u"Файлы JSON (*.json)"_s};
+const QStringList ExportSuffixes = {u"csv"_s, u"json"_s};
+const QString CsvLosesRows =
+    u"Строк, которые CSV не передаёт целиком: %1 (не четыре подэлемента или картинка). "
+    u"JSON сохраняет их полностью.\r\nВсё же сохранить в CSV?"_s;
 // The connect field of an empty document has month and year free.
 const QString MonthMessage = u"Неверный месяц в поле \"%1\""_s;
 const QString YearMessage = u"Неверный год в поле \"%1\""_s;
@@ -108,11 +125,19 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent), document_(new StatDocument(this))
+    : QMainWindow(parent), document_(new StatDocument(this)), feed_(new SessionFeed(this)),
+      recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
+    // The totals and the statistics window read the rows as they stand, unsaved edits included.
+    feed_->setRows([this] { return document_->rowCount(); },
+                   [this](int index) { return document_->row(index); });
+    connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::rowsReset);
+    connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::rowInserted);
+    connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::rowRemoved);
+    connect(document_, &StatDocument::rowChanged, feed_, &SessionFeed::rowChanged);
     createControls();
     createMenu();
     // The query before the logon ends asks what closing the window asks.
@@ -180,7 +205,8 @@ void TDBStatEditForm::createControls()
 
     auto* client = new QWidget(this);
     client->setObjectName(u"ClientArea"_s);
-    client->setFixedSize(529, 313);
+    // The form's 529 x 313, and one line more for the totals under everything else.
+    client->setFixedSize(529, 332);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
@@ -198,6 +224,7 @@ void TDBStatEditForm::createControls()
     ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
     PathEdit->setAccessibleName(u"Файл"_s);
     PathEdit->setFrame(false);
+    PathEdit->setFocusPolicy(Qt::ClickFocus); // read-only: Tab passes it by
     QPalette flat = PathEdit->palette();
     flat.setColor(QPalette::Base, face.color(QPalette::Button));
     PathEdit->setPalette(flat);
@@ -218,6 +245,7 @@ void TDBStatEditForm::createControls()
     TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
     DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
     ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
+    DisconnectMask->setFocusPolicy(Qt::ClickFocus);
     DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
     MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
     TrafficMask = makeMask(u"TrafficMask"_s, TrafficMaskText, 5, QRect(424, 256, 62, 21));
@@ -239,12 +267,18 @@ void TDBStatEditForm::createControls()
     DeleteBtn = makeButton(u"DeleteBtn"_s, u"Удалить"_s, QRect(456, 284, 65, 21));
     DeleteBtn->setToolTip(u"Удаление выделенной строки"_s);
 
+    Totals = new TotalsLine(feed_, client);
+    Totals->setObjectName(u"Totals"_s);
+    Totals->setGeometry(8, 311, 513, 15);
+
     QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                         TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
+    connect(NetList, &TSmartListView::selectItem, this,
+            [this] { feed_->setCurrentRow(NetList->currentRow()); });
     connect(ConnectMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(TimeMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(CalcBtn, &QPushButton::clicked, this, &TDBStatEditForm::CalcBtnClick);
@@ -252,11 +286,7 @@ void TDBStatEditForm::createControls()
     connect(EditBtn, &QPushButton::clicked, this, &TDBStatEditForm::EditBtnClick);
     connect(DeleteBtn, &QPushButton::clicked, this, &TDBStatEditForm::DeleteBtnClick);
 
-    // F1 anywhere in the window shows the window's help topic.
-    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(u"HelpKey"_s);
-    helpKey->setContext(Qt::WindowShortcut);
-    connect(helpKey, &QShortcut::activated, this, &TDBStatEditForm::mtContentsClick);
+    setAcceptDrops(true);
 
     OpenDlg.title = u"Открытие файла статистики.."_s;
     OpenDlg.filter = u"Файлы статистики (*.data)"_s;
@@ -275,30 +305,47 @@ void TDBStatEditForm::createMenu()
     DBMenu->setNativeMenuBar(false);
 
     auto addItem = [this](QMenu* menu, const QString& name, const QString& caption, int picture,
-                          void (TDBStatEditForm::*handler)()) {
-        QAction* action = menu->addAction(MenuImage.at(picture), caption);
+                          const QKeySequence& key, void (TDBStatEditForm::*handler)()) {
+        QAction* action = picture >= 0 ? menu->addAction(MenuImage.at(picture), caption)
+                                       : menu->addAction(caption);
         action->setObjectName(name);
         action->setIconVisibleInMenu(true);
+        action->setShortcut(key);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    mtFile = DBMenu->addMenu(u"Файл"_s);
+    mtFile = DBMenu->addMenu(u"&Файл"_s);
     mtFile->setObjectName(u"mtFile"_s);
-    mtOpen = addItem(mtFile, u"mtOpen"_s, u"Открыть..."_s, 0, &TDBStatEditForm::mtOpenClick);
-    mtSave = addItem(mtFile, u"mtSave"_s, u"Сохранить"_s, 1, &TDBStatEditForm::mtSaveClick);
-    mtClose = addItem(mtFile, u"mtClose"_s, u"Закрыть"_s, 2, &TDBStatEditForm::mtCloseClick);
+    mtOpen = addItem(mtFile, u"mtOpen"_s, u"&Открыть..."_s, 0, QKeySequence(Qt::CTRL | Qt::Key_O),
+                     &TDBStatEditForm::mtOpenClick);
+    mtRecent = recent_->createMenu(this);
+    mtFile->addMenu(mtRecent);
+    connect(recent_, &RecentFiles::openRequested, this, &TDBStatEditForm::openNamed);
+    mtSave = addItem(mtFile, u"mtSave"_s, u"&Сохранить"_s, 1, QKeySequence(Qt::CTRL | Qt::Key_S),
+                     &TDBStatEditForm::mtSaveClick);
+    mtSaveAs =
+        addItem(mtFile, u"mtSaveAs"_s, u"Сохранить &как..."_s, -1,
+                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TDBStatEditForm::mtSaveAsClick);
+    mtExport = addItem(mtFile, u"mtExport"_s, u"&Экспорт..."_s, -1, QKeySequence(),
+                       &TDBStatEditForm::mtExportClick);
+    mtClose = addItem(mtFile, u"mtClose"_s, u"&Закрыть"_s, 2, QKeySequence(Qt::CTRL | Qt::Key_W),
+                      &TDBStatEditForm::mtCloseClick);
     mtSplit = mtFile->addSeparator();
     mtSplit->setObjectName(u"mtSplit"_s);
-    mtExit = addItem(mtFile, u"mtExit"_s, u"Выход"_s, 3, &TDBStatEditForm::mtExitClick);
+    mtExit = addItem(mtFile, u"mtExit"_s, u"&Выход"_s, 3, QKeySequence(Qt::CTRL | Qt::Key_Q),
+                     &TDBStatEditForm::mtExitClick);
 
     createEditMenu();
+    createServiceMenu();
 
-    mtHelp = DBMenu->addMenu(u"Помощь"_s);
+    mtHelp = DBMenu->addMenu(u"По&мощь"_s);
     mtHelp->setObjectName(u"mtHelp"_s);
-    mtContents =
-        addItem(mtHelp, u"mtContents"_s, u"Справка..."_s, 4, &TDBStatEditForm::mtContentsClick);
-    mtAbout = addItem(mtHelp, u"mtAbout"_s, u"О программе..."_s, 5, &TDBStatEditForm::mtAboutClick);
+    // F1 anywhere in the window shows the window's help topic.
+    mtContents = addItem(mtHelp, u"mtContents"_s, u"&Справка..."_s, 4, QKeySequence(Qt::Key_F1),
+                         &TDBStatEditForm::mtContentsClick);
+    mtAbout = addItem(mtHelp, u"mtAbout"_s, u"&О программе..."_s, 5, QKeySequence(),
+                      &TDBStatEditForm::mtAboutClick);
 
     // Client area 529 x 313 below the menu bar, and not resizable.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -310,12 +357,12 @@ void TDBStatEditForm::createEditMenu()
     // The undo stack names the step after the prefix and switches the item
     // off while there is no step to take.
     QUndoStack* history = document_->undoStack();
-    mtEdit = DBMenu->addMenu(u"Правка"_s);
+    mtEdit = DBMenu->addMenu(u"&Правка"_s);
     mtEdit->setObjectName(u"mtEdit"_s);
-    mtUndo = history->createUndoAction(mtEdit, u"Отменить"_s);
+    mtUndo = history->createUndoAction(mtEdit, u"&Отменить"_s);
     mtUndo->setObjectName(u"mtUndo"_s);
     mtUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mtRedo = history->createRedoAction(mtEdit, u"Повторить"_s);
+    mtRedo = history->createRedoAction(mtEdit, u"&Повторить"_s);
     mtRedo->setObjectName(u"mtRedo"_s);
     mtRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -325,6 +372,15 @@ void TDBStatEditForm::createEditMenu()
         mtEdit->addAction(action);
         addAction(action);
     }
+}
+
+void TDBStatEditForm::createServiceMenu()
+{
+    mtService = DBMenu->addMenu(u"&Сервис"_s);
+    mtService->setObjectName(u"mtService"_s);
+    mtStatistics = mtService->addAction(u"&Статистика..."_s);
+    mtStatistics->setObjectName(u"mtStatistics"_s);
+    connect(mtStatistics, &QAction::triggered, this, &TDBStatEditForm::mtStatisticsClick);
 }
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
@@ -387,8 +443,8 @@ void TDBStatEditForm::DisableEditing()
 
 void TDBStatEditForm::setEditingEnabled(bool enabled)
 {
-    mtSave->setEnabled(enabled);
-    mtClose->setEnabled(enabled);
+    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose})
+        command->setEnabled(enabled);
     for (QWidget* control :
          std::initializer_list<QWidget*>{ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                                          TrafficMask, AddBtn, EditBtn, DeleteBtn})
@@ -503,6 +559,7 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
         setCurrentFile(fileName);
     }
+    recent_->add(fileName);
 
     const bool hasRows = NetList->rowCount() > 0;
     if (hasRows)
@@ -541,7 +598,101 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
         return Failure{error->message};
     saved = true;
+    recent_->add(fileName);
     return {};
+}
+
+std::optional<Dialogs::SavedFile>
+TDBStatEditForm::askFileName(const Dialogs::SaveFileOptions& options)
+{
+    std::optional<Dialogs::SavedFile> chosen;
+    {
+        ModalScope modal(modalDepth_);
+        chosen = Dialogs::instance().saveFile(this, options);
+    }
+    // A shutdown while the dialog was open ends the command as cancelled.
+    if (shuttingDown_)
+        return std::nullopt;
+    return chosen;
+}
+
+void TDBStatEditForm::mtSaveAsClick()
+{
+    runCommand([this] { return saveDocumentAs(); });
+}
+
+TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
+{
+    const std::optional<Dialogs::SavedFile> chosen = askFileName(
+        {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
+    if (!chosen)
+        return {};
+    // Under its own name it is a Save, with Save's care for a file changed meanwhile.
+    if (QFileInfo(chosen->path).absoluteFilePath() ==
+        QFileInfo(document_->fileName()).absoluteFilePath()) {
+        bool saved = false;
+        return saveDocument(saved);
+    }
+    // The same safe save; a held or read-only file is refused and the document stays as it was.
+    if (const std::optional<ListError> error = NetList->SaveToFile(chosen->path))
+        return Failure{error->message};
+    setCurrentFile(chosen->path);
+    recent_->add(chosen->path);
+    return {};
+}
+
+void TDBStatEditForm::mtExportClick()
+{
+    runCommand([this] { return exportRows(); });
+}
+
+TDBStatEditForm::Result TDBStatEditForm::exportRows()
+{
+    const QFileInfo current(document_->fileName());
+    const std::optional<Dialogs::SavedFile> chosen =
+        askFileName({ExportTitle, ExportFilters, ExportSuffixes,
+                     current.dir().filePath(current.completeBaseName() + u".csv"_s)});
+    if (!chosen)
+        return {};
+    const std::vector<StatRow> rows = document_->rows();
+    const bool json = chosen->filter == 1;
+    if (!json) {
+        const std::size_t lost = RowsCsvLoses(rows).size();
+        if (lost > 0 && (ask(CsvLosesRows.arg(lost), {Button::Yes, Button::No}) != Button::Yes ||
+                         shuttingDown_))
+            return {};
+    }
+    const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
+    const StatDocument::SaveResult written{false, StatFileStore::write(chosen->path, bytes, {})};
+    if (const std::optional<ListError> error = TSmartListView::saveFailure(written, chosen->path))
+        return Failure{error->message};
+    return {};
+}
+
+void TDBStatEditForm::openNamed(const QString& fileName)
+{
+    OpenDlg.initialPath = fileName;
+    ScopedFlag noDialog(AskForFile, false);
+    mtOpenClick();
+}
+
+void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (FileDrop::localFile(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TDBStatEditForm::dropEvent(QDropEvent* event)
+{
+    const std::optional<QString> file = FileDrop::localFile(event->mimeData());
+    if (!file) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openNamed(*file);
 }
 
 void TDBStatEditForm::mtCloseClick()
@@ -579,6 +730,8 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
     }
     if (help_)
         help_->close();
+    if (statistics_)
+        statistics_->close();
     event->accept();
 }
 
@@ -647,6 +800,21 @@ void TDBStatEditForm::mtAboutClick()
     about_ = about;
     ModalScope modal(modalDepth_);
     about->exec();
+}
+
+void TDBStatEditForm::mtStatisticsClick()
+{
+    // One window, brought forward when it is open already.
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(feed_, this);
+        statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        statistics_->showFileName(document_->fileName());
+        connect(document_, &StatDocument::fileNameChanged, statistics_,
+                &StatisticsWindow::showFileName);
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
 }
 
 void TDBStatEditForm::CalcBtnClick()

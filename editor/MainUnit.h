@@ -16,15 +16,21 @@ class MaskEdit;
 class QAction;
 class QCloseEvent;
 class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSessionManager;
+class RecentFiles;
+class SessionFeed;
 class SessionQuery;
 class StatDocument;
+class StatisticsWindow;
 class TSmartListView;
+class TotalsLine;
 struct StatRow;
 
 // The editor's state as it stands: the document's name and whether it is
@@ -69,6 +75,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // One local file dropped onto the window opens as Open opens it; nothing else is taken.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // The components of the window, named as in its form.
@@ -80,6 +89,9 @@ private:
     QMenu* mtFile = nullptr;
     QAction* mtOpen = nullptr;
     QAction* mtSave = nullptr;
+    QAction* mtSaveAs = nullptr;
+    QAction* mtExport = nullptr;
+    QMenu* mtRecent = nullptr;
     QAction* mtClose = nullptr;
     QAction* mtSplit = nullptr;
     QAction* mtExit = nullptr;
@@ -95,9 +107,12 @@ private:
     QMenu* mtEdit = nullptr;
     QAction* mtUndo = nullptr;
     QAction* mtRedo = nullptr;
+    QMenu* mtService = nullptr;
+    QAction* mtStatistics = nullptr;
     QAction* mtContents = nullptr;
     QAction* mtAbout = nullptr;
     QPushButton* CalcBtn = nullptr;
+    TotalsLine* Totals = nullptr;
 
     void commitDataRequest(QSessionManager& manager);
 
@@ -111,15 +126,19 @@ private:
     void createControls();
     void createMenu();
     void createEditMenu();
+    void createServiceMenu();
     void FormCreate(const QString& firstArgument);
 
     // Event handlers.
     void mtOpenClick();
     void mtSaveClick();
+    void mtSaveAsClick();
+    void mtExportClick();
     void mtCloseClick();
     void mtExitClick();
     void mtContentsClick();
     void mtAboutClick();
+    void mtStatisticsClick();
     void CalcBtnClick();
     void NetListSelectItem();
     void AddBtnClick();
@@ -132,6 +151,12 @@ private:
     // `saved` tells whether the file was written: the user may decline to overwrite a
     // file that another program changed.
     Result saveDocument(bool& saved);
+    Result saveDocumentAs();
+    // The save dialog of Save As and Export; nothing when cancelled.
+    std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
+    Result exportRows();
+    // Open, given the file instead of asking for one: the unsaved-changes question stays.
+    void openNamed(const QString& fileName);
     Result closeDocument();
     Result closeQuery(bool& mayClose);
     Result showCurrentRow();
@@ -181,7 +206,10 @@ private:
     bool Filling = false;
     QPointer<HelpWindow> help_;
     QPointer<QDialog> about_; // the About dialog while it is shown
-    int modalDepth_ = 0;      // dialogs of this window open right now
+    QPointer<StatisticsWindow> statistics_;
+    SessionFeed* feed_;
+    RecentFiles* recent_;
+    int modalDepth_ = 0; // dialogs of this window open right now
     bool shuttingDown_ = false;
     // No to the question at the logon end: the closing that comes with the
     // session's end does not ask about the same changes again. Until the

@@ -27,3 +27,7 @@ bool CheckConnectText(const std::string& text, bool silent, const std::string& c
 
 std::string FreezeConnectMask(const std::string& connectReadBack);
 inline constexpr const char* ConnectMaskBase = "!90.00.2000  00:00:00;1;0";
+// The masks of the other three fields, which never change.
+inline constexpr const char* TimeMaskBase = "!900:00:00;1;0";
+inline constexpr const char* MoneyMaskBase = "!9000.00;1;0";
+inline constexpr const char* TrafficMaskBase = "!900000;1;0";

@@ -18,6 +18,8 @@ pkgconf
 libgtest-dev
 qt6-base-dev
 qt6-qpa-plugins
+qt6-charts-dev
+libqt6opengl6-dev
 qt6-translations-l10n
 libgl-dev
 fonts-dejavu-core

@@ -5,6 +5,7 @@
 #include "controls/UrlOpener.h"
 #include "controls/XPLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string_view>
 #include <vector>
@@ -114,6 +116,56 @@ TEST_F(AboutForm, MailUrlEncodesWhatAMailtoUrlCannotCarry)
                   QStringLiteral("\"Автору Kronlog\""));
         EXPECT_EQ(QUrl::fromPercentEncoding(encoded), form.MailLinkText());
     }
+}
+
+struct Announced
+{
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Announced&) const = default;
+};
+
+void CollectAnnounced(QAccessibleInterface* node, std::vector<Announced>& out)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        const QString name = child->text(QAccessible::Name);
+        if (!name.isEmpty())
+            out.push_back({child->role(), name});
+        CollectAnnounced(child, out);
+    }
+}
+
+// Everything the dialog shows is read out: both captions as text, both links as links.
+TEST_F(AboutForm, ScreenReaderHearsEveryCaptionAndBothLinks)
+{
+    std::vector<Announced> announced;
+    CollectAnnounced(QAccessible::queryAccessibleInterface(&form), announced);
+    const Announced expected[] = {
+        {QAccessible::StaticText, QStringLiteral("Kronlog")},
+        {QAccessible::StaticText, QStringLiteral("Редактор статистики")},
+        {QAccessible::StaticText,
+         QStringLiteral("Автор: ") + QString::fromUtf8(BuildSettings::AuthorName)},
+        {QAccessible::Link, QString::fromUtf8(BuildSettings::AuthorSite)},
+        {QAccessible::Link, QString::fromUtf8(BuildSettings::AuthorEmail)},
+        {QAccessible::Button, QStringLiteral("OK")},
+    };
+    for (const Announced& e : expected)
+        EXPECT_NE(std::find(announced.begin(), announced.end(), e), announced.end())
+            << e.name.toStdString();
+}
+
+// Pressing a link through the screen reader does what a click does.
+TEST_F(AboutForm, PressingTheMailLinkThroughItsActionOpensItAndCloses)
+{
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(form.MailLabel)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened.front(), form.MailLinkUrl());
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(AboutForm, EnterClosesAndEscapeDoesNot)

@@ -1,6 +1,7 @@
 #include "controls/QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -286,4 +287,38 @@ TEST_F(QtDialogsTest, OpenFileReturnsTheChosenExistingFile)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     EXPECT_EQ(title, QStringLiteral("Открыть"));
+}
+
+// The filter chosen in the dialog comes back, and gives a bare name its suffix.
+TEST_F(QtDialogsTest, SaveFileReturnsTheNameAndTheFilterItWasChosenWith)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Dialogs::SaveFileOptions options;
+    options.title = QStringLiteral("Экспорт");
+    options.filters = {QStringLiteral("Файлы CSV (*.csv)"), QStringLiteral("Файлы JSON (*.json)")};
+    options.defaultSuffixes = {QStringLiteral("csv"), QStringLiteral("json")};
+    options.initialPath = dir.filePath(QStringLiteral("net.csv"));
+
+    QStringList offered;
+    whenShown([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->nameFilters();
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(1);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QStringLiteral("month"));
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+    });
+    const std::optional<Dialogs::SavedFile> saved = seam_.saveFile(nullptr, options);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(offered, options.filters);
+    EXPECT_EQ(saved->filter, 1);
+    EXPECT_EQ(QFileInfo(saved->path).fileName(), QStringLiteral("month.json"));
+    EXPECT_EQ(QFileInfo(saved->path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+
+    whenShown([&](QWidget*) { seam_.cancelOpen(); });
+    EXPECT_FALSE(seam_.saveFile(nullptr, options).has_value());
 }

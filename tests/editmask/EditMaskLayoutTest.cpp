@@ -1,9 +1,11 @@
 #include "FieldMasks.h"
 #include "rules/EditMask.h"
+#include "rules/FieldRules.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 // What a field shows and reads back: right after the mask is given, and after
 // a text is laid into it.
@@ -46,6 +48,15 @@ TEST_P(EditMaskParse, ShowsBlankFieldAndReadsItBack)
     EXPECT_EQ(m.display(), c.shown);
     EXPECT_EQ(m.readBack(), c.readBack);
     EXPECT_EQ(m.mask(), c.mask);
+}
+
+// The editor takes its masks from the rules; they are the ones pinned here.
+TEST(FieldMaskTexts, TheRulesGiveTheFieldsTheirMasks)
+{
+    EXPECT_EQ(std::string_view(ConnectMaskBase), Connect);
+    EXPECT_EQ(std::string_view(TimeMaskBase), Online);
+    EXPECT_EQ(std::string_view(MoneyMaskBase), Money);
+    EXPECT_EQ(std::string_view(TrafficMaskBase), Traffic);
 }
 
 INSTANTIATE_TEST_SUITE_P(

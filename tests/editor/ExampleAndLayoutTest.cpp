@@ -72,7 +72,7 @@ TEST_F(Layout, ClientAreaBelowTheMenuAndNoTextClipped)
 {
     start();
     QWidget* client = window_->centralWidget();
-    EXPECT_EQ(client->size(), QSize(529, 313));
+    EXPECT_EQ(client->size(), QSize(529, 332)); // the form's 313 and the totals line
     EXPECT_EQ(client->y(), window_->menuBar()->height());
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
 

@@ -14,6 +14,12 @@ namespace {
 
 using Button = Dialogs::Button;
 
+// A menu text as the user reads it: the "&" before a mnemonic letter is not shown.
+QString Visible(const QAction* action)
+{
+    return QString(action->text()).remove(u'&');
+}
+
 class UndoRedo : public EditorFixture
 {
 protected:
@@ -45,9 +51,9 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
     ASSERT_NE(bar, nullptr);
     QStringList menus;
     for (QAction* entry : bar->actions())
-        menus.append(entry->text());
+        menus.append(Visible(entry));
     EXPECT_EQ(menus, (QStringList{QString::fromUtf8("Файл"), QString::fromUtf8("Правка"),
-                                  QString::fromUtf8("Помощь")}));
+                                  QString::fromUtf8("Сервис"), QString::fromUtf8("Помощь")}));
     auto* edit = window_->findChild<QMenu*>(QStringLiteral("mtEdit"));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->actions(), (QList<QAction*>{action("mtUndo"), action("mtRedo")}));
@@ -58,7 +64,7 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
     // Nothing to undo or redo yet.
     EXPECT_FALSE(action("mtUndo")->isEnabled());
     EXPECT_FALSE(action("mtRedo")->isEnabled());
-    EXPECT_EQ(action("mtUndo")->text(), QString::fromUtf8("Отменить"));
+    EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8("Отменить"));
 
     struct Case
     {
@@ -76,10 +82,10 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
         runCommand(c.command);
         EXPECT_TRUE(action("mtUndo")->isEnabled());
         EXPECT_FALSE(action("mtRedo")->isEnabled());
-        EXPECT_EQ(action("mtUndo")->text(), QString::fromUtf8(c.undoText));
+        EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8(c.undoText));
         trigger("mtUndo");
         EXPECT_TRUE(action("mtRedo")->isEnabled());
-        EXPECT_EQ(action("mtRedo")->text(), QString::fromUtf8(c.redoText));
+        EXPECT_EQ(Visible(action("mtRedo")), QString::fromUtf8(c.redoText));
         trigger("mtRedo");
     }
 }
@@ -171,7 +177,7 @@ TEST_F(UndoRedo, OpenAndCloseClearTheHistoryAndAFailedOpenKeepsIt)
     trigger("mtOpen");
     EXPECT_EQ(list()->rows(), changed);
     EXPECT_TRUE(action("mtUndo")->isEnabled());
-    EXPECT_EQ(action("mtUndo")->text(), QString::fromUtf8("Отменить добавление строки"));
+    EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8("Отменить добавление строки"));
 
     // Open: a history of its own, empty.
     dialogs_.expectMessage(Button::Yes);

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -451,6 +452,107 @@ TEST_F(MaskEditTest, AFieldWithoutAMaskTakesNoInput)
     QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(edit.displayText(), QString());
     EXPECT_EQ(edit.QLineEdit::text(), QString());
+}
+
+// QLineEdit's own setText(), clear(), paste(), cut() and edits are not virtual: called
+// through a QLineEdit* they run past MaskEdit's. Each must leave the field as the
+// same step through MaskEdit does: a twin field, driven through MaskEdit, is the
+// measure.
+TEST_F(MaskEditTest, CallsThroughAQLineEditPointerEndInTheMask)
+{
+    struct Case
+    {
+        const char* name;
+        QString mask, start;
+        int selectFrom, selectLength; // a length of 0: the caret at selectFrom
+        QString clipboard;
+        std::function<void(QLineEdit&)> outside;
+        std::function<void(MaskEdit&)> inside;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"setText", TimeMask, QStringLiteral("123:45:00"), 0, 0, QString(),
+         [](QLineEdit& e) { e.setText(QStringLiteral("5:30")); },
+         [](MaskEdit& e) { e.setText(QStringLiteral("5:30")); }, QStringLiteral("005:30:00")},
+        {"setText over frozen", FrozenMarch2004, QStringLiteral("07.03.2004  21:05:09"), 0, 0,
+         QString(), [](QLineEdit& e) { e.setText(QStringLiteral("15.06.2005  08:00:00")); },
+         [](MaskEdit& e) { e.setText(QStringLiteral("15.06.2005  08:00:00")); },
+         QStringLiteral("15.03.2004  00:00:00")},
+        {"clear", MoneyMask, QStringLiteral("1234.56"), 0, 0, QString(),
+         [](QLineEdit& e) { e.clear(); }, [](MaskEdit& e) { e.clear(); },
+         QStringLiteral("0000.00")},
+        {"paste over a selection", TimeMask, QStringLiteral("123:45:00"), 0, 3, QStringLiteral("7"),
+         [](QLineEdit& e) { e.paste(); }, [](MaskEdit& e) { e.paste(); },
+         QStringLiteral("700:45:00")},
+        {"paste letters", MoneyMask, QStringLiteral("12.50"), 0, 4, QStringLiteral("ab"),
+         [](QLineEdit& e) { e.paste(); }, [](MaskEdit& e) { e.paste(); },
+         QStringLiteral("0000.50")},
+        {"cut", TimeMask, QStringLiteral("123:45:00"), 2, 3, QString(),
+         [](QLineEdit& e) { e.cut(); }, [](MaskEdit& e) { e.cut(); }, QStringLiteral("120:05:00")},
+        {"insert", TrafficMask, QStringLiteral("1534"), 0, 2, QString(),
+         [](QLineEdit& e) { e.insert(QStringLiteral("9")); },
+         [](MaskEdit& e) { QTest::keyClicks(&e, QStringLiteral("9")); }, QStringLiteral("901534")},
+        {"del", ConnectMask, QStringLiteral("07.03.2004  21:05:09"), 1, 0, QString(),
+         [](QLineEdit& e) { e.del(); }, [](MaskEdit& e) { QTest::keyClick(&e, Qt::Key_Delete); },
+         QStringLiteral("00.03.2004  21:05:09")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto select = [&](MaskEdit& e) {
+            e.setEditMask(c.mask);
+            e.setText(c.start);
+            if (c.selectLength > 0)
+                e.setSelection(c.selectFrom, c.selectLength);
+            else
+                e.setCursorPosition(c.selectFrom);
+            QGuiApplication::clipboard()->setText(c.clipboard);
+        };
+        MaskEdit twin;
+        select(twin);
+        c.inside(twin);
+        const QString twinClipboard = QGuiApplication::clipboard()->text();
+
+        select(edit_);
+        changes_ = 0;
+        c.outside(edit_);
+        EXPECT_EQ(shown(), c.shown);
+        EXPECT_EQ(shown(), twin.displayText());
+        EXPECT_EQ(edit_.text(), twin.text()) << "the read-back follows what is shown";
+        EXPECT_EQ(edit_.maxLength(), twin.maxLength());
+        EXPECT_EQ(changes_, 1);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), twinClipboard);
+    }
+}
+
+TEST_F(MaskEditTest, AReadOnlyFieldRefusesEditsThroughAQLineEditPointerButTakesASetText)
+{
+    prepare(ConnectMask, QStringLiteral("07.03.2004  23:35:09"));
+    edit_.setReadOnly(true);
+    QLineEdit& line = edit_;
+    QGuiApplication::clipboard()->setText(QStringLiteral("11"));
+    line.setSelection(0, 5);
+    line.paste();
+    line.setSelection(0, 5);
+    line.cut();
+    line.setCursorPosition(0);
+    line.insert(QStringLiteral("9"));
+    EXPECT_EQ(shown(), QStringLiteral("07.03.2004  23:35:09"));
+    EXPECT_EQ(changes_, 0);
+
+    line.setText(QStringLiteral("08.03.2004"));
+    EXPECT_EQ(shown(), QStringLiteral("08.03.2004  00:00:00"));
+    EXPECT_EQ(changes_, 1);
+}
+
+// Generic code reads and writes a field through its "text" property.
+TEST_F(MaskEditTest, TheTextPropertyIsTheReadBackAndSetsThroughTheMask)
+{
+    prepare(TimeMask, QStringLiteral("05:30:00"));
+    QObject& object = edit_;
+    EXPECT_EQ(object.property("text").toString(), QStringLiteral("  5:3 :  "));
+    ASSERT_TRUE(object.setProperty("text", QStringLiteral("1:2:3")));
+    EXPECT_EQ(shown(), QStringLiteral("001:02:03"));
+    EXPECT_EQ(changes_, 1);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Widget tests need one QApplication for the whole run; CTest sets the
@@ -6,6 +8,10 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // What the program keeps in the user's settings (recent files, the billing day)
+    // goes to a folder of this run, not to the user's own.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,19 @@ std::string describe(const ScriptedDialogs::Call& call)
     return s;
 }
 
+// A dialog asked for: what it is, over which window, under which caption or title.
+ScriptedDialogs::Call Asked(ScriptedDialogs::Kind kind, QWidget* parent, const QString& caption)
+{
+    ScriptedDialogs::Call call;
+    call.kind = kind;
+    call.parent = parent;
+    call.caption = caption;
+    return call;
+}
+
+// A file dialog takes a name of any length.
+constexpr qsizetype AnyLength = std::numeric_limits<qsizetype>::max();
+
 } // namespace
 
 ScriptedDialogs::ScriptedDialogs() = default;
@@ -33,6 +46,12 @@ void ScriptedDialogs::expectMessage(Button answer, WhileOpen whileOpen)
 void ScriptedDialogs::expectOpenFile(std::optional<QString> answer, WhileOpen whileOpen)
 {
     pending_.push_back({Kind::OpenFile, Button::Ok, std::move(answer), std::move(whileOpen)});
+}
+
+void ScriptedDialogs::expectSaveFile(std::optional<QString> answer, int filter, WhileOpen whileOpen)
+{
+    pending_.push_back(
+        {Kind::SaveFile, Button::Ok, std::move(answer), std::move(whileOpen), filter});
 }
 
 void ScriptedDialogs::expectPassword(std::optional<QString> answer, WhileOpen whileOpen)
@@ -107,29 +126,28 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Call& call)
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::takeText(const Call& call, qsizetype maxLength)
+std::optional<ScriptedDialogs::Answer> ScriptedDialogs::takeText(const Call& call,
+                                                                 qsizetype maxLength)
 {
     const std::size_t index = record(call);
-    const std::optional<Answer> answer = take(call);
-    std::optional<QString> text = answer ? answer->text : std::nullopt;
-    if (text && text->size() > maxLength) {
+    std::optional<Answer> answer = take(call);
+    if (answer && answer->text && answer->text->size() > maxLength) {
         // the real prompt cannot take more than maxLength characters
         ADD_FAILURE() << "scripted text longer than " << maxLength << " characters for "
                       << describe(call);
-        text.reset();
+        answer.reset();
     }
-    calls_[index].cancelled = !text;
-    return text;
+    if (answer && !answer->text)
+        answer.reset();
+    calls_[index].cancelled = !answer;
+    return answer;
 }
 
 Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption,
                                          const QString& text, Icon icon,
                                          const QList<Button>& buttons, Button defaultButton)
 {
-    Call call;
-    call.kind = Kind::Message;
-    call.parent = parent;
-    call.caption = caption;
+    Call call = Asked(Kind::Message, parent, caption);
     call.text = text;
     call.icon = icon;
     call.buttons = buttons;
@@ -146,23 +164,33 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
-    Call call;
-    call.kind = Kind::OpenFile;
-    call.parent = parent;
-    call.caption = options.title;
+    Call call = Asked(Kind::OpenFile, parent, options.title);
     call.openFileOptions = options;
-    return takeText(call, std::numeric_limits<qsizetype>::max());
+    const std::optional<Answer> answer = takeText(call, AnyLength);
+    return answer ? answer->text : std::nullopt;
+}
+
+std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
+                                                            const SaveFileOptions& options)
+{
+    Call call = Asked(Kind::SaveFile, parent, options.title);
+    call.saveFileOptions = options;
+    const std::optional<Answer> answer = takeText(call, AnyLength);
+    if (!answer)
+        return std::nullopt;
+    if (answer->filter < 0 || answer->filter >= options.filters.size())
+        ADD_FAILURE() << "scripted filter " << answer->filter << " not among the "
+                      << options.filters.size() << " of " << describe(call);
+    return SavedFile{*answer->text, answer->filter};
 }
 
 std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
 {
-    Call call;
-    call.kind = Kind::Password;
-    call.parent = parent;
-    call.caption = options.caption;
+    Call call = Asked(Kind::Password, parent, options.caption);
     call.text = options.prompt;
     call.passwordOptions = options;
-    return takeText(call, options.maxLength);
+    const std::optional<Answer> answer = takeText(call, options.maxLength);
+    return answer ? answer->text : std::nullopt;
 }
 
 void ScriptedDialogs::cancelOpen()
@@ -177,6 +205,8 @@ QString ScriptedDialogs::kindName(Kind kind)
         return QStringLiteral("message box");
     case Kind::OpenFile:
         return QStringLiteral("open-file dialog");
+    case Kind::SaveFile:
+        return QStringLiteral("save-file dialog");
     case Kind::Password:
         return QStringLiteral("password prompt");
     }

@@ -24,6 +24,7 @@ public:
     {
         Message,
         OpenFile,
+        SaveFile,
         Password
     };
 
@@ -39,6 +40,7 @@ public:
         Button defaultButton = Button::Ok;
         // the other dialogs
         OpenFileOptions openFileOptions;
+        SaveFileOptions saveFileOptions;
         PasswordOptions passwordOptions;
         bool cancelled = false; // ended by cancelOpen() or answered as cancelled
     };
@@ -52,6 +54,8 @@ public:
 
     void expectMessage(Button answer, WhileOpen whileOpen = {});
     void expectOpenFile(std::optional<QString> answer, WhileOpen whileOpen = {});
+    // `filter`: the index of the filter the answer is chosen with.
+    void expectSaveFile(std::optional<QString> answer, int filter = 0, WhileOpen whileOpen = {});
     void expectPassword(std::optional<QString> answer, WhileOpen whileOpen = {});
 
     const std::vector<Call>& calls() const;
@@ -66,6 +70,7 @@ public:
     Button message(QWidget* parent, const QString& caption, const QString& text, Icon icon,
                    const QList<Button>& buttons, Button defaultButton) override;
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
+    std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
     void cancelOpen() override;
 
@@ -78,6 +83,7 @@ private:
         Button button = Button::Ok;
         std::optional<QString> text;
         WhileOpen whileOpen;
+        int filter = 0;
     };
 
     // Records the call; returns where, as a dialog opened meanwhile records its own.
@@ -85,9 +91,9 @@ private:
     // The next answer when it is of this kind, otherwise fails the test; then
     // runs its WhileOpen step. Nothing when the dialog ends as cancelled.
     std::optional<Answer> take(const Call& call);
-    // A file dialog or the password prompt: the scripted text, or nothing when
-    // cancelled; a text longer than the entry takes fails the test.
-    std::optional<QString> takeText(const Call& call, qsizetype maxLength);
+    // A file dialog or the password prompt: the scripted answer with its text, or
+    // nothing when cancelled; a text longer than the entry takes fails the test.
+    std::optional<Answer> takeText(const Call& call, qsizetype maxLength);
 
     std::deque<Answer> pending_;
     std::vector<Call> calls_;

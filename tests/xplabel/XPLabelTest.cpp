@@ -1,5 +1,6 @@
 #include "controls/XPLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
@@ -553,6 +554,40 @@ TEST(XPLabelMouse, EnterLeaveAndClickReportTheLabel)
     EXPECT_EQ(clicked.count(), 2);
     ASSERT_EQ(doubled.count(), 1);
     EXPECT_EQ(doubled.at(0).at(0).value<TXPLabel*>(), scene.label);
+}
+
+// A screen reader reads the caption, without its accelerator marks; a link is a link
+// that can be pressed, a plain caption is text without actions.
+TEST(XPLabelAccessibility, NameIsTheCaptionAndOnlyALinkCanBePressed)
+{
+    Scene scene;
+    scene.label->setCaption(QStringLiteral("Fish && &Chips"));
+    QSignalSpy clicked(scene.label, &TXPLabel::OnClick);
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(scene.label);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Fish & Chips"));
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_FALSE(face->state().focusable);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    EXPECT_TRUE(face->actionInterface()->actionNames().isEmpty());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicked.count(), 0);
+
+    scene.label->setLink(true);
+    EXPECT_EQ(face->role(), QAccessible::Link);
+    EXPECT_TRUE(face->state().linked);
+    EXPECT_EQ(face->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).value<TXPLabel*>(), scene.label);
+
+    // A new caption is the new name; a name given by the program wins over it.
+    scene.label->setCaption(QStringLiteral("Other"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Other"));
+    scene.label->setAccessibleName(QStringLiteral("Given"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Given"));
 }
 
 } // namespace

@@ -1,0 +1,326 @@
+#include "editor/StatisticsWindow.h"
+
+#include "editor/SessionFeed.h"
+#include "editor/UserSettings.h"
+#include "ledger/Amounts.h"
+#include "ledger/Totals.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString BillingDayKey = u"billingStartDay"_s;
+
+QString DateText(const CalendarDay& day)
+{
+    return u"%1.%2.%3"_s.arg(day.day, 2, 10, QChar(u'0'))
+        .arg(day.month, 2, 10, QChar(u'0'))
+        .arg(day.year, 4, 10, QChar(u'0'));
+}
+
+// "Март 2004" for a calendar month, "15.03.2004 – 14.04.2004" for a billing period.
+QString MonthText(const Period& month)
+{
+    static const std::array<QString, 12> names = {
+        u"Январь"_s, u"Февраль"_s, u"Март"_s,     u"Апрель"_s,  u"Май"_s,    u"Июнь"_s,
+        u"Июль"_s,   u"Август"_s,  u"Сентябрь"_s, u"Октябрь"_s, u"Ноябрь"_s, u"Декабрь"_s};
+    if (month.startDay == FirstBillingStartDay && month.month >= 1 && month.month <= 12)
+        return u"%1 %2"_s.arg(names[static_cast<std::size_t>(month.month - 1)]).arg(month.year);
+    return DateText(month.first()) + u" – "_s + DateText(month.last());
+}
+
+// Every day of a month that starts on its start day: the rest of its first calendar month,
+// then the next one up to the day before the start day.
+std::vector<PeriodTotals> DaysOf(const std::vector<Session>& sessions, const Period& month)
+{
+    std::vector<PeriodTotals> days;
+    for (const PeriodTotals& day : DaysOfMonth(sessions, month.year, month.month))
+        if (day.period.day >= month.startDay)
+            days.push_back(day);
+    const CalendarDay last = month.last();
+    if (last.month != month.month || last.year != month.year)
+        for (const PeriodTotals& day : DaysOfMonth(sessions, last.year, last.month))
+            if (day.period.day <= last.day)
+                days.push_back(day);
+    return days;
+}
+
+const QStringList TotalsColumns = {u"Подключений"_s, u"Время в сети"_s, u"Оплата"_s,
+                                   u"Трафик (кБ)"_s};
+
+QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
+{
+    auto* table = new QTableWidget(0, 1 + static_cast<int>(TotalsColumns.size()), parent);
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(QStringList{firstColumn} + TotalsColumns);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QString& name, const Totals& totals, bool bold)
+{
+    const QString cells[] = {name, QString::number(totals.connections),
+                             QString::fromStdString(DurationText(totals.onlineSeconds)),
+                             QString::fromStdString(CentsText(totals.paymentCents)),
+                             QString::number(totals.trafficKb)};
+    for (int column = 0; column < 5; ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+        if (bold) {
+            QFont font = item->font();
+            font.setBold(true);
+            item->setFont(font);
+        }
+        table->setItem(row, column, item);
+    }
+}
+
+QChartView* MakeChart(const QString& name, const QString& title, const QString& valueTitle,
+                      QWidget* parent)
+{
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->hide();
+    auto* series = new QBarSeries(chart);
+    series->setObjectName(name + u"Series"_s);
+    series->append(new QBarSet(valueTitle));
+    chart->addSeries(series);
+    auto* days = new QBarCategoryAxis(chart);
+    days->setTitleText(u"День"_s);
+    // 31 day numbers side by side must not be cut to "…".
+    QFont small = days->labelsFont();
+    small.setPixelSize(8);
+    days->setLabelsFont(small);
+    chart->addAxis(days, Qt::AlignBottom);
+    series->attachAxis(days);
+    auto* values = new QValueAxis(chart);
+    values->setTitleText(valueTitle);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
+
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto* view = new QChartView(chart, parent);
+    view->setObjectName(name + u"Chart"_s);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+void ShowBars(QChartView* view, const QStringList& days, const QList<qreal>& values,
+              const char* labelFormat)
+{
+    QChart* chart = view->chart();
+    auto* series = qobject_cast<QBarSeries*>(chart->series().constFirst());
+    QBarSet* set = series->barSets().constFirst();
+    set->remove(0, set->count());
+    set->append(values);
+    auto* dayAxis = qobject_cast<QBarCategoryAxis*>(chart->axes(Qt::Horizontal).constFirst());
+    dayAxis->setCategories(days);
+    auto* valueAxis = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).constFirst());
+    const qreal top = values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
+    valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+    valueAxis->setLabelFormat(QString::fromLatin1(labelFormat));
+    valueAxis->applyNiceNumbers();
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(SessionFeed* feed, QWidget* parent)
+    : QWidget(parent, Qt::Window), feed_(feed)
+{
+    setObjectName(u"StatisticsWindow"_s);
+    showFileName(QString());
+    resize(1240, 700);
+    createControls();
+    connect(feed_, &SessionFeed::changed, this, &StatisticsWindow::readMonths);
+    readMonths();
+    if (const std::optional<Session> current = feed_->currentSession())
+        chooseMonthOf(current->connect.date);
+}
+
+StatisticsWindow::~StatisticsWindow() = default;
+
+std::vector<Period> StatisticsWindow::months() const
+{
+    return months_;
+}
+
+std::vector<PeriodTotals> StatisticsWindow::days() const
+{
+    return days_;
+}
+
+void StatisticsWindow::createControls()
+{
+    monthBox_ = new QComboBox(this);
+    monthBox_->setObjectName(u"MonthBox"_s);
+    monthBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* monthLabel = new QLabel(u"&Месяц:"_s, this);
+    monthLabel->setBuddy(monthBox_);
+
+    billingDayBox_ = new QSpinBox(this);
+    billingDayBox_->setObjectName(u"BillingDayBox"_s);
+    billingDayBox_->setRange(FirstBillingStartDay, LastBillingStartDay);
+    billingDayBox_->setValue(std::clamp(UserSettings::open().value(BillingDayKey, 1).toInt(),
+                                        FirstBillingStartDay, LastBillingStartDay));
+    auto* billingLabel = new QLabel(u"&Расчётный месяц начинается с числа:"_s, this);
+    billingLabel->setBuddy(billingDayBox_);
+
+    onlineChart_ = MakeChart(u"Online"_s, u"Время в сети по дням"_s, u"Время в сети, ч"_s, this);
+    trafficChart_ = MakeChart(u"Traffic"_s, u"Трафик по дням"_s, u"Трафик, кБ"_s, this);
+    dayTable_ = MakeTable(u"DayTable"_s, u"День"_s, this);
+    monthTable_ = MakeTable(u"MonthTable"_s, u"Месяц"_s, this);
+
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(monthLabel);
+    settingsRow->addWidget(monthBox_);
+    settingsRow->addSpacing(24);
+    settingsRow->addWidget(billingLabel);
+    settingsRow->addWidget(billingDayBox_);
+    settingsRow->addStretch();
+
+    auto* charts = new QVBoxLayout;
+    charts->addWidget(onlineChart_);
+    charts->addWidget(trafficChart_);
+    auto* tables = new QVBoxLayout;
+    tables->addWidget(new QLabel(u"По дням месяца"_s, this));
+    tables->addWidget(dayTable_, 3);
+    tables->addWidget(new QLabel(u"По месяцам файла"_s, this));
+    tables->addWidget(monthTable_, 1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(charts, 3);
+    body->addLayout(tables, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(settingsRow);
+    layout->addLayout(body);
+
+    connect(monthBox_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showMonth);
+    connect(billingDayBox_, &QSpinBox::valueChanged, this, [this](int day) {
+        UserSettings::open().setValue(BillingDayKey, day);
+        readMonths();
+    });
+}
+
+void StatisticsWindow::showFileName(const QString& fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    setWindowTitle(name.isEmpty() ? u"Статистика"_s : u"Статистика — "_s + name);
+}
+
+int StatisticsWindow::billingStartDay() const
+{
+    return billingDayBox_->value();
+}
+
+void StatisticsWindow::setBillingStartDay(int day)
+{
+    billingDayBox_->setValue(day);
+}
+
+void StatisticsWindow::chooseMonthOf(const CalendarDay& day)
+{
+    const Period month = PeriodOf(day, PeriodKind::Month, billingStartDay());
+    const auto found = std::find(months_.begin(), months_.end(), month);
+    if (found != months_.end())
+        monthBox_->setCurrentIndex(static_cast<int>(found - months_.begin()));
+}
+
+// The months under the current start day; the chosen one stays chosen while the file has it.
+void StatisticsWindow::readMonths()
+{
+    const std::vector<Session>& sessions = feed_->sessions().sessions;
+    const int chosen = monthBox_->currentIndex();
+    const std::optional<CalendarDay> kept =
+        chosen >= 0 && chosen < static_cast<int>(months_.size())
+            ? std::optional<CalendarDay>(months_[static_cast<std::size_t>(chosen)].first())
+            : std::nullopt;
+
+    monthTotals_ = TotalsBy(sessions, PeriodKind::Month, billingStartDay());
+    months_.clear();
+    for (const PeriodTotals& month : monthTotals_)
+        months_.push_back(month.period);
+
+    {
+        const QSignalBlocker quiet(monthBox_);
+        monthBox_->clear();
+        for (const Period& month : months_)
+            monthBox_->addItem(MonthText(month));
+        monthBox_->setCurrentIndex(static_cast<int>(months_.size()) - 1);
+        if (kept)
+            chooseMonthOf(*kept);
+    }
+    fillMonthTable();
+    showMonth();
+}
+
+void StatisticsWindow::showMonth()
+{
+    const int chosen = monthBox_->currentIndex();
+    days_.clear();
+    Totals month;
+    if (chosen >= 0 && chosen < static_cast<int>(monthTotals_.size())) {
+        const PeriodTotals& picked = monthTotals_[static_cast<std::size_t>(chosen)];
+        days_ = DaysOf(feed_->sessions().sessions, picked.period);
+        month = picked.totals;
+    }
+    fillDayTable(month);
+    fillCharts();
+}
+
+void StatisticsWindow::fillDayTable(const Totals& month)
+{
+    dayTable_->setRowCount(days_.empty() ? 0 : static_cast<int>(days_.size()) + 1);
+    int row = 0;
+    for (const PeriodTotals& day : days_)
+        SetRow(dayTable_, row++, DateText(day.period.first()), day.totals, false);
+    if (!days_.empty())
+        SetRow(dayTable_, row, u"Итого"_s, month, true);
+}
+
+void StatisticsWindow::fillMonthTable()
+{
+    const std::vector<Session>& sessions = feed_->sessions().sessions;
+    monthTable_->setRowCount(monthTotals_.empty() ? 0 : static_cast<int>(monthTotals_.size()) + 1);
+    int row = 0;
+    for (const PeriodTotals& month : monthTotals_)
+        SetRow(monthTable_, row++, MonthText(month.period), month.totals, false);
+    if (!monthTotals_.empty())
+        SetRow(monthTable_, row, u"Всего"_s, TotalOf(sessions), true);
+}
+
+void StatisticsWindow::fillCharts()
+{
+    QStringList days;
+    QList<qreal> hours;
+    QList<qreal> traffic;
+    for (const PeriodTotals& day : days_) {
+        days << QString::number(day.period.day);
+        hours << static_cast<qreal>(day.totals.onlineSeconds) / 3600.0;
+        traffic << static_cast<qreal>(day.totals.trafficKb);
+    }
+    ShowBars(onlineChart_, days, hours, "%.1f");
+    ShowBars(trafficChart_, days, traffic, "%.0f");
+}

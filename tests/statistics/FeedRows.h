@@ -1,0 +1,10 @@
+#pragma once
+
+#include "statfile/ListFile.h"
+
+#include <vector>
+
+class SessionFeed;
+
+// Feeds `rows`, which stay the caller's and are read where they stand.
+void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows);

@@ -1,0 +1,180 @@
+#include "editor/TotalsLine.h"
+
+#include "editor/SessionFeed.h"
+#include "ledger/Session.h"
+#include "tests/statistics/FeedRows.h"
+#include "tests/support/StatRows.h"
+
+#include <QAccessible>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Shown, and given the moment after its first paint in which it sums new rows.
+void Show(TotalsLine& line)
+{
+    line.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
+}
+
+// Two connections of March, one of April, and a row that does not read.
+std::vector<StatRow> Fixture()
+{
+    return {
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
+        ConnectionRow("08.03.2004  10:00:00", "00:45:30", "08.03.2004  10:45:30", "3.05", "200"),
+        ConnectionRow("01.04.2004  09:00:00", "100:00:00", "05.04.2004  13:00:00", "0.45", "66"),
+        StatRow{"не дата", {"00:10:00"}, -1}};
+}
+
+// The fixture's rows, fed to a line.
+class TotalsLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { FeedFrom(feed, rows); }
+
+    std::vector<StatRow> rows = Fixture();
+    SessionFeed feed;
+    TotalsLine line{&feed};
+};
+
+TEST_F(TotalsLineTest, WholeFileTheCurrentRowsMonthAndUnreadableRows)
+{
+    line.resize(4000, 20);
+    Show(line);
+
+    const QString whole = u"Всего: 3 подкл., 103:15:30, 16.00, 1800 кБ"_s;
+    const QString unreadable = u"; нечитаемых строк: 1"_s;
+    struct Case
+    {
+        int current;
+        QString text;
+    };
+    const Case cases[] = {
+        {-1, whole + unreadable},
+        {0, whole + u"; за месяц 03.2004: 2, 3:15:30, 15.55, 1734 кБ"_s + unreadable},
+        {2, whole + u"; за месяц 04.2004: 1, 100:00:00, 0.45, 66 кБ"_s + unreadable},
+        {3, whole + unreadable}, // the row that does not read has no month
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        feed.setCurrentRow(c.current);
+        EXPECT_EQ(line.fullText(), c.text);
+        EXPECT_EQ(line.text(), c.text);
+    }
+
+    // An edit of the rows shows at once: the April row paid more, the bad row gone.
+    feed.setCurrentRow(2);
+    rows[2].subItems[2] = "10.45";
+    feed.rowChanged(2);
+    rows.pop_back();
+    feed.rowRemoved(3);
+    EXPECT_EQ(line.text(), u"Всего: 3 подкл., 103:15:30, 26.00, 1800 кБ; "
+                           u"за месяц 04.2004: 1, 100:00:00, 10.45, 66 кБ"_s);
+}
+
+TEST_F(TotalsLineTest, ANarrowLineIsCutButReadAloudWhole)
+{
+    feed.setCurrentRow(0);
+    line.resize(120, 20);
+    Show(line);
+    EXPECT_LT(line.text().size(), line.fullText().size());
+    EXPECT_TRUE(line.text().endsWith(u'…'));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+              line.fullText());
+    // The hint spells out what the numbers are.
+    EXPECT_EQ(line.toolTip(),
+              u"Весь файл: подключений 3, в сети 103:15:30, оплата 16.00, трафик 1800 кБ\n"
+              u"За месяц 03.2004: подключений 2, в сети 3:15:30, оплата 15.55, трафик 1734 кБ\n"
+              u"Нечитаемых строк: 1"_s);
+
+    line.resize(4000, 20);
+    EXPECT_EQ(line.text(), line.fullText());
+}
+
+// A file just opened is summed after the line has been painted, not before: a large file
+// must not hold the window back. Until then the line shows nothing of the file before.
+TEST_F(TotalsLineTest, NewRowsAreSummedRightAfterTheFirstPaint)
+{
+    line.resize(4000, 20);
+    EXPECT_FALSE(feed.isRead());
+    EXPECT_TRUE(line.text().isEmpty());
+    Show(line);
+    EXPECT_TRUE(feed.isRead());
+    EXPECT_TRUE(line.fullText().startsWith(u"Всего: 3 подкл."_s));
+
+    rows.pop_back();
+    feed.rowsReset();
+    EXPECT_TRUE(line.text().isEmpty()) << "the old file's totals went with it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
+    EXPECT_FALSE(line.fullText().contains(u"нечитаемых"_s));
+}
+
+// Every edit reads only its own row; the sessions must come out as a fresh reading of the
+// rows would give them, whatever the order of edits.
+TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
+{
+    const StatRow bad{"не дата", {"00:10:00"}, -1};
+    const StatRow april =
+        ConnectionRow("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
+    std::vector<StatRow> rows = Fixture();
+    SessionFeed feed;
+    FeedFrom(feed, rows);
+    int changes = 0;
+    QObject::connect(&feed, &SessionFeed::changed, [&] { ++changes; });
+    ASSERT_EQ(feed.sessions().sessions.size(), 3u);
+
+    enum class Edit
+    {
+        Insert,
+        Remove,
+        Change
+    };
+    struct Step
+    {
+        Edit edit;
+        int index;
+        StatRow row;
+    };
+    const Step steps[] = {
+        {Edit::Insert, 0, april}, {Edit::Insert, 2, bad},   {Edit::Change, 1, bad},
+        {Edit::Remove, 0, {}},    {Edit::Change, 0, april}, {Edit::Insert, 5, april},
+        {Edit::Remove, 3, {}},    {Edit::Remove, 0, {}},    {Edit::Change, 2, bad},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(static_cast<int>(&step - steps));
+        const auto at = rows.begin() + step.index;
+        switch (step.edit) {
+        case Edit::Insert:
+            rows.insert(at, step.row);
+            feed.rowInserted(step.index);
+            break;
+        case Edit::Remove:
+            rows.erase(at);
+            feed.rowRemoved(step.index);
+            break;
+        case Edit::Change:
+            *at = step.row;
+            feed.rowChanged(step.index);
+            break;
+        }
+        const SessionList fresh = ReadSessions(rows);
+        const SessionList& fed = feed.sessions();
+        ASSERT_EQ(fed.sessions.size(), fresh.sessions.size());
+        for (std::size_t i = 0; i < fresh.sessions.size(); ++i) {
+            EXPECT_EQ(fed.sessions[i].row, fresh.sessions[i].row);
+            EXPECT_EQ(fed.sessions[i].connect, fresh.sessions[i].connect);
+            EXPECT_EQ(fed.sessions[i].paymentCents, fresh.sessions[i].paymentCents);
+        }
+        ASSERT_EQ(fed.unreadable.size(), fresh.unreadable.size());
+        for (std::size_t i = 0; i < fresh.unreadable.size(); ++i)
+            EXPECT_EQ(fed.unreadable[i].row, fresh.unreadable[i].row);
+    }
+    EXPECT_EQ(changes, static_cast<int>(std::size(steps)));
+}
+
+} // namespace

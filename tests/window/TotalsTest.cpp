@@ -1,0 +1,125 @@
+#include "ledger/Totals.h"
+
+#include "controls/SmartListView.h"
+#include "editor/StatisticsWindow.h"
+#include "editor/TotalsLine.h"
+#include "tests/window/WindowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Button = Dialogs::Button;
+using Totals = WindowFixture;
+
+// Each step as the user takes it, and the line it leaves; sums worked out by hand.
+TEST_F(Totals, FollowOpenAddReplaceDeleteAndUndoAtOnce)
+{
+    startWith(twoMonths());
+    const QString march = u"Всего: 3 подкл., 4:15:30, 74.43, 2454 кБ; "
+                          u"за месяц 03.2004: 2, 3:30:00, 58.50, 2334 кБ"_s;
+    EXPECT_EQ(totalsText(), march);
+
+    struct Step
+    {
+        const char* what;
+        std::function<void()> act;
+        QString line;
+    };
+    const Step steps[] = {
+        // The fields hold row 1: Add appends a copy of it.
+        {"add", [this] { click("AddBtn"); },
+         u"Всего: 4 подкл., 6:45:30, 111.93, 3988 кБ; "
+         u"за месяц 03.2004: 3, 6:00:00, 96.00, 3868 кБ"_s},
+        {"replace",
+         [this] {
+             list()->setCurrentRow(1);
+             typeFrom(field("TimeMask"), 0, u"0030000"_s);
+             click("EditBtn");
+         },
+         u"Всего: 4 подкл., 8:45:30, 111.93, 3988 кБ; "
+         u"за месяц 03.2004: 3, 8:00:00, 96.00, 3868 кБ"_s},
+        {"select April", [this] { list()->setCurrentRow(2); },
+         u"Всего: 4 подкл., 8:45:30, 111.93, 3988 кБ; "
+         u"за месяц 04.2004: 1, 0:45:30, 15.93, 120 кБ"_s},
+        {"delete April",
+         [this] {
+             dialogs_.expectMessage(Button::Yes);
+             click("DeleteBtn");
+         },
+         u"Всего: 3 подкл., 8:00:00, 96.00, 3868 кБ; "
+         u"за месяц 03.2004: 3, 8:00:00, 96.00, 3868 кБ"_s},
+        {"undo the delete", [this] { trigger("mtUndo"); },
+         u"Всего: 4 подкл., 8:45:30, 111.93, 3988 кБ; "
+         u"за месяц 04.2004: 1, 0:45:30, 15.93, 120 кБ"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        // At once: no events are let through before the look.
+        EXPECT_EQ(totals()->fullText(), step.line);
+    }
+}
+
+TEST_F(Totals, TheExampleMonth)
+{
+    const QString path = qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + u"/examples/month.data"_s;
+    ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
+    start(path);
+    EXPECT_EQ(totalsText(), u"Всего: 67 подкл., 87:19:48, 1587.55, 617634 кБ; "
+                            u"за месяц 03.2004: 67, 87:19:48, 1587.55, 617634 кБ"_s);
+}
+
+// The totals sit on one line of their own under the form: nothing of the form moved.
+TEST_F(Totals, TheLineLiesBelowTheFormWhoseControlsStayWhereTheyWere)
+{
+    startWith(twoMonths());
+    EXPECT_EQ(list()->geometry(), QRect(7, 32, 514, 217));
+    EXPECT_EQ(button("DeleteBtn")->geometry(), QRect(456, 284, 65, 21));
+    const QRect line = totals()->geometry();
+    EXPECT_GE(line.top(), button("DeleteBtn")->geometry().bottom());
+    EXPECT_LE(line.bottom(), window_->centralWidget()->height());
+    EXPECT_EQ(totals()->font(), window_->font());
+    EXPECT_GE(line.height(), totals()->fontMetrics().height());
+    EXPECT_EQ(totals()->text(), totalsText()) << "the line is not cut at this width";
+}
+
+TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
+{
+    startWith(twoMonths());
+    QStringList menus;
+    for (QAction* entry : window_->menuBar()->actions())
+        menus << QString(entry->text()).remove(u'&');
+    EXPECT_EQ(menus, (QStringList{u"Файл"_s, u"Правка"_s, u"Сервис"_s, u"Помощь"_s}));
+
+    trigger("mtStatistics");
+    auto* statistics = window_->findChild<StatisticsWindow*>();
+    ASSERT_NE(statistics, nullptr);
+    EXPECT_TRUE(statistics->isVisible());
+    EXPECT_EQ(statistics->windowTitle(), u"Статистика — net.data"_s);
+    auto* months = statistics->findChild<QComboBox*>(u"MonthBox"_s);
+    ASSERT_EQ(months->count(), 2);
+    EXPECT_EQ(months->currentIndex(), 0) << "the current row's month";
+    EXPECT_EQ(statistics->days().at(6).totals.connections, 1);
+
+    click("AddBtn"); // another connection on the 7th, not saved
+    EXPECT_EQ(statistics->days().at(6).totals.connections, 2);
+    EXPECT_TRUE(window_->state().Modified);
+
+    // It names the file it shows, also after Save As.
+    dialogs_.expectSaveFile(dir_.filePath(u"copy.data"_s));
+    trigger("mtSaveAs");
+    EXPECT_EQ(statistics->windowTitle(), u"Статистика — copy.data"_s);
+
+    // One window: the command brings it forward.
+    trigger("mtStatistics");
+    EXPECT_EQ(window_->findChildren<StatisticsWindow*>().size(), 1);
+}
+
+} // namespace
