@@ -86,6 +86,17 @@ std::optional<std::vector<StatRow>> ReadRows(const QString& path)
     return std::move(read.rows);
 }
 
+// The index over a statistics file's bytes, which must outlive it, or a complaint about the file.
+std::optional<ListIndex> IndexOf(const QString& path, const std::string& bytes)
+{
+    ListIndexResult read = ReadListIndex(bytes);
+    if (read.error != ListFileError::None) {
+        Complain(u"'%1': "_s.arg(path).toStdString() + ListFileProblem(CheckListFile(bytes)));
+        return std::nullopt;
+    }
+    return std::move(read.index);
+}
+
 // To stdout, or as a new file at `output`.
 int Deliver(const Invocation& invocation, const std::string& bytes)
 {
@@ -103,11 +114,15 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
 
 int Summary(const Invocation& invocation)
 {
-    const auto rows = ReadRows(invocation.file);
-    if (!rows) {
+    const std::optional<std::string> bytes = ReadBytes(invocation.file);
+    if (!bytes) {
         return ExitFailed;
     }
-    const SummaryReport report = MakeSummary(*rows, invocation.by, invocation.monthStart);
+    const std::optional<ListIndex> index = IndexOf(invocation.file, *bytes);
+    if (!index) {
+        return ExitFailed;
+    }
+    const SummaryReport report = MakeSummary(*index, invocation.by, invocation.monthStart);
     switch (invocation.format) {
     case OutputFormat::Text:
         Write(stdout, SummaryText(report));
@@ -203,12 +218,12 @@ int Check(const Invocation& invocation)
     if (!bytes) {
         return ExitFailed;
     }
-    const ReadResult read = ReadListFile(*bytes);
+    const ListIndexResult read = ReadListIndex(*bytes);
     if (read.error != ListFileError::None) {
         Write(stdout, "файл: " + ListFileProblem(CheckListFile(*bytes)) + "\n");
         return ExitFailed;
     }
-    const std::vector<RowFinding> findings = CheckRows(read.rows);
+    const std::vector<RowFinding> findings = CheckRows(read.index);
     for (const RowFinding& finding : findings) {
         Write(stdout, RowLine(finding.row, finding.text));
     }

@@ -51,7 +51,7 @@ FieldRead<T> Refused(std::string reason)
     return {std::nullopt, std::move(reason)};
 }
 
-bool HasMomentShape(const std::string& text)
+bool HasMomentShape(std::string_view text)
 {
     if (text.size() != MomentPattern.size()) {
         return false;
@@ -86,7 +86,7 @@ Moment MomentOf(std::string_view text)
 }
 
 // Empty and shape faults name the field; the caller's check gives the rest.
-std::optional<std::string> MomentShapeFault(const std::string& text, const char* caption)
+std::optional<std::string> MomentShapeFault(std::string_view text, const char* caption)
 {
     if (text.empty()) {
         return Fill(EmptyFieldMessage, {caption});
@@ -109,7 +109,9 @@ FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
     return {moment, {}};
 }
 
-// The rules report through a sink; a reading keeps the message as its reason.
+// The rules report through a sink; a reading keeps the message as its reason. Only a text
+// that has failed the silent check is checked again for its message, so that reading the
+// rows that pass builds neither sinks nor strings.
 struct MessageKeeper
 {
     std::string message;
@@ -119,21 +121,28 @@ struct MessageKeeper
     }
 };
 
+// The time of day of a text of the moment's shape, as the connect check takes it.
+std::string_view TimeOfDay(std::string_view moment)
+{
+    return moment.substr(12, 8);
+}
+
 } // namespace
 
-FieldRead<Moment> ReadConnectField(const std::string& text)
+FieldRead<Moment> ReadConnectView(std::string_view text)
 {
     if (auto fault = MomentShapeFault(text, ConnectCaption)) {
         return Refused<Moment>(std::move(*fault));
     }
-    MessageKeeper keeper;
-    if (!CheckConnectText(text, false, ConnectCheckCaption, keeper.sink())) {
+    if (!PassesConnectCheck(text)) {
+        MessageKeeper keeper;
+        CheckConnectText(std::string(text), false, ConnectCheckCaption, keeper.sink());
         return Refused<Moment>(keeper.message);
     }
     return InCalendar(MomentOf(text), ConnectCaption);
 }
 
-FieldRead<Moment> ReadDisconnectField(const std::string& text)
+FieldRead<Moment> ReadDisconnectView(std::string_view text)
 {
     if (auto fault = MomentShapeFault(text, DisconnectCaption)) {
         return Refused<Moment>(std::move(*fault));
@@ -144,48 +153,49 @@ FieldRead<Moment> ReadDisconnectField(const std::string& text)
     if (moment.date.day < 1 || moment.date.day > days) {
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
-    MessageKeeper keeper;
-    if (!CheckTimeText(CopyRange(text, 13, 20), true, false, DisconnectCheckCaption,
-                       keeper.sink())) {
+    if (!PassesTimeCheck(TimeOfDay(text), true)) {
+        MessageKeeper keeper;
+        CheckTimeText(std::string(TimeOfDay(text)), true, false, DisconnectCheckCaption,
+                      keeper.sink());
         return Refused<Moment>(keeper.message);
     }
     return InCalendar(moment, DisconnectCaption);
 }
 
-FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
     // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
-    const std::string_view view = text;
-    const std::size_t colon = view.find(':');
-    const bool shaped = colon != std::string::npos && colon > 0 && view.size() == colon + 6 &&
-                        view[colon + 3] == ':' && AllDigits(view.substr(0, colon)) &&
-                        AllDigits(view.substr(colon + 1, 2)) &&
-                        AllDigits(view.substr(colon + 4, 2));
-    const std::optional<int> hours = shaped ? ReadDigits(view.substr(0, colon)) : std::nullopt;
+    const std::size_t colon = text.find(':');
+    const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
+                        text[colon + 3] == ':' && AllDigits(text.substr(0, colon)) &&
+                        AllDigits(text.substr(colon + 1, 2)) &&
+                        AllDigits(text.substr(colon + 4, 2));
+    const std::optional<int> hours = shaped ? ReadDigits(text.substr(0, colon)) : std::nullopt;
     if (!hours) {
         return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
     }
-    MessageKeeper keeper;
-    if (!CheckTimeText(text, false, false, TimeOnlineCheckCaption, keeper.sink())) {
+    if (!PassesTimeCheck(text, false)) {
+        MessageKeeper keeper;
+        CheckTimeText(std::string(text), false, false, TimeOnlineCheckCaption, keeper.sink());
         return Refused<std::int64_t>(keeper.message);
     }
-    return {std::int64_t{*hours} * 3600 + DigitValue(view.substr(colon + 1, 2)) * 60 +
-                DigitValue(view.substr(colon + 4, 2)),
+    return {std::int64_t{*hours} * 3600 + DigitValue(text.substr(colon + 1, 2)) * 60 +
+                DigitValue(text.substr(colon + 4, 2)),
             {}};
 }
 
-FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
     }
     const std::size_t point = text.find('.');
-    const std::string_view whole = std::string_view(text).substr(0, point);
+    const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
-        point == std::string::npos ? std::string_view() : std::string_view(text).substr(point + 1);
+        point == std::string::npos ? std::string_view() : text.substr(point + 1);
     if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > PaymentDigits ||
         decimals.size() > PaymentDecimals || whole.size() + decimals.size() == 0) {
         return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
@@ -196,7 +206,7 @@ FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
     return {units * 100 + cents, {}};
 }
 
-FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+FieldRead<std::int64_t> ReadTrafficView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
@@ -205,4 +215,29 @@ FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
         return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
     }
     return {DigitValue(text), {}};
+}
+
+FieldRead<Moment> ReadConnectField(const std::string& text)
+{
+    return ReadConnectView(text);
+}
+
+FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+{
+    return ReadOnlineView(text);
+}
+
+FieldRead<Moment> ReadDisconnectField(const std::string& text)
+{
+    return ReadDisconnectView(text);
+}
+
+FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+{
+    return ReadPaymentView(text);
+}
+
+FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+{
+    return ReadTrafficView(text);
 }

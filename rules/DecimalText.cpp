@@ -2,13 +2,13 @@
 
 #include <climits>
 
-std::optional<int> ReadDecimal(const std::string& text, int first, int last)
+std::optional<int> ReadDecimal(std::string_view text, int first, int last)
 {
-    if (first < 1 || last < first || static_cast<std::string::size_type>(last) > text.size()) {
+    if (first < 1 || last < first || static_cast<std::size_t>(last) > text.size()) {
         return std::nullopt;
     }
-    return ReadDigits(std::string_view(text).substr(static_cast<std::size_t>(first - 1),
-                                                    static_cast<std::size_t>(last - first) + 1));
+    return ReadDigits(text.substr(static_cast<std::size_t>(first - 1),
+                                  static_cast<std::size_t>(last - first) + 1));
 }
 
 std::optional<int> ReadDigits(std::string_view digits)

@@ -2,7 +2,6 @@
 
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
-#include "rules/Messages.h"
 #include "rules/TimeParts.h"
 
 #include <cstdint>
@@ -56,7 +55,7 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber)
 Derived DeriveDisconnectText(const std::string& connectReadBack, const std::string& onlineReadBack)
 {
     const std::string connect = ZeroDateTimeBlanks(connectReadBack);
-    if (!CheckConnectText(connect, true, ConnectCaption, nullptr)) {
+    if (!PassesConnectCheck(connect)) {
         return {};
     }
     const auto day = ReadDecimal(connect, 1, 2);
@@ -79,7 +78,7 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
                                         std::int64_t{*hour} * 3600 + *minute * 60 + *second;
 
     const std::string online = ZeroBlanks(onlineReadBack);
-    if (!CheckTimeText(online, false, true, TimeOnlineCaption, nullptr)) {
+    if (!PassesTimeCheck(online, false)) {
         return {};
     }
     // The check has read these very parts, so they hold numbers.
