@@ -248,6 +248,11 @@ TEST(CheckTimeText, OnlineTimeHasNoHourLimit)
         {"-05:30:00", false, ""},
         {" 05:30:00", false, ""},
         {"99999999999:00:00", false, ""},
+        // Hours are read into an int: its largest value passes, one more does not.
+        {"2147483647:00:00", true, ""},
+        {"00002147483647:00:00", true, ""},
+        {"2147483648:00:00", false, ""},
+        {"4294967296:00:00", false, ""},
         {":30:00", false, ""},
         {"1:23", false, ""},
         {"5", false, ""},
