@@ -50,31 +50,27 @@ std::optional<FileBytes> ReadBytes(const QString& path)
     return std::move(std::get<FileBytes>(read));
 }
 
-// The rows of a statistics file, or a complaint about it.
-std::optional<std::vector<StatRow>> ReadRows(const QString& path)
+// A statistics file's bytes and the index over them; the bytes stay in place when it moves.
+struct IndexedFile
 {
-    const std::optional<FileBytes> bytes = ReadBytes(path);
+    FileBytes bytes;
+    ListIndex index;
+};
+
+// The file indexed, or a complaint about it.
+std::optional<IndexedFile> ReadIndexed(const QString& path)
+{
+    std::optional<FileBytes> bytes = ReadBytes(path);
     if (!bytes) {
         return std::nullopt;
     }
-    ReadResult read = ReadListFile(bytes->view());
+    ListIndexResult read = ReadListIndex(bytes->view());
     if (read.error != ListFileError::None) {
         Complain(u"'%1': "_s.arg(path).toStdString() +
                  ListFileProblem(CheckListFile(bytes->view())));
         return std::nullopt;
     }
-    return std::move(read.rows);
-}
-
-// The index over a statistics file's bytes, which must outlive it, or a complaint about the file.
-std::optional<ListIndex> IndexOf(const QString& path, std::string_view bytes)
-{
-    ListIndexResult read = ReadListIndex(bytes);
-    if (read.error != ListFileError::None) {
-        Complain(u"'%1': "_s.arg(path).toStdString() + ListFileProblem(CheckListFile(bytes)));
-        return std::nullopt;
-    }
-    return std::move(read.index);
+    return IndexedFile{std::move(*bytes), std::move(read.index)};
 }
 
 // To stdout, or as a new file at `output`.
@@ -94,15 +90,11 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
 
 int Summary(const Invocation& invocation)
 {
-    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
-    if (!bytes) {
+    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    if (!file) {
         return ExitFailed;
     }
-    const std::optional<ListIndex> index = IndexOf(invocation.file, bytes->view());
-    if (!index) {
-        return ExitFailed;
-    }
-    const SummaryReport report = MakeSummary(*index, invocation.by, invocation.monthStart);
+    const SummaryReport report = MakeSummary(file->index, invocation.by, invocation.monthStart);
     switch (invocation.format) {
     case OutputFormat::Text:
         Write(stdout, SummaryText(report));
@@ -126,20 +118,21 @@ int Summary(const Invocation& invocation)
 
 int Export(const Invocation& invocation)
 {
-    const auto rows = ReadRows(invocation.file);
-    if (!rows) {
+    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    if (!file) {
         return ExitFailed;
     }
+    const ListIndex& index = file->index;
     if (invocation.format == OutputFormat::Json) {
-        return Deliver(invocation, ExportJson(*rows));
+        return Deliver(invocation, ExportJson(index));
     }
-    const int delivered = Deliver(invocation, ExportCsv(*rows));
-    const std::vector<std::size_t> lost = RowsCsvLoses(*rows);
+    const int delivered = Deliver(invocation, ExportCsv(index));
+    const std::vector<std::size_t> lost = RowsCsvLoses(index);
     for (const std::size_t row : lost) {
-        const StatRow& r = (*rows)[row - 1];
-        Write(stderr, RowLine(row, "подэлементов " + std::to_string(r.subItems.size()) +
-                                       ", индекс картинки " + std::to_string(r.imageIndex) +
-                                       ": CSV держит четыре подэлемента и индекс -1"));
+        Write(stderr,
+              RowLine(row, "подэлементов " + std::to_string(index.subItemCount(row - 1)) +
+                               ", индекс картинки " + std::to_string(index.imageIndex(row - 1)) +
+                               ": CSV держит четыре подэлемента и индекс -1"));
     }
     if (!lost.empty() && delivered == ExitDone) {
         Complain(RowsAre(lost.size(), "") + " not whole in CSV; --format json keeps them");
