@@ -12,6 +12,7 @@ namespace {
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::size_t DateTimeLength = 20;
 
 struct CalendarDate
 {
@@ -46,6 +47,13 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber)
         static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
     return {year, month, day};
+}
+
+// As TwoDigits, below 100.
+void AppendTwoDigits(std::string& out, unsigned n)
+{
+    out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
 }
 
 } // namespace
@@ -96,8 +104,19 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     if (date.year > LastYear) {
         return {};
     }
-    const std::string text = TwoDigits(static_cast<unsigned>(date.day)) + "." +
-                             TwoDigits(static_cast<unsigned>(date.month)) + "." +
-                             std::to_string(date.year) + "  " + TimeText(timeOfDay);
-    return {text, false};
+    // Laid out in place: checking a file derives the moment of every row.
+    std::string text;
+    text.reserve(DateTimeLength);
+    AppendTwoDigits(text, static_cast<unsigned>(date.day));
+    text += '.';
+    AppendTwoDigits(text, static_cast<unsigned>(date.month));
+    text += '.';
+    text += std::to_string(date.year);
+    text += "  ";
+    AppendTwoDigits(text, timeOfDay / 3600);
+    text += ':';
+    AppendTwoDigits(text, timeOfDay / 60 % 60);
+    text += ':';
+    AppendTwoDigits(text, timeOfDay % 60);
+    return {std::move(text), false};
 }
