@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
+#include "cli/FileBytes.h"
 #include "cli/JsonImport.h"
 #include "cli/SafeSave.h"
 #include "cli/SummaryReport.h"
@@ -9,8 +10,6 @@
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -41,49 +40,37 @@ std::string RowLine(std::size_t row, const std::string& text)
     return "строка " + std::to_string(row) + ": " + text + "\n";
 }
 
-std::optional<std::string> ReadBytes(const QString& path)
+std::optional<FileBytes> ReadBytes(const QString& path)
 {
-    const auto failed = [&](const QString& why) {
-        Complain(u"'%1': %2"_s.arg(path, why).toStdString());
+    FileBytesRead read = FileBytes::Read(path);
+    if (const std::string* why = std::get_if<std::string>(&read)) {
+        Complain(u"'%1': "_s.arg(path).toStdString() + *why);
         return std::nullopt;
-    };
-    if (QFileInfo(path).isDir()) {
-        return failed(u"is a folder"_s);
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return failed(file.errorString());
-    }
-    // Straight into the string for a plain file: a statistics file may be megabytes.
-    std::string bytes;
-    if (file.isSequential()) {
-        bytes = file.readAll().toStdString();
-    } else {
-        bytes.resize(static_cast<std::size_t>(file.size()));
-        if (file.read(bytes.data(), file.size()) != file.size()) {
-            return failed(file.error() != QFileDevice::NoError ? file.errorString()
-                                                               : u"cannot be read whole"_s);
-        }
-    }
-    if (file.error() != QFileDevice::NoError) {
-        return failed(file.errorString());
-    }
-    return std::optional<std::string>(std::move(bytes));
+    return std::move(std::get<FileBytes>(read));
 }
 
-// The rows of a statistics file, or a complaint about it.
-std::optional<std::vector<StatRow>> ReadRows(const QString& path)
+// A statistics file's bytes and the index over them; the bytes stay in place when it moves.
+struct IndexedFile
 {
-    const std::optional<std::string> bytes = ReadBytes(path);
+    FileBytes bytes;
+    ListIndex index;
+};
+
+// The file indexed, or a complaint about it.
+std::optional<IndexedFile> ReadIndexed(const QString& path)
+{
+    std::optional<FileBytes> bytes = ReadBytes(path);
     if (!bytes) {
         return std::nullopt;
     }
-    ReadResult read = ReadListFile(*bytes);
+    ListIndexResult read = ReadListIndex(bytes->view());
     if (read.error != ListFileError::None) {
-        Complain(u"'%1': "_s.arg(path).toStdString() + ListFileProblem(CheckListFile(*bytes)));
+        Complain(u"'%1': "_s.arg(path).toStdString() +
+                 ListFileProblem(CheckListFile(bytes->view())));
         return std::nullopt;
     }
-    return std::move(read.rows);
+    return IndexedFile{std::move(*bytes), std::move(read.index)};
 }
 
 // To stdout, or as a new file at `output`.
@@ -103,11 +90,11 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
 
 int Summary(const Invocation& invocation)
 {
-    const auto rows = ReadRows(invocation.file);
-    if (!rows) {
+    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    if (!file) {
         return ExitFailed;
     }
-    const SummaryReport report = MakeSummary(*rows, invocation.by, invocation.monthStart);
+    const SummaryReport report = MakeSummary(file->index, invocation.by, invocation.monthStart);
     switch (invocation.format) {
     case OutputFormat::Text:
         Write(stdout, SummaryText(report));
@@ -131,20 +118,21 @@ int Summary(const Invocation& invocation)
 
 int Export(const Invocation& invocation)
 {
-    const auto rows = ReadRows(invocation.file);
-    if (!rows) {
+    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    if (!file) {
         return ExitFailed;
     }
+    const ListIndex& index = file->index;
     if (invocation.format == OutputFormat::Json) {
-        return Deliver(invocation, ExportJson(*rows));
+        return Deliver(invocation, ExportJson(index));
     }
-    const int delivered = Deliver(invocation, ExportCsv(*rows));
-    const std::vector<std::size_t> lost = RowsCsvLoses(*rows);
+    const int delivered = Deliver(invocation, ExportCsv(index));
+    const std::vector<std::size_t> lost = RowsCsvLoses(index);
     for (const std::size_t row : lost) {
-        const StatRow& r = (*rows)[row - 1];
-        Write(stderr, RowLine(row, "подэлементов " + std::to_string(r.subItems.size()) +
-                                       ", индекс картинки " + std::to_string(r.imageIndex) +
-                                       ": CSV держит четыре подэлемента и индекс -1"));
+        Write(stderr,
+              RowLine(row, "подэлементов " + std::to_string(index.subItemCount(row - 1)) +
+                               ", индекс картинки " + std::to_string(index.imageIndex(row - 1)) +
+                               ": CSV держит четыре подэлемента и индекс -1"));
     }
     if (!lost.empty() && delivered == ExitDone) {
         Complain(RowsAre(lost.size(), "") + " not whole in CSV; --format json keeps them");
@@ -155,12 +143,12 @@ int Export(const Invocation& invocation)
 
 int Import(const Invocation& invocation)
 {
-    const std::optional<std::string> bytes = ReadBytes(invocation.file);
+    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
     if (!bytes) {
         return ExitFailed;
     }
     // JSON is an array; anything else is taken for CSV, whose header decides.
-    std::string_view text = *bytes;
+    std::string_view text = bytes->view();
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
@@ -175,7 +163,7 @@ int Import(const Invocation& invocation)
             refusals.push_back(refusal + "\n");
         }
     } else {
-        RowImport import = ImportCsv(*bytes);
+        RowImport import = ImportCsv(bytes->view());
         rows = std::move(import.rows);
         for (const ImportRefusal& refusal : import.refusals) {
             refusals.push_back(refusal.line == 0 ? refusal.reason + "\n"
@@ -199,16 +187,16 @@ int Import(const Invocation& invocation)
 
 int Check(const Invocation& invocation)
 {
-    const std::optional<std::string> bytes = ReadBytes(invocation.file);
+    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
     if (!bytes) {
         return ExitFailed;
     }
-    const ReadResult read = ReadListFile(*bytes);
+    const ListIndexResult read = ReadListIndex(bytes->view());
     if (read.error != ListFileError::None) {
-        Write(stdout, "файл: " + ListFileProblem(CheckListFile(*bytes)) + "\n");
+        Write(stdout, "файл: " + ListFileProblem(CheckListFile(bytes->view())) + "\n");
         return ExitFailed;
     }
-    const std::vector<RowFinding> findings = CheckRows(read.rows);
+    const std::vector<RowFinding> findings = CheckRows(read.index);
     for (const RowFinding& finding : findings) {
         Write(stdout, RowLine(finding.row, finding.text));
     }

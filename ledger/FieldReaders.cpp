@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view MomentPattern = "00.00.0000  00:00:00"; // "0": a digit
+constexpr std::size_t MomentLength = 20;
 constexpr std::size_t PaymentDigits = 4;
 constexpr std::size_t PaymentDecimals = 2;
 constexpr std::size_t TrafficDigits = 6;
@@ -51,20 +51,6 @@ FieldRead<T> Refused(std::string reason)
     return {std::nullopt, std::move(reason)};
 }
 
-bool HasMomentShape(const std::string& text)
-{
-    if (text.size() != MomentPattern.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool digit = MomentPattern[i] == '0';
-        if (digit ? !IsDigit(text[i]) : text[i] != MomentPattern[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The value of a run already known to hold digits only; at most nine of them.
 int DigitValue(std::string_view digits)
 {
@@ -75,26 +61,48 @@ int DigitValue(std::string_view digits)
     return value;
 }
 
-// Only for texts of the moment's shape. Digits are read straight: every file row passes here,
-// and the shape has been checked.
-Moment MomentOf(std::string_view text)
+// A text of the moment's shape, "dd.mm.yyyy  hh:mm:ss", read into its parts, or nothing for any
+// other text. Fixed places over plain pointers: every row of a file comes here twice.
+std::optional<Moment> MomentIn(std::string_view text)
 {
-    const auto at = [&](std::size_t first, std::size_t length) {
-        return DigitValue(text.substr(first - 1, length));
+    if (text.size() != MomentLength) {
+        return std::nullopt;
+    }
+    const char* const chars = text.data();
+    // The digits at [first, first + length), or -1 when one is not a digit.
+    const auto number = [chars](std::size_t first, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = first; i < first + length; ++i) {
+            if (!IsDigit(chars[i])) {
+                return -1;
+            }
+            value = value * 10 + (chars[i] - '0');
+        }
+        return value;
     };
-    return {{at(7, 4), at(4, 2), at(1, 2)}, at(13, 2), at(16, 2), at(19, 2)};
+    const Moment moment{
+        {number(6, 4), number(3, 2), number(0, 2)}, number(12, 2), number(15, 2), number(18, 2)};
+    const bool separators = chars[2] == '.' && chars[5] == '.' && chars[10] == ' ' &&
+                            chars[11] == ' ' && chars[14] == ':' && chars[17] == ':';
+    const bool digits = moment.date.year >= 0 && moment.date.month >= 0 && moment.date.day >= 0 &&
+                        moment.hour >= 0 && moment.minute >= 0 && moment.second >= 0;
+    if (!separators || !digits) {
+        return std::nullopt;
+    }
+    return moment;
 }
 
-// Empty and shape faults name the field; the caller's check gives the rest.
-std::optional<std::string> MomentShapeFault(const std::string& text, const char* caption)
+// The moment of a text of its shape; empty and shape faults name the field, and the caller's
+// checks give the rest.
+FieldRead<Moment> MomentShaped(std::string_view text, const char* caption)
 {
     if (text.empty()) {
-        return Fill(EmptyFieldMessage, {caption});
+        return Refused<Moment>(Fill(EmptyFieldMessage, {caption}));
     }
-    if (!HasMomentShape(text)) {
-        return Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)});
+    if (const std::optional<Moment> moment = MomentIn(text)) {
+        return {moment, {}};
     }
-    return std::nullopt;
+    return Refused<Moment>(Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)}));
 }
 
 // Month and year are what the calendar can encode.
@@ -109,7 +117,9 @@ FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
     return {moment, {}};
 }
 
-// The rules report through a sink; a reading keeps the message as its reason.
+// The rules report through a sink; a reading keeps the message as its reason. Only a text
+// that has failed the silent check is checked again for its message, so that reading the
+// rows that pass builds neither sinks nor strings.
 struct MessageKeeper
 {
     std::string message;
@@ -119,73 +129,83 @@ struct MessageKeeper
     }
 };
 
-} // namespace
-
-FieldRead<Moment> ReadConnectField(const std::string& text)
+// The time of day of a text of the moment's shape, as the connect check takes it.
+std::string_view TimeOfDay(std::string_view moment)
 {
-    if (auto fault = MomentShapeFault(text, ConnectCaption)) {
-        return Refused<Moment>(std::move(*fault));
-    }
-    MessageKeeper keeper;
-    if (!CheckConnectText(text, false, ConnectCheckCaption, keeper.sink())) {
-        return Refused<Moment>(keeper.message);
-    }
-    return InCalendar(MomentOf(text), ConnectCaption);
+    return moment.substr(12, 8);
 }
 
-FieldRead<Moment> ReadDisconnectField(const std::string& text)
+} // namespace
+
+FieldRead<Moment> ReadConnectView(std::string_view text)
 {
-    if (auto fault = MomentShapeFault(text, DisconnectCaption)) {
-        return Refused<Moment>(std::move(*fault));
+    FieldRead<Moment> shaped = MomentShaped(text, ConnectCaption);
+    if (!shaped.value) {
+        return shaped;
+    }
+    if (!PassesConnectCheck(text)) {
+        MessageKeeper keeper;
+        CheckConnectText(std::string(text), false, ConnectCheckCaption, keeper.sink());
+        return Refused<Moment>(keeper.message);
+    }
+    return InCalendar(*shaped.value, ConnectCaption);
+}
+
+FieldRead<Moment> ReadDisconnectView(std::string_view text)
+{
+    FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption);
+    if (!shaped.value) {
+        return shaped;
     }
     // The connect check's day message names the connect field, so the day is checked here.
-    const Moment moment = MomentOf(text);
+    const Moment moment = *shaped.value;
     const int days = DaysInMonth(moment.date.month, moment.date.year);
     if (moment.date.day < 1 || moment.date.day > days) {
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
-    MessageKeeper keeper;
-    if (!CheckTimeText(CopyRange(text, 13, 20), true, false, DisconnectCheckCaption,
-                       keeper.sink())) {
+    if (!PassesTimeCheck(TimeOfDay(text), true)) {
+        MessageKeeper keeper;
+        CheckTimeText(std::string(TimeOfDay(text)), true, false, DisconnectCheckCaption,
+                      keeper.sink());
         return Refused<Moment>(keeper.message);
     }
     return InCalendar(moment, DisconnectCaption);
 }
 
-FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
     // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
-    const std::string_view view = text;
-    const std::size_t colon = view.find(':');
-    const bool shaped = colon != std::string::npos && colon > 0 && view.size() == colon + 6 &&
-                        view[colon + 3] == ':' && AllDigits(view.substr(0, colon)) &&
-                        AllDigits(view.substr(colon + 1, 2)) &&
-                        AllDigits(view.substr(colon + 4, 2));
-    const std::optional<int> hours = shaped ? ReadDigits(view.substr(0, colon)) : std::nullopt;
+    const std::size_t colon = text.find(':');
+    const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
+                        text[colon + 3] == ':' && AllDigits(text.substr(0, colon)) &&
+                        AllDigits(text.substr(colon + 1, 2)) &&
+                        AllDigits(text.substr(colon + 4, 2));
+    const std::optional<int> hours = shaped ? ReadDigits(text.substr(0, colon)) : std::nullopt;
     if (!hours) {
         return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
     }
-    MessageKeeper keeper;
-    if (!CheckTimeText(text, false, false, TimeOnlineCheckCaption, keeper.sink())) {
+    if (!PassesTimeCheck(text, false)) {
+        MessageKeeper keeper;
+        CheckTimeText(std::string(text), false, false, TimeOnlineCheckCaption, keeper.sink());
         return Refused<std::int64_t>(keeper.message);
     }
-    return {std::int64_t{*hours} * 3600 + DigitValue(view.substr(colon + 1, 2)) * 60 +
-                DigitValue(view.substr(colon + 4, 2)),
+    return {std::int64_t{*hours} * 3600 + DigitValue(text.substr(colon + 1, 2)) * 60 +
+                DigitValue(text.substr(colon + 4, 2)),
             {}};
 }
 
-FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
     }
     const std::size_t point = text.find('.');
-    const std::string_view whole = std::string_view(text).substr(0, point);
+    const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
-        point == std::string::npos ? std::string_view() : std::string_view(text).substr(point + 1);
+        point == std::string::npos ? std::string_view() : text.substr(point + 1);
     if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > PaymentDigits ||
         decimals.size() > PaymentDecimals || whole.size() + decimals.size() == 0) {
         return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
@@ -196,7 +216,7 @@ FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
     return {units * 100 + cents, {}};
 }
 
-FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+FieldRead<std::int64_t> ReadTrafficView(std::string_view text)
 {
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
@@ -205,4 +225,29 @@ FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
         return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
     }
     return {DigitValue(text), {}};
+}
+
+FieldRead<Moment> ReadConnectField(const std::string& text)
+{
+    return ReadConnectView(text);
+}
+
+FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+{
+    return ReadOnlineView(text);
+}
+
+FieldRead<Moment> ReadDisconnectField(const std::string& text)
+{
+    return ReadDisconnectView(text);
+}
+
+FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+{
+    return ReadPaymentView(text);
+}
+
+FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+{
+    return ReadTrafficView(text);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A field text read as a number or a moment; `reason` (UTF-8) says why when there is no value.
 template <typename T>
@@ -28,3 +29,10 @@ FieldRead<Moment> ReadDisconnectField(const std::string& text);
 FieldRead<std::int64_t> ReadPaymentField(const std::string& text);
 // One to six digits, in kB.
 FieldRead<std::int64_t> ReadTrafficField(const std::string& text);
+
+// The same readers over a view of the text, for rows read straight from a file's bytes.
+FieldRead<Moment> ReadConnectView(std::string_view text);
+FieldRead<std::int64_t> ReadOnlineView(std::string_view text);
+FieldRead<Moment> ReadDisconnectView(std::string_view text);
+FieldRead<std::int64_t> ReadPaymentView(std::string_view text);
+FieldRead<std::int64_t> ReadTrafficView(std::string_view text);

@@ -3,7 +3,7 @@
 #include "ledger/Period.h"
 #include "ledger/Totals.h"
 
-#include <map>
+#include <cstddef>
 #include <vector>
 
 // Totals per period built one session at a time, for readers that keep no list of sessions.
@@ -19,6 +19,8 @@ public:
 private:
     PeriodKind kind_;
     int startDay_;
-    std::map<Period, Totals> byPeriod_;
+    std::vector<PeriodTotals> byPeriod_; // oldest first
+    // Where the last session went: rows come in time order, so most sessions go there too.
+    std::size_t last_ = 0;
     Totals total_;
 };

@@ -6,6 +6,9 @@
 #include "rules/Disconnect.h"
 #include "rules/Messages.h"
 
+#include <array>
+#include <string_view>
+
 namespace {
 
 enum SubItem : std::size_t
@@ -17,6 +20,32 @@ enum SubItem : std::size_t
     SubItemCount
 };
 
+// A row's texts as views, wherever they are kept; sub-items the row does not have are empty.
+struct RowTexts
+{
+    std::string_view caption;
+    std::array<std::string_view, SubItemCount> subItems;
+    std::size_t subItemCount = 0;
+};
+
+RowTexts TextsOf(const StatRow& row)
+{
+    RowTexts texts{row.caption, {}, row.subItems.size()};
+    for (std::size_t i = 0; i < SubItemCount && i < row.subItems.size(); ++i) {
+        texts.subItems[i] = row.subItems[i];
+    }
+    return texts;
+}
+
+RowTexts TextsOf(const ListIndex& index, std::size_t row)
+{
+    RowTexts texts{index.caption(row), {}, index.subItemCount(row)};
+    for (std::size_t i = 0; i < SubItemCount && i < texts.subItemCount; ++i) {
+        texts.subItems[i] = index.subItem(row, i);
+    }
+    return texts;
+}
+
 template <typename T>
 bool Keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
 {
@@ -27,32 +56,27 @@ bool Keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
 }
 
 // The disconnect text the editor would show for this connect moment and online time.
-std::string ExpectedDisconnect(const StatRow& row)
+std::string ExpectedDisconnect(const RowTexts& row)
 {
-    const Derived derived = DeriveDisconnectText(row.caption, row.subItems[Online]);
+    const Derived derived =
+        DeriveDisconnectText(std::string(row.caption), std::string(row.subItems[Online]));
     return derived.text ? *derived.text : NoDerivedDisconnect;
 }
 
-} // namespace
-
-RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
+RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconnect)
 {
     RowReading reading;
-    const std::size_t count = row.subItems.size();
+    const std::size_t count = row.subItemCount;
     if (count != SubItemCount) {
         reading.findings.push_back(
             {number, FindingKind::Shape, FillPlaceholder(ShapeMessage, std::to_string(count))});
     }
     // Every text that is there is read, so that one pass names every fault of the row.
-    static const std::string missing;
-    const auto text = [&](std::size_t index) -> const std::string& {
-        return index < count ? row.subItems[index] : missing;
-    };
-    const auto connect = ReadConnectField(row.caption);
-    const auto online = ReadOnlineField(text(Online));
-    const auto disconnect = ReadDisconnectField(text(Disconnect));
-    const auto payment = ReadPaymentField(text(Payment));
-    const auto traffic = ReadTrafficField(text(Traffic));
+    const auto connect = ReadConnectView(row.caption);
+    const auto online = ReadOnlineView(row.subItems[Online]);
+    const auto disconnect = ReadDisconnectView(row.subItems[Disconnect]);
+    const auto payment = ReadPaymentView(row.subItems[Payment]);
+    const auto traffic = ReadTrafficView(row.subItems[Traffic]);
 
     bool readable = Keep(connect, reading, number);
     readable = (count > Online && Keep(online, reading, number)) && readable;
@@ -66,7 +90,7 @@ RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
     if (deriveDisconnect) {
-        const std::string& stored = row.subItems[Disconnect];
+        const std::string_view stored = row.subItems[Disconnect];
         const std::string expected = ExpectedDisconnect(row);
         if (expected != stored) {
             session.disconnectFollows = false;
@@ -80,14 +104,37 @@ RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect
     return reading;
 }
 
-std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows)
+template <typename ReadNumbered>
+std::vector<RowFinding> CheckEach(std::size_t rowCount, const ReadNumbered& read)
 {
     std::vector<RowFinding> findings;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        RowReading reading = ReadRow(rows[i], i + 1);
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        RowReading reading = read(i);
         for (RowFinding& finding : reading.findings) {
             findings.push_back(std::move(finding));
         }
     }
     return findings;
+}
+
+} // namespace
+
+RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
+{
+    return ReadTexts(TextsOf(row), number, deriveDisconnect);
+}
+
+RowReading ReadRow(const ListIndex& index, std::size_t indexRow, bool deriveDisconnect)
+{
+    return ReadTexts(TextsOf(index, indexRow), indexRow + 1, deriveDisconnect);
+}
+
+std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows)
+{
+    return CheckEach(rows.size(), [&](std::size_t i) { return ReadRow(rows[i], i + 1); });
+}
+
+std::vector<RowFinding> CheckRows(const ListIndex& index)
+{
+    return CheckEach(index.rowCount(), [&](std::size_t i) { return ReadRow(index, i); });
 }

@@ -2,7 +2,6 @@
 
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
-#include "rules/Messages.h"
 #include "rules/TimeParts.h"
 
 #include <cstdint>
@@ -13,6 +12,7 @@ namespace {
 constexpr int FirstYear = 1;
 constexpr int LastYear = 9999;
 constexpr std::int64_t SecondsPerDay = 86400;
+constexpr std::size_t DateTimeLength = 20;
 
 struct CalendarDate
 {
@@ -49,6 +49,13 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber)
     return {year, month, day};
 }
 
+// As TwoDigits, below 100.
+void AppendTwoDigits(std::string& out, unsigned n)
+{
+    out += static_cast<char>('0' + n / 10);
+    out += static_cast<char>('0' + n % 10);
+}
+
 } // namespace
 
 // Whole seconds on a day count: every part is whole seconds, so the sum is exact and carries
@@ -56,7 +63,7 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber)
 Derived DeriveDisconnectText(const std::string& connectReadBack, const std::string& onlineReadBack)
 {
     const std::string connect = ZeroDateTimeBlanks(connectReadBack);
-    if (!CheckConnectText(connect, true, ConnectCaption, nullptr)) {
+    if (!PassesConnectCheck(connect)) {
         return {};
     }
     const auto day = ReadDecimal(connect, 1, 2);
@@ -79,7 +86,7 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
                                         std::int64_t{*hour} * 3600 + *minute * 60 + *second;
 
     const std::string online = ZeroBlanks(onlineReadBack);
-    if (!CheckTimeText(online, false, true, TimeOnlineCaption, nullptr)) {
+    if (!PassesTimeCheck(online, false)) {
         return {};
     }
     // The check has read these very parts, so they hold numbers.
@@ -97,8 +104,19 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     if (date.year > LastYear) {
         return {};
     }
-    const std::string text = TwoDigits(static_cast<unsigned>(date.day)) + "." +
-                             TwoDigits(static_cast<unsigned>(date.month)) + "." +
-                             std::to_string(date.year) + "  " + TimeText(timeOfDay);
-    return {text, false};
+    // Laid out in place: checking a file derives the moment of every row.
+    std::string text;
+    text.reserve(DateTimeLength);
+    AppendTwoDigits(text, static_cast<unsigned>(date.day));
+    text += '.';
+    AppendTwoDigits(text, static_cast<unsigned>(date.month));
+    text += '.';
+    text += std::to_string(date.year);
+    text += "  ";
+    AppendTwoDigits(text, timeOfDay / 3600);
+    text += ':';
+    AppendTwoDigits(text, timeOfDay / 60 % 60);
+    text += ':';
+    AppendTwoDigits(text, timeOfDay % 60);
+    return {std::move(text), false};
 }

@@ -13,12 +13,92 @@ namespace {
 constexpr std::size_t DateTimeGapFirst = 11;
 constexpr std::size_t DateTimeGapLast = 12;
 
-bool Fail(bool silent, const char* format, const std::string& value, const ErrorSink& sink)
+// What a check found. Unread is a text the check cannot read at all, which it refuses
+// without a message.
+enum class Fault
 {
-    if (!silent && sink) {
-        sink(FillPlaceholder(format, value));
+    None,
+    Unread,
+    Hours,
+    Minutes,
+    Seconds,
+    Day
+};
+
+// The connect check's day message names the month's length.
+struct ConnectFault
+{
+    Fault fault = Fault::None;
+    int days = 0;
+};
+
+// Messages are made only here, once a text has failed: readers of many rows call the checks
+// for every row and most rows pass.
+bool Report(Fault fault, int days, bool silent, const std::string& caption, const ErrorSink& sink)
+{
+    if (fault == Fault::None) {
+        return true;
+    }
+    if (silent || !sink || fault == Fault::Unread) {
+        return false;
+    }
+    switch (fault) {
+    case Fault::Hours:
+        sink(FillPlaceholder(HoursMessage, caption));
+        break;
+    case Fault::Minutes:
+        sink(FillPlaceholder(MinutesMessage, caption));
+        break;
+    case Fault::Seconds:
+        sink(FillPlaceholder(SecondsMessage, caption));
+        break;
+    case Fault::Day:
+        sink(FillPlaceholder(DayMessage, std::to_string(days)));
+        break;
+    case Fault::None:
+    case Fault::Unread:
+        break;
     }
     return false;
+}
+
+Fault TimeFault(std::string_view text, bool limitHours)
+{
+    const auto parts = ReadTimeParts(text);
+    if (!parts) {
+        return Fault::Unread;
+    }
+    if (limitHours && parts->hours > 23) {
+        return Fault::Hours;
+    }
+    if (parts->minutes > 59) {
+        return Fault::Minutes;
+    }
+    if (parts->seconds > 59) {
+        return Fault::Seconds;
+    }
+    return Fault::None;
+}
+
+ConnectFault ConnectFaultOf(std::string_view text)
+{
+    const auto day = ReadDecimal(text, 1, 2);
+    const auto month = ReadDecimal(text, 4, 5);
+    const auto year = ReadDecimal(text, 7, 10);
+    if (!day || !month || !year) {
+        return {Fault::Unread, 0};
+    }
+    // Month and year are not range-checked: once a file is open the mask fixes them.
+    const int days = DaysInMonth(*month, *year);
+    if (*day < 1 || *day > days) {
+        return {Fault::Day, days};
+    }
+    // The time of day is positions 13 to 20, as far as the text reaches.
+    constexpr std::size_t TimeFirst = 12;
+    constexpr std::size_t TimeLength = 8;
+    const std::string_view time =
+        text.size() > TimeFirst ? text.substr(TimeFirst, TimeLength) : std::string_view();
+    return {TimeFault(time, true), days};
 }
 
 } // namespace
@@ -108,37 +188,24 @@ FieldTexts NormalizeFields(const FieldTexts& readBack)
 bool CheckTimeText(const std::string& text, bool limitHours, bool silent,
                    const std::string& caption, const ErrorSink& sink)
 {
-    const auto parts = ReadTimeParts(text);
-    if (!parts) {
-        return false;
-    }
-    if (limitHours && parts->hours > 23) {
-        return Fail(silent, HoursMessage, caption, sink);
-    }
-    if (parts->minutes > 59) {
-        return Fail(silent, MinutesMessage, caption, sink);
-    }
-    if (parts->seconds > 59) {
-        return Fail(silent, SecondsMessage, caption, sink);
-    }
-    return true;
+    return Report(TimeFault(text, limitHours), 0, silent, caption, sink);
 }
 
 bool CheckConnectText(const std::string& text, bool silent, const std::string& caption,
                       const ErrorSink& sink)
 {
-    const auto day = ReadDecimal(text, 1, 2);
-    const auto month = ReadDecimal(text, 4, 5);
-    const auto year = ReadDecimal(text, 7, 10);
-    if (!day || !month || !year) {
-        return false;
-    }
-    // Month and year are not range-checked: once a file is open the mask fixes them.
-    const int days = DaysInMonth(*month, *year);
-    if (*day >= 1 && *day <= days) {
-        return CheckTimeText(CopyRange(text, 13, 20), true, silent, caption, sink);
-    }
-    return Fail(silent, DayMessage, std::to_string(days), sink);
+    const ConnectFault found = ConnectFaultOf(text);
+    return Report(found.fault, found.days, silent, caption, sink);
+}
+
+bool PassesTimeCheck(std::string_view text, bool limitHours)
+{
+    return TimeFault(text, limitHours) == Fault::None;
+}
+
+bool PassesConnectCheck(std::string_view text)
+{
+    return ConnectFaultOf(text).fault == Fault::None;
 }
 
 std::string FreezeConnectMask(const std::string& connectReadBack)

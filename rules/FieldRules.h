@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Text forms of the five row fields, their normalisation and range checks.
 // Texts are single-byte (the field texts are ASCII); positions count from 1.
@@ -24,6 +25,10 @@ bool CheckTimeText(const std::string& text, bool limitHours, bool silent,
                    const std::string& caption, const ErrorSink& sink);
 bool CheckConnectText(const std::string& text, bool silent, const std::string& caption,
                       const ErrorSink& sink);
+// The two checks above, silent, over a view of the text: whether it passes. Readers of many
+// rows call these and ask the checks above only for the message of a text that fails.
+bool PassesTimeCheck(std::string_view text, bool limitHours);
+bool PassesConnectCheck(std::string_view text);
 
 std::string FreezeConnectMask(const std::string& connectReadBack);
 inline constexpr const char* ConnectMaskBase = "!90.00.2000  00:00:00;1;0";

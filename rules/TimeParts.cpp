@@ -5,8 +5,16 @@
 std::optional<TimeParts> ReadTimeParts(std::string_view text)
 {
     // Offsets from the end stay in size_t: a text of any length is read by the same rule.
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos || text.size() < 5) {
+    if (text.size() < 5) {
+        return std::nullopt;
+    }
+    // The colon comes within the first few characters: a plain loop finds it sooner than a
+    // library search, which costs a call for every row of a file.
+    std::size_t colon = 0;
+    while (colon < text.size() && text[colon] != ':') {
+        ++colon;
+    }
+    if (colon == text.size()) {
         return std::nullopt;
     }
     const auto hours = ReadDigits(text.substr(0, colon));

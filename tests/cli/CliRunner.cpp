@@ -8,7 +8,8 @@
 
 namespace {
 
-CliOutput Run(const QString& program, const QStringList& arguments, const QString& folder)
+CliOutput Run(const QString& program, const QStringList& arguments, const QString& folder,
+              const std::string* input = nullptr)
 {
     QProcess process;
     process.setProgram(program);
@@ -23,6 +24,10 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
     process.start();
+    if (input && process.waitForStarted()) {
+        process.write(input->data(), static_cast<qint64>(input->size()));
+        process.closeWriteChannel();
+    }
     CliOutput output;
     if (!process.waitForStarted() || !process.waitForFinished(60000) ||
         process.exitStatus() != QProcess::NormalExit) {
@@ -40,6 +45,11 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
 CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
 {
     return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, folder);
+}
+
+CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input)
+{
+    return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, {}, &input);
 }
 
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)

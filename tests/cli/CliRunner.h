@@ -17,6 +17,8 @@ struct CliOutput
 
 // Runs the built ledgerix-cli as a process with `arguments`, in `folder` when given.
 CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {});
+// The same with `input` on its standard input, a pipe.
+CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input);
 
 // Root ignores permission bits: run as root, this starts the program as nobody (setpriv).
 inline constexpr unsigned UnprivilegedId = 65534;

@@ -140,6 +140,26 @@ TEST(Summary, GoldenOutputsOfTheExampleMonth)
     }
 }
 
+// A file that cannot be mapped, such as a pipe, is read until it ends, with the same result.
+TEST(Summary, AFileThroughAPipeReadsAsTheFile)
+{
+    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    for (const QString& command : {QStringLiteral("summary"), QStringLiteral("check")}) {
+        SCOPED_TRACE(command.toStdString());
+        const CliOutput fromFile = RunLedgerixCli({command, month});
+        const CliOutput fromPipe =
+            RunLedgerixCliFed({command, QStringLiteral("/dev/stdin")}, ReadBytes(month));
+        EXPECT_EQ(fromPipe.exitCode, fromFile.exitCode);
+        EXPECT_EQ(fromPipe.out, fromFile.out);
+        EXPECT_EQ(fromPipe.err, "");
+    }
+    const CliOutput cut =
+        RunLedgerixCliFed({QStringLiteral("summary"), QStringLiteral("/dev/stdin")},
+                          ReadBytes(month).substr(0, 1000));
+    EXPECT_EQ(cut.exitCode, 1);
+    EXPECT_NE(cut.err.find("обрывается на байте 1000"), std::string::npos) << cut.err;
+}
+
 // The days of the example month add up to the month the logger's user was billed for.
 TEST(Summary, DaysOfTheExampleMonthAddUpToItsTotal)
 {

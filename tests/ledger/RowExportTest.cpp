@@ -1,5 +1,6 @@
 #include "ledger/RowExport.h"
 
+#include "statfile/ListIndex.h"
 #include "tests/ledger/LedgerRows.h"
 
 #include <gtest/gtest.h>
@@ -56,4 +57,24 @@ TEST(ExportJson, KeepsEveryRowWithEscapes)
               "  {\"caption\": \"\", \"subItems\": [\"\", \"x\"], \"imageIndex\": -2147483648}\n"
               "]\n");
     EXPECT_EQ(ExportJson({}), "[]\n");
+}
+
+TEST(Export, AListIndexOverTheFileExportsAsItsRows)
+{
+    const std::vector<StatRow> rows = {
+        Awkward[0],
+        Awkward[1],
+        StatRow{"a", {"b"}, -1},
+        StatRow{"tab\there\x98\x01\\", {}, 2147483647},
+        StatRow{"a", {"1", "2", "3", "4", "5"}, 7},
+    };
+    for (const std::vector<StatRow>& list : {rows, std::vector<StatRow>{}}) {
+        SCOPED_TRACE(list.size());
+        const std::string bytes = WriteListFile(list).bytes;
+        const ListIndexResult read = ReadListIndex(bytes);
+        ASSERT_EQ(read.error, ListFileError::None);
+        EXPECT_EQ(ExportCsv(read.index), ExportCsv(list));
+        EXPECT_EQ(ExportJson(read.index), ExportJson(list));
+        EXPECT_EQ(RowsCsvLoses(read.index), RowsCsvLoses(list));
+    }
 }

@@ -1,5 +1,6 @@
 #include "ledger/RowCheck.h"
 #include "ledger/Session.h"
+#include "statfile/ListIndex.h"
 #include "tests/ledger/LedgerRows.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,28 @@ std::vector<std::string> TextsOf(const std::vector<RowFinding>& findings)
     std::vector<std::string> texts;
     for (const RowFinding& finding : findings) {
         texts.push_back(std::to_string(finding.row) + ": " + finding.text);
+    }
+    return texts;
+}
+
+std::string TextOf(const Moment& m)
+{
+    return std::to_string(m.date.year) + "-" + std::to_string(m.date.month) + "-" +
+           std::to_string(m.date.day) + " " + std::to_string(m.hour) + ":" +
+           std::to_string(m.minute) + ":" + std::to_string(m.second);
+}
+
+std::vector<std::string> TextsOf(const SessionList& list)
+{
+    std::vector<std::string> texts;
+    for (const Session& s : list.sessions) {
+        texts.push_back(std::to_string(s.row) + ": " + TextOf(s.connect) + " " +
+                        std::to_string(s.onlineSeconds) + " " + TextOf(s.disconnect) + " " +
+                        std::to_string(s.paymentCents) + " " + std::to_string(s.trafficKb) +
+                        (s.disconnectFollows ? "" : " stray"));
+    }
+    for (const UnreadableRow& row : list.unreadable) {
+        texts.push_back(std::to_string(row.row) + ": " + row.reason);
     }
     return texts;
 }
@@ -114,4 +137,44 @@ TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
                                             "2: подэлементов 1, а нужно 4",
                                             "3: " + list.unreadable[1].reason,
                                         }));
+}
+
+TEST(ReadSessions, AListIndexOverTheFileReadsAsItsRows)
+{
+    StatRow stray = Good;
+    stray.subItems[1] = "07.03.2004  23:35:10";
+    StatRow longer = Good;
+    longer.subItems.push_back("extra");
+    longer.imageIndex = 3;
+    // Texts are cut at their first zero byte, in rows and index alike.
+    StatRow zero = Good;
+    zero.subItems[3] = std::string("15\0"
+                                   "34",
+                                   5);
+    const std::vector<StatRow> rows = {
+        Good,
+        stray,
+        longer,
+        zero,
+        StatRow{"07.03.2004  21:05:09", {"02:30:00"}, -1},
+        StatRow{"", {}, -1},
+        ConnectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x"),
+        ConnectionRow("07.03.2004  21:05:09", "99999999999:00:00", "07.03.2004  21:05:09", "1",
+                      "1"),
+    };
+    const std::string bytes = WriteListFile(rows).bytes;
+    const ListIndexResult read = ReadListIndex(bytes);
+    ASSERT_EQ(read.error, ListFileError::None);
+    const ReadResult statRows = ReadListFile(bytes);
+
+    EXPECT_EQ(TextsOf(ReadSessions(read.index)), TextsOf(ReadSessions(statRows.rows)));
+    EXPECT_EQ(TextsOf(CheckRows(read.index)), TextsOf(CheckRows(statRows.rows)));
+    // Totals alone leave the disconnect moment uncompared on both paths.
+    std::vector<std::size_t> seen;
+    const auto unreadable = ReadEachSession(read.index, false, [&](const Session& s) {
+        EXPECT_TRUE(s.disconnectFollows);
+        seen.push_back(s.row);
+    });
+    EXPECT_EQ(seen, (std::vector<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(unreadable.size(), 4u);
 }

@@ -3,8 +3,11 @@
 #include "rules/EditMask.h"
 
 #include <climits>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -48,8 +51,10 @@ struct Recorder
     }
 };
 
-template <typename Check>
-void ExpectCheck(const CheckCase& c, Check check)
+// `passes`, when given, is the silent check over a view. The view is cut from a longer text, so
+// that reading past its end shows.
+template <typename Check, typename Passes = std::nullptr_t>
+void ExpectCheck(const CheckCase& c, Check check, Passes passes = nullptr)
 {
     SCOPED_TRACE("text «" + c.text + "»");
     Recorder loud;
@@ -61,6 +66,11 @@ void ExpectCheck(const CheckCase& c, Check check)
     Recorder silent;
     EXPECT_EQ(check(c.text, true, silent.sink()), c.passes);
     EXPECT_TRUE(silent.messages.empty());
+
+    if constexpr (!std::is_null_pointer_v<Passes>) {
+        const std::string longer = c.text + "12:34:56";
+        EXPECT_EQ(passes(std::string_view(longer).substr(0, c.text.size())), c.passes);
+    }
 }
 
 } // namespace
@@ -214,9 +224,12 @@ TEST(CheckConnectText, DayThenTimeOfDayWithOnlyTheFirstFaultReported)
         {"", false, ""},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(c, [](const std::string& text, bool silent, const ErrorSink& sink) {
-            return CheckConnectText(text, silent, Connected, sink);
-        });
+        ExpectCheck(
+            c,
+            [](const std::string& text, bool silent, const ErrorSink& sink) {
+                return CheckConnectText(text, silent, Connected, sink);
+            },
+            [](std::string_view text) { return PassesConnectCheck(text); });
     }
 }
 
@@ -235,15 +248,23 @@ TEST(CheckTimeText, OnlineTimeHasNoHourLimit)
         {"-05:30:00", false, ""},
         {" 05:30:00", false, ""},
         {"99999999999:00:00", false, ""},
+        // Hours are read into an int: its largest value passes, one more does not.
+        {"2147483647:00:00", true, ""},
+        {"00002147483647:00:00", true, ""},
+        {"2147483648:00:00", false, ""},
+        {"4294967296:00:00", false, ""},
         {":30:00", false, ""},
         {"1:23", false, ""},
         {"5", false, ""},
         {"", false, ""},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(c, [](const std::string& text, bool silent, const ErrorSink& sink) {
-            return CheckTimeText(text, false, silent, TimeOnline, sink);
-        });
+        ExpectCheck(
+            c,
+            [](const std::string& text, bool silent, const ErrorSink& sink) {
+                return CheckTimeText(text, false, silent, TimeOnline, sink);
+            },
+            [](std::string_view text) { return PassesTimeCheck(text, false); });
     }
 }
 
@@ -255,9 +276,12 @@ TEST(CheckTimeText, HourLimitNamesTheGivenCaption)
         {"123:00:00", false, HoursMessage("Поле")},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(c, [](const std::string& text, bool silent, const ErrorSink& sink) {
-            return CheckTimeText(text, true, silent, "Поле", sink);
-        });
+        ExpectCheck(
+            c,
+            [](const std::string& text, bool silent, const ErrorSink& sink) {
+                return CheckTimeText(text, true, silent, "Поле", sink);
+            },
+            [](std::string_view text) { return PassesTimeCheck(text, true); });
     }
 }
 
