@@ -1,5 +1,6 @@
 #include "cli/FileBytes.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 FileBytesRead FileBytes::Read(const QString& path)
@@ -7,26 +8,33 @@ FileBytesRead FileBytes::Read(const QString& path)
     if (QFileInfo(path).isDir()) {
         return std::string("is a folder");
     }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) {
-        return file->errorString().toStdString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        return file.errorString().toStdString();
     }
     FileBytes bytes;
-    // A statistics file may be megabytes. Mapping it costs a fraction of copying it into fresh
-    // memory, whose every page would be faulted in and cleared first.
-    const qint64 size = file->size();
-    if (!file->isSequential() && size > 0) {
-        if (const uchar* mapped = file->map(0, size)) {
-            bytes.view_ = {reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(size)};
-            bytes.mapped_ = std::move(file);
-            return bytes;
+    // A regular file is read in one go into a buffer of its size; a pipe until it ends. A file
+    // that grows meanwhile is read as far as it reached when the read began.
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size > 0) {
+        bytes.buffer_.resize(size);
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = file.read(bytes.buffer_.data() + got, size - got);
+            if (n < 0) {
+                return file.errorString().toStdString();
+            }
+            if (n == 0) {
+                break; // cut short meanwhile: what was there
+            }
+            got += n;
         }
+        bytes.buffer_.truncate(got);
+        return bytes;
     }
-    // A pipe, an empty file or one that cannot be mapped: read until it ends.
-    bytes.buffer_ = file->readAll();
-    if (file->error() != QFileDevice::NoError) {
-        return file->errorString().toStdString();
+    bytes.buffer_ = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString().toStdString();
     }
-    bytes.view_ = {bytes.buffer_.constData(), static_cast<std::size_t>(bytes.buffer_.size())};
     return bytes;
 }

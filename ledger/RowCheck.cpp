@@ -39,10 +39,8 @@ RowTexts TextsOf(const StatRow& row)
 
 RowTexts TextsOf(const ListIndex& index, std::size_t row)
 {
-    RowTexts texts{index.caption(row), {}, index.subItemCount(row)};
-    for (std::size_t i = 0; i < SubItemCount && i < texts.subItemCount; ++i) {
-        texts.subItems[i] = index.subItem(row, i);
-    }
+    RowTexts texts{{}, {}, index.subItemCount(row)};
+    index.leadingTexts(row, texts.caption, texts.subItems);
     return texts;
 }
 

@@ -5,6 +5,7 @@
 #include "statfile/ListFileFormat.h"
 #include "statfile/RowRecord.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -124,6 +125,18 @@ std::string_view ListIndex::subItem(std::size_t row, std::size_t subItem) const
     std::string_view text;
     reader.readTextView(text);
     return text;
+}
+
+std::size_t ListIndex::leadingTexts(std::size_t row, std::string_view& caption,
+                                    std::span<std::string_view> subItems) const
+{
+    ByteReader reader(rowBytes(row));
+    reader.skip(CaptionOffset);
+    reader.readTextView(caption);
+    const std::size_t count = std::min(subItems.size(), subItemCount(row));
+    for (std::size_t i = 0; i < count; ++i)
+        reader.readTextView(subItems[i]);
+    return count;
 }
 
 StatRow ListIndex::toStatRow(std::size_t row) const

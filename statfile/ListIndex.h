@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     std::string_view subItem(std::size_t row, std::size_t subItem) const;
     std::int32_t imageIndex(std::size_t row) const;
     StatRow toStatRow(std::size_t row) const;
+    // The caption and the first sub-items, as many as `subItems` holds and the row has, in one
+    // walk over the row; returns how many sub-items were filled.
+    std::size_t leadingTexts(std::size_t row, std::string_view& caption,
+                             std::span<std::string_view> subItems) const;
     // The row's whole record as stored, zero bytes and all.
     std::string_view rowBytes(std::size_t row) const;
 

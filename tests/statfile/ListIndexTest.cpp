@@ -5,6 +5,8 @@
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -47,6 +49,14 @@ void expectAgreement(std::string_view bytes, const std::string& what)
         ASSERT_EQ(index.subItemCount(row), expected.subItems.size());
         for (std::size_t n = 0; n < expected.subItems.size(); ++n)
             EXPECT_EQ(index.subItem(row, n), expected.subItems[n]) << "row " << row << " sub " << n;
+        // The one-walk reading of the leading texts, with room for fewer, as many and more.
+        std::string_view caption;
+        std::array<std::string_view, 4> leading;
+        const std::size_t filled = index.leadingTexts(row, caption, leading);
+        EXPECT_EQ(caption, expected.caption);
+        ASSERT_EQ(filled, std::min(leading.size(), expected.subItems.size()));
+        for (std::size_t n = 0; n < filled; ++n)
+            EXPECT_EQ(leading[n], expected.subItems[n]) << "row " << row << " sub " << n;
     }
     if (read.error != ListFileError::None)
         return;
