@@ -184,9 +184,8 @@ void TDBStatEditForm::createControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    NetList = new TSmartListView(client);
+    NetList = new TSmartListView(document_, client);
     NetList->setObjectName(u"NetList"_s);
-    NetList->setDocument(document_);
     NetList->setGeometry(7, 32, 514, 217);
     NetList->setMsg1(u"Файл \"%s\" отсутствует!"_s);
     NetList->setMsg2(
