@@ -1,6 +1,7 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
@@ -265,7 +266,8 @@ void TDBStatEditForm::createControls()
 void TDBStatEditForm::createMenu()
 {
     for (const char* name : {"open", "save", "close", "exit", "contents", "about"})
-        MenuImage.append(QIcon(u":/editor/menu/%1.png"_s.arg(QLatin1String(name))));
+        MenuImage.append(
+            DeferredIconEngine::icon(u":/editor/menu/%1.png"_s.arg(QLatin1String(name))));
 
     DBMenu = menuBar();
     DBMenu->setObjectName(u"DBMenu"_s);
