@@ -3,6 +3,7 @@
 #include "about/AboutUnit.h"
 #include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
+#include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "document/StatDocument.h"
@@ -101,7 +102,7 @@ QFont windowFont()
 {
     // Near the classic 8-point dialog font at 96 dpi; Liberation Sans has its widths.
     QFont font;
-    font.setFamilies({u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
+    SetInstalledFontFamily(font, {u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
     font.setPixelSize(11);
     return font;
 }
