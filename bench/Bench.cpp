@@ -1,9 +1,9 @@
 // make bench: speed and memory of the editor as ratios against anchors measured in the same run
 // on the same machine, each the median of several runs.
 #include "bench/ChildRun.h"
+#include "document/StatDocument.h"
 #include "examples/MonthData.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,15 +40,6 @@ template <typename T>
 void keep(const T& value)
 {
     asm volatile("" : : "r"(&value) : "memory");
-}
-
-// The one place to switch once the document layer opens files: time the document's read of
-// `bytes` here. Until then, what it is to do: hold the bytes and index them.
-void readIntoDocument(std::string_view bytes)
-{
-    const std::string held(bytes);
-    const ListIndexResult indexed = ReadListIndex(held);
-    keep(indexed.index.rowCount());
 }
 
 double timeInProcess(const std::function<void()>& work)
@@ -101,8 +92,8 @@ public:
             labelPaint_.push_back(*l->reportedSeconds);
             emptyPaint_.push_back(*e->reportedSeconds);
             fullPaint_.push_back(*f->reportedSeconds);
-            emptyRss_.push_back(static_cast<double>(e->maxRssKb));
-            fullRss_.push_back(static_cast<double>(f->maxRssKb));
+            emptyRss_.push_back(static_cast<double>(e->reportedPeakKb.value_or(e->maxRssKb)));
+            fullRss_.push_back(static_cast<double>(f->reportedPeakKb.value_or(f->maxRssKb)));
         }
         return true;
     }
@@ -133,8 +124,10 @@ public:
                    median(emptyPaint_), median(labelPaint_), 1.15);
     }
 
-    // (b): in this process, no start-up involved.
-    void measureReading()
+    // (b): in this process, no start-up involved. The document reads the file as the editor
+    // does (opened, locked, read up to its last row, indexed); it lies in the page cache
+    // by then, so no disk is timed.
+    bool measureReading()
     {
         const std::string_view bytes = fullBytes_;
         const double copy = timeInProcess([bytes] {
@@ -142,12 +135,24 @@ public:
             std::memcpy(buffer.get(), bytes.data(), bytes.size());
             keep(buffer[bytes.size() / 2]);
         });
-        const double document = timeInProcess([bytes] { readIntoDocument(bytes); });
+        StatDocument document;
+        const QString file = QString::fromStdString(fullFile());
+        bool allRead = true;
+        const double read = timeInProcess([&] {
+            allRead = document.load(file).ok() && document.rowCount() == static_cast<int>(Rows) &&
+                      allRead;
+        });
+        if (!allRead) {
+            std::printf("(b) the document did not read the %zu rows of %s\n", Rows,
+                        fullFile().c_str());
+            return false;
+        }
         const double rows = timeInProcess([bytes] { keep(ReadListFile(bytes).rows.size()); });
-        printRatio("(b) reading the 65535-row file into the document against a memcpy of it",
-                   document, copy, 8);
+        printRatio("(b) reading the 65535-row file into the document against a memcpy of it", read,
+                   copy, 8);
         std::printf("    for comparison, ReadListFile's rows: %.2f ms, %.2fx the memcpy\n",
                     rows * 1e3, rows / copy);
+        return true;
     }
 
     // (e): two whole processes each.
@@ -237,15 +242,15 @@ int main()
         std::printf("Ledgerix benchmarks: medians of %d runs; a file of %zu rows, %zu bytes, made "
                     "by the example generator\n",
                     Runs, Rows, bench.fileSize());
-        ok = bench.measureStarts();
-        if (ok)
+        const bool started = bench.measureStarts();
+        if (started)
             bench.printStarts();
-        bench.measureReading();
-        if (ok) {
+        const bool read = bench.measureReading();
+        if (started) {
             bench.printMemory();
             bench.printAnchoredStart();
         }
-        ok = bench.measureCli() && ok;
+        ok = bench.measureCli() && started && read;
     }
     fs::remove_all(folder);
     return ok ? 0 : 1;
