@@ -1,20 +1,15 @@
 // make bench: speed and memory of the editor as ratios against anchors measured in the same run
 // on the same machine, each the median of several runs.
 #include "bench/ChildRun.h"
-#include "document/StatDocument.h"
 #include "examples/MonthData.h"
 #include "statfile/ListFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -26,32 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Runs = 9;
-constexpr int InProcessRuns = 31;
 constexpr std::size_t Rows = 65535;
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Keeps the compiler from dropping a computation whose result is not used.
-template <typename T>
-void keep(const T& value)
-{
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
-double timeInProcess(const std::function<void()>& work)
-{
-    std::vector<double> seconds;
-    for (int run = 0; run < InProcessRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return median(seconds);
 }
 
 const char* verdict(bool met)
@@ -124,30 +99,17 @@ public:
                    median(emptyPaint_), median(labelPaint_), 1.15);
     }
 
-    // (b): in this process, no start-up involved. The document reads the file as the editor
-    // does (opened, locked, read up to its last row, indexed); it lies in the page cache
-    // by then, so no disk is timed.
+    // (b): no start-up involved, in a process of its own (see DocumentRead.cpp).
     bool measureReading()
     {
-        const std::string_view bytes = fullBytes_;
-        const double copy = timeInProcess([bytes] {
-            auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
-            std::memcpy(buffer.get(), bytes.data(), bytes.size());
-            keep(buffer[bytes.size() / 2]);
-        });
-        StatDocument document;
-        const QString file = QString::fromStdString(fullFile());
-        bool allRead = true;
-        const double read = timeInProcess([&] {
-            allRead = document.load(file).ok() && document.rowCount() == static_cast<int>(Rows) &&
-                      allRead;
-        });
-        if (!allRead) {
-            std::printf("(b) the document did not read the %zu rows of %s\n", Rows,
-                        fullFile().c_str());
+        const ChildOutcome outcome = ChildRun::Run({LEDGERIX_BENCH_READ, fullFile()}, {}, log());
+        std::ifstream output(log());
+        double copy = 0, read = 0, rows = 0;
+        if (!outcome.exitedNormally || outcome.exitCode != 0 || !(output >> copy >> read >> rows)) {
+            std::printf("(b) reading into the document failed (exit %d), see %s\n",
+                        outcome.exitCode, log().c_str());
             return false;
         }
-        const double rows = timeInProcess([bytes] { keep(ReadListFile(bytes).rows.size()); });
         printRatio("(b) reading the 65535-row file into the document against a memcpy of it", read,
                    copy, 8);
         std::printf("    for comparison, ReadListFile's rows: %.2f ms, %.2fx the memcpy\n",
