@@ -8,6 +8,7 @@
 #include "app/RussianLocale.h"
 #include "app/ShutdownCommand.h"
 #include "app/StartUp.h"
+#include "controls/DeferredIconStyle.h"
 #include "controls/Translation.h"
 #include "editor/MainUnit.h"
 #include "platform/RuntimeFolder.h"
@@ -67,6 +68,7 @@ int RunLedgerix(int argc, char** argv)
 
     InstallFatalMessageHandler();
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::FileVersion));
     QApplication::setDesktopFileName(QStringLiteral("ledgerix"));
     DeferredWindowIcon icon(&ProgramIcon);

@@ -3,18 +3,13 @@
 #include "bench/ChildRun.h"
 #include "examples/MonthData.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -26,41 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int Runs = 9;
-constexpr int InProcessRuns = 31;
 constexpr std::size_t Rows = 65535;
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-// Keeps the compiler from dropping a computation whose result is not used.
-template <typename T>
-void keep(const T& value)
-{
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
-// The one place to switch once the document layer opens files: time the document's read of
-// `bytes` here. Until then, what it is to do: hold the bytes and index them.
-void readIntoDocument(std::string_view bytes)
-{
-    const std::string held(bytes);
-    const ListIndexResult indexed = ReadListIndex(held);
-    keep(indexed.index.rowCount());
-}
-
-double timeInProcess(const std::function<void()>& work)
-{
-    std::vector<double> seconds;
-    for (int run = 0; run < InProcessRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return median(seconds);
 }
 
 const char* verdict(bool met)
@@ -101,8 +67,8 @@ public:
             labelPaint_.push_back(*l->reportedSeconds);
             emptyPaint_.push_back(*e->reportedSeconds);
             fullPaint_.push_back(*f->reportedSeconds);
-            emptyRss_.push_back(static_cast<double>(e->maxRssKb));
-            fullRss_.push_back(static_cast<double>(f->maxRssKb));
+            emptyRss_.push_back(static_cast<double>(e->reportedPeakKb.value_or(e->maxRssKb)));
+            fullRss_.push_back(static_cast<double>(f->reportedPeakKb.value_or(f->maxRssKb)));
         }
         return true;
     }
@@ -133,21 +99,22 @@ public:
                    median(emptyPaint_), median(labelPaint_), 1.15);
     }
 
-    // (b): in this process, no start-up involved.
-    void measureReading()
+    // (b): no start-up involved, in a process of its own (see DocumentRead.cpp).
+    bool measureReading()
     {
-        const std::string_view bytes = fullBytes_;
-        const double copy = timeInProcess([bytes] {
-            auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
-            std::memcpy(buffer.get(), bytes.data(), bytes.size());
-            keep(buffer[bytes.size() / 2]);
-        });
-        const double document = timeInProcess([bytes] { readIntoDocument(bytes); });
-        const double rows = timeInProcess([bytes] { keep(ReadListFile(bytes).rows.size()); });
-        printRatio("(b) reading the 65535-row file into the document against a memcpy of it",
-                   document, copy, 8);
+        const ChildOutcome outcome = ChildRun::Run({LEDGERIX_BENCH_READ, fullFile()}, {}, log());
+        std::ifstream output(log());
+        double copy = 0, read = 0, rows = 0;
+        if (!outcome.exitedNormally || outcome.exitCode != 0 || !(output >> copy >> read >> rows)) {
+            std::printf("(b) reading into the document failed (exit %d), see %s\n",
+                        outcome.exitCode, log().c_str());
+            return false;
+        }
+        printRatio("(b) reading the 65535-row file into the document against a memcpy of it", read,
+                   copy, 8);
         std::printf("    for comparison, ReadListFile's rows: %.2f ms, %.2fx the memcpy\n",
                     rows * 1e3, rows / copy);
+        return true;
     }
 
     // (e): two whole processes each.
@@ -237,15 +204,15 @@ int main()
         std::printf("Ledgerix benchmarks: medians of %d runs; a file of %zu rows, %zu bytes, made "
                     "by the example generator\n",
                     Runs, Rows, bench.fileSize());
-        ok = bench.measureStarts();
-        if (ok)
+        const bool started = bench.measureStarts();
+        if (started)
             bench.printStarts();
-        bench.measureReading();
-        if (ok) {
+        const bool read = bench.measureReading();
+        if (started) {
             bench.printMemory();
             bench.printAnchoredStart();
         }
-        ok = bench.measureCli() && ok;
+        ok = bench.measureCli() && started && read;
     }
     fs::remove_all(folder);
     return ok ? 0 : 1;

@@ -11,7 +11,8 @@ struct ChildOutcome
     int exitCode = -1;
     double seconds = 0;                    // spawn to the child's end
     std::optional<double> reportedSeconds; // spawn to the moment the child wrote to its report
-    long maxRssKb = 0;                     // the child's peak resident memory
+    long maxRssKb = 0;                     // the child's peak resident memory, see Run
+    std::optional<long> reportedPeakKb;    // the peak the child wrote to its report
 };
 
 class ChildRun
@@ -19,7 +20,9 @@ class ChildRun
 public:
     // `environment` entries ("NAME=value") replace the driver's own of the same name. Standard
     // output and error go to `outputPath`. When `reportPath` is given, the child is expected to
-    // write a CLOCK_MONOTONIC moment in nanoseconds there.
+    // write a CLOCK_MONOTONIC moment in nanoseconds there, and may add its peak resident memory
+    // in kB. That one is the child's own: the system's maxRssKb counts the driver's memory too,
+    // since the child starts out in it before it loads its program.
     static ChildOutcome Run(const std::vector<std::string>& arguments,
                             const std::vector<std::string>& environment,
                             const std::string& outputPath, const std::string& reportPath = {});

@@ -5,8 +5,30 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <unistd.h>
+
+namespace {
+
+// The process's own peak resident memory (VmHWM) in kB; 0 when the system does not tell.
+long peakResidentKb()
+{
+    long kb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::strncmp(line, "VmHWM:", 6) == 0) {
+                kb = std::strtol(line + 6, nullptr, 10);
+                break;
+            }
+        }
+        std::fclose(status);
+    }
+    return kb;
+}
+
+} // namespace
 
 FirstPaintReporter::FirstPaintReporter(Match matches) : matches_(std::move(matches)) {}
 
@@ -26,7 +48,7 @@ bool FirstPaintReporter::eventFilter(QObject* watched, QEvent* event)
     const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
     if (const char* report = std::getenv("LEDGERIX_BENCH_REPORT")) {
         if (std::FILE* out = std::fopen(report, "w")) {
-            std::fprintf(out, "%lld\n", nanoseconds);
+            std::fprintf(out, "%lld %ld\n", nanoseconds, peakResidentKb());
             std::fclose(out);
         }
     }

@@ -64,11 +64,12 @@ ListError cannotWrite(const QString& path, const QString& reason)
 
 } // namespace
 
-TSmartListView::TSmartListView(QWidget* parent)
-    : QTableView(parent), ownDocument_(new StatDocument(this)), document_(nullptr),
-      msg1_(defaultMsg1()), msg2_(defaultMsg2())
+TSmartListView::TSmartListView(QWidget* parent) : TSmartListView(nullptr, parent) {}
+
+TSmartListView::TSmartListView(StatDocument* document, QWidget* parent)
+    : QTableView(parent), msg1_(defaultMsg1()), msg2_(defaultMsg2())
 {
-    setDocument(ownDocument_);
+    setDocument(document ? document : new StatDocument(this));
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

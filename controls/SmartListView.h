@@ -19,7 +19,8 @@ struct ListError
 
 // The statistics list: a report-style view over the rows of a statistics
 // document. Rows hold the file's bytes (Windows-1251); they are decoded only
-// for display. The list has a document of its own until it is given one.
+// for display. The list has a document of its own until it is given one, unless it
+// is made with one.
 //
 // The list sets up its own five columns (captions, widths and alignments of
 // the connection table); nobody needs to set headers. Grid lines, one whole
@@ -31,6 +32,9 @@ class TSmartListView : public QTableView
 
 public:
     explicit TSmartListView(QWidget* parent = nullptr);
+    // Shows `document` from the start, which spares setting up a model for a document of
+    // its own; `document` stays the caller's.
+    explicit TSmartListView(StatDocument* document, QWidget* parent = nullptr);
     ~TSmartListView() override;
 
     QString Msg1() const; // "%s": the short name of a file that does not exist
@@ -88,8 +92,7 @@ protected:
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
-    StatDocument* ownDocument_;
-    StatDocument* document_;
+    StatDocument* document_ = nullptr;
     StatRowModel* model_ = nullptr;
     QString msg1_;
     QString msg2_;

@@ -3,6 +3,7 @@
 #include "document/StatDocument.h"
 #include "rules/Messages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -29,7 +30,7 @@ bool validColumn(int column)
 } // namespace
 
 StatRowModel::StatRowModel(StatDocument* document, QObject* parent)
-    : QAbstractTableModel(parent), document_(document), decoder_("windows-1251")
+    : QAbstractTableModel(parent), document_(document)
 {
     // The document tells before and after each change, as the model must tell its views.
     connect(document, &StatDocument::aboutToReset, this, &StatRowModel::beginResetModel);
@@ -118,9 +119,17 @@ Qt::Alignment StatRowModel::columnAlignment(int column)
 QString StatRowModel::decode(std::string_view bytes) const
 {
     QString text;
-    if (decoder_.isValid()) {
-        decoder_.resetState();
-        text = decoder_.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char byte) {
+        return static_cast<unsigned char>(byte) < 0x80;
+    });
+    if (!ascii && !decoder_)
+        decoder_.emplace("windows-1251");
+    if (ascii) {
+        // The code page's lower half is ASCII.
+        text = QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    } else if (decoder_->isValid()) {
+        decoder_->resetState();
+        text = decoder_->decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         // Unmapped bytes already came out as U+FFFD when hasError() is set.
     } else {
         // No converter for the code page: ASCII as it is, the rest unknown.

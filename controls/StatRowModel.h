@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QStringDecoder>
+#include <optional>
 #include <string_view>
 
 class StatDocument;
@@ -41,5 +42,7 @@ public:
 
 private:
     QPointer<StatDocument> document_;
-    mutable QStringDecoder decoder_;
+    // Made when the first text outside ASCII is shown: opening the code page costs more
+    // than the first paint of a list of dates and numbers.
+    mutable std::optional<QStringDecoder> decoder_;
 };

@@ -5,9 +5,8 @@
 #include "statfile/ListFileFormat.h"
 
 #include <QUndoStack>
-#include <cerrno>
-#include <new>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 StatDocument::StatDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this))
@@ -58,26 +57,20 @@ StatFileStore::Outcome StatDocument::load(const QString& fileName)
     if (!indexed || indexed->error != ListFileError::None)
         return {StatFileStore::Failure::NotSigned, read.path, {}, {}};
 
-    std::vector<Row> rows;
-    try {
-        rows.resize(indexed->index.rowCount());
-    } catch (const std::bad_alloc&) {
-        return {StatFileStore::Failure::ReadFailed, read.path, qt_error_string(ENOMEM), {}};
-    }
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].kept = i;
     undoStack_->clear();
     snapshot_ = read.snapshot;
-    replaceAll(std::move(bytes), std::move(indexed->index), std::move(rows));
+    replaceAll(std::move(bytes), std::move(indexed->index));
     return read;
 }
 
 StatDocument::SaveResult StatDocument::save(const QString& fileName)
 {
     std::vector<ListRowSource> sources;
-    sources.reserve(rows_.size());
-    for (const Row& r : rows_)
+    sources.reserve(static_cast<std::size_t>(rowCount()));
+    for (int i = 0; i < rowCount(); ++i) {
+        const Row r = rowAt(i);
         sources.push_back(r.given ? ListRowSource::Given(*r.given) : ListRowSource::Kept(r.kept));
+    }
     const WriteResult bytes = WriteListFile(index_, sources);
     if (bytes.error != ListFileError::None)
         return {true, {}};
@@ -96,19 +89,19 @@ StatFileStore::DiskState StatDocument::diskState(const QString& fileName) const
 
 int StatDocument::rowCount() const
 {
-    return static_cast<int>(rows_.size());
+    return static_cast<int>(rowsLaidOut_ ? rows_.size() : index_.rowCount());
 }
 
 StatRow StatDocument::row(int index) const
 {
-    const Row& r = rows_.at(static_cast<std::size_t>(index));
+    const Row r = rowAt(index);
     return r.given ? *r.given : index_.toStatRow(r.kept);
 }
 
 std::vector<StatRow> StatDocument::rows() const
 {
     std::vector<StatRow> all;
-    all.reserve(rows_.size());
+    all.reserve(static_cast<std::size_t>(rowCount()));
     for (int i = 0; i < rowCount(); ++i)
         all.push_back(row(i));
     return all;
@@ -118,7 +111,7 @@ std::string_view StatDocument::text(int index, int part) const
 {
     if (index < 0 || index >= rowCount() || part < 0)
         return {};
-    const Row& r = rows_[static_cast<std::size_t>(index)];
+    const Row r = rowAt(index);
     if (!r.given)
         return part == 0 ? index_.caption(r.kept)
                          : index_.subItem(r.kept, static_cast<std::size_t>(part - 1));
@@ -157,7 +150,7 @@ void StatDocument::clear()
 {
     undoStack_->clear();
     snapshot_ = {};
-    replaceAll({}, {}, {});
+    replaceAll({}, {});
     setFileName(QString());
 }
 
@@ -168,11 +161,27 @@ StatDocument::Row StatDocument::givenRow(const StatRow& row)
 
 StatDocument::Row StatDocument::rowAt(int index) const
 {
-    return rows_.at(static_cast<std::size_t>(index));
+    const auto at = static_cast<std::size_t>(index);
+    if (rowsLaidOut_)
+        return rows_.at(at);
+    if (at >= index_.rowCount())
+        throw std::out_of_range("StatDocument: no such row");
+    return {at, nullptr};
+}
+
+void StatDocument::layOutRows()
+{
+    if (rowsLaidOut_)
+        return;
+    rows_.resize(index_.rowCount());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i].kept = i;
+    rowsLaidOut_ = true;
 }
 
 void StatDocument::insertRowAt(int index, const Row& row)
 {
+    layOutRows();
     Q_EMIT rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, row);
     Q_EMIT rowInserted(index);
@@ -180,23 +189,26 @@ void StatDocument::insertRowAt(int index, const Row& row)
 
 void StatDocument::setRowAt(int index, const Row& row)
 {
+    layOutRows();
     rows_[static_cast<std::size_t>(index)] = row;
     Q_EMIT rowChanged(index);
 }
 
 void StatDocument::removeRowAt(int index)
 {
+    layOutRows();
     Q_EMIT rowAboutToBeRemoved(index);
     rows_.erase(rows_.begin() + index);
     Q_EMIT rowRemoved(index);
 }
 
-void StatDocument::replaceAll(QByteArray bytes, ListIndex index, std::vector<Row> rows)
+void StatDocument::replaceAll(QByteArray bytes, ListIndex index)
 {
     Q_EMIT aboutToReset();
     // Moving keeps the bytes where they are, so the index still views them.
     bytes_ = std::move(bytes);
     index_ = std::move(index);
-    rows_ = std::move(rows);
+    rows_ = {};
+    rowsLaidOut_ = false;
     Q_EMIT wasReset();
 }

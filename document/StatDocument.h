@@ -92,18 +92,24 @@ private:
         std::shared_ptr<const StatRow> given;
     };
     static Row givenRow(const StatRow& row);
-    Row rowAt(int index) const;
+    Row rowAt(int index) const; // index in range
+    // Row `index` until the first edit is row `index` of the file: nothing per row is kept
+    // for that, so reading a file costs no more than its bytes and the index. The first edit
+    // lays the rows out.
+    void layOutRows();
 
     void insertRowAt(int index, const Row& row);
     void setRowAt(int index, const Row& row);
     void removeRowAt(int index);
     // The index views `bytes`: both come together, and the bytes are never touched again.
-    void replaceAll(QByteArray bytes, ListIndex index, std::vector<Row> rows);
+    // The rows are then the index's, in its order.
+    void replaceAll(QByteArray bytes, ListIndex index);
 
     QString fileName_;
     QByteArray bytes_;
     ListIndex index_;
-    std::vector<Row> rows_;
+    std::vector<Row> rows_; // while rowsLaidOut_
+    bool rowsLaidOut_ = false;
     StatFileStore::FileSnapshot snapshot_;
     QUndoStack* undoStack_;
 };

@@ -1,7 +1,9 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
+#include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "document/StatDocument.h"
@@ -117,7 +119,7 @@ QFont windowFont()
 {
     // Near the classic 8-point dialog font at 96 dpi; Liberation Sans has its widths.
     QFont font;
-    font.setFamilies({u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
+    SetInstalledFontFamily(font, {u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
     font.setPixelSize(11);
     return font;
 }
@@ -210,9 +212,8 @@ void TDBStatEditForm::createControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    NetList = new TSmartListView(client);
+    NetList = new TSmartListView(document_, client);
     NetList->setObjectName(u"NetList"_s);
-    NetList->setDocument(document_);
     NetList->setGeometry(7, 32, 514, 217);
     NetList->setMsg1(u"Файл \"%s\" отсутствует!"_s);
     NetList->setMsg2(
@@ -296,7 +297,8 @@ void TDBStatEditForm::createControls()
 void TDBStatEditForm::createMenu()
 {
     for (const char* name : {"open", "save", "close", "exit", "contents", "about"})
-        MenuImage.append(QIcon(u":/editor/menu/%1.png"_s.arg(QLatin1String(name))));
+        MenuImage.append(
+            DeferredIconEngine::icon(u":/editor/menu/%1.png"_s.arg(QLatin1String(name))));
 
     DBMenu = menuBar();
     DBMenu->setObjectName(u"DBMenu"_s);

@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -80,6 +82,47 @@ TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
     ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
     ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
     EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(rows));
+}
+
+TEST_F(Save, EditsOfLoadedRowsKeepTheOthersInPlaceAndUndoneGiveTheFileBack)
+{
+    const std::vector<StatRow> loaded = {ConnectionRow("01.03.2004  10:00:00"),
+                                         ConnectionRow("02.03.2004  11:00:00"),
+                                         ConnectionRow("03.03.2004  12:00:00")};
+    ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(loaded)));
+    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+
+    // Each kind of edit first, since the first edit of a loaded list lays its rows out.
+    struct Edit
+    {
+        const char* name;
+        std::function<void()> apply;
+        std::vector<StatRow> expected;
+    };
+    const StatRow added = ConnectionRow("04.03.2004  13:00:00");
+    const std::vector<Edit> edits = {
+        {"replace", [&] { list.setRow(1, added); }, {loaded[0], added, loaded[2]}},
+        {"delete", [&] { list.removeRow(0); }, {loaded[1], loaded[2]}},
+        {"add", [&] { list.appendRow(added); }, {loaded[0], loaded[1], loaded[2], added}},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+        edit.apply();
+        ASSERT_EQ(list.SaveToFile(path("edited.data")), std::nullopt);
+        EXPECT_EQ(readFile(path("edited.data")), ListFileBytes::Of(edit.expected));
+        EXPECT_EQ(list.rows(), edit.expected);
+    }
+
+    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+    list.removeRow(2);
+    list.setRow(0, added);
+    list.appendRow(added);
+    EXPECT_EQ(list.rows(), (std::vector<StatRow>{added, loaded[1], added}));
+    while (list.document()->undoStack()->canUndo())
+        list.document()->undoStack()->undo();
+    ASSERT_EQ(list.SaveToFile(path("undone.data")), std::nullopt);
+    EXPECT_EQ(readFile(path("undone.data")), ListFileBytes::Of(loaded));
 }
 
 TEST_F(Save, OverALongerFileLeavesExactlyTheNewLength)
