@@ -72,6 +72,8 @@ const QString SaveAsTitle = u"Сохранение файла статистик
 const QString ExportTitle = u"Экспорт строк"_s;
 const QStringList ExportFilters = {u"Файлы CSV (*.csv)"_s, u"Файлы JSON (*.json)"_s};
 const QStringList ExportSuffixes = {u"csv"_s, u"json"_s};
+const QString ExportOverDocument =
+    u"Экспорт в открытый файл статистики \"%1\" невозможен: выберите другое имя."_s;
 const QString CsvLosesRows =
     u"Строк, которые CSV не передаёт целиком: %1 (не четыре подэлемента или картинка). "
     u"JSON сохраняет их полностью.\r\nВсё же сохранить в CSV?"_s;
@@ -656,6 +658,11 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
         return {};
+    // Written over the statistics file itself, or through a link to it, the export would
+    // take the rows' place on disk.
+    const QString target = QFileInfo(chosen->path).canonicalFilePath();
+    if (!target.isEmpty() && target == QFileInfo(document_->fileName()).canonicalFilePath())
+        return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;
     if (!json) {
