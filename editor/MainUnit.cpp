@@ -488,8 +488,11 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 
 void TDBStatEditForm::selectRow(int index)
 {
-    if (!NetList->setCurrentRow(index))
-        NetListSelectItem();
+    if (NetList->setCurrentRow(index))
+        return;
+    NetListSelectItem();
+    // The row may have become current without an event, moved there as a row above it went.
+    feed_->setCurrentRow(NetList->currentRow());
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
