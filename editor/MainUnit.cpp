@@ -104,6 +104,15 @@ std::string rowText(const QString& fieldText)
     return fieldText.toLatin1().toStdString();
 }
 
+// Whether the two names lead to one file: the same path, or links to one file.
+bool sameFile(const QString& one, const QString& other)
+{
+    if (QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath())
+        return true;
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
 // The session manager as the close question needs it.
 class SessionManagerQuery : public SessionQuery
 {
@@ -634,9 +643,9 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
         {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
         return {};
-    // Under its own name it is a Save, with Save's care for a file changed meanwhile.
-    if (QFileInfo(chosen->path).absoluteFilePath() ==
-        QFileInfo(document_->fileName()).absoluteFilePath()) {
+    // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
+    // meanwhile.
+    if (sameFile(chosen->path, document_->fileName())) {
         bool saved = false;
         return saveDocument(saved);
     }
@@ -663,8 +672,7 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
         return {};
     // Written over the statistics file itself, or through a link to it, the export would
     // take the rows' place on disk.
-    const QString target = QFileInfo(chosen->path).canonicalFilePath();
-    if (!target.isEmpty() && target == QFileInfo(document_->fileName()).canonicalFilePath())
+    if (sameFile(chosen->path, document_->fileName()))
         return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;
