@@ -72,6 +72,8 @@ const QString SaveAsTitle = u"Сохранение файла статистик
 const QString ExportTitle = u"Экспорт строк"_s;
 const QStringList ExportFilters = {u"Файлы CSV (*.csv)"_s, u"Файлы JSON (*.json)"_s};
 const QStringList ExportSuffixes = {u"csv"_s, u"json"_s};
+const QString ExportOverDocument =
+    u"Экспорт в открытый файл статистики \"%1\" невозможен: выберите другое имя."_s;
 const QString CsvLosesRows =
     u"Строк, которые CSV не передаёт целиком: %1 (не четыре подэлемента или картинка). "
     u"JSON сохраняет их полностью.\r\nВсё же сохранить в CSV?"_s;
@@ -100,6 +102,15 @@ QString fieldText(const std::string& rowText)
 std::string rowText(const QString& fieldText)
 {
     return fieldText.toLatin1().toStdString();
+}
+
+// Whether the two names lead to one file: the same path, or links to one file.
+bool sameFile(const QString& one, const QString& other)
+{
+    if (QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath())
+        return true;
+    const QString canonical = QFileInfo(one).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
 }
 
 // The session manager as the close question needs it.
@@ -486,8 +497,11 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 
 void TDBStatEditForm::selectRow(int index)
 {
-    if (!NetList->setCurrentRow(index))
-        NetListSelectItem();
+    if (NetList->setCurrentRow(index))
+        return;
+    NetListSelectItem();
+    // The row may have become current without an event, moved there as a row above it went.
+    feed_->setCurrentRow(NetList->currentRow());
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -629,9 +643,9 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
         {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
         return {};
-    // Under its own name it is a Save, with Save's care for a file changed meanwhile.
-    if (QFileInfo(chosen->path).absoluteFilePath() ==
-        QFileInfo(document_->fileName()).absoluteFilePath()) {
+    // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
+    // meanwhile.
+    if (sameFile(chosen->path, document_->fileName())) {
         bool saved = false;
         return saveDocument(saved);
     }
@@ -656,6 +670,10 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
         return {};
+    // Written over the statistics file itself, or through a link to it, the export would
+    // take the rows' place on disk.
+    if (sameFile(chosen->path, document_->fileName()))
+        return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;
     if (!json) {

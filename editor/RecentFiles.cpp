@@ -49,7 +49,8 @@ RecentFiles::~RecentFiles()
 // The stored list with the files added since laid over it, newest first.
 QStringList RecentFiles::files() const
 {
-    QStringList listed = UserSettings::open().value(FilesKey).toStringList();
+    QStringList listed =
+        unwritten_ ? *unwritten_ : UserSettings::open().value(FilesKey).toStringList();
     listed.removeAll(QString());
     for (const QString& file : unsaved_) {
         listed.removeAll(file);
@@ -104,6 +105,10 @@ void RecentFiles::store(const QStringList& files)
     QSettings settings = UserSettings::open();
     settings.setValue(FilesKey, files);
     settings.sync();
+    if (settings.status() == QSettings::NoError)
+        unwritten_.reset();
+    else
+        unwritten_ = files;
     Q_EMIT changed();
 }
 

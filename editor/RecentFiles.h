@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QMenu;
 class QWidget;
@@ -43,4 +44,6 @@ private:
     void store(const QStringList& files);
 
     QStringList unsaved_; // added, not yet written; oldest first
+    // The whole list, newest first, while the settings refuse it: this session still has it.
+    std::optional<QStringList> unwritten_;
 };

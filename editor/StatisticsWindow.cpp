@@ -129,7 +129,7 @@ QChartView* MakeChart(const QString& name, const QString& title, const QString& 
 }
 
 void ShowBars(QChartView* view, const QStringList& days, const QList<qreal>& values,
-              const char* labelFormat)
+              const char* labelFormat, bool wholeUnits)
 {
     QChart* chart = view->chart();
     auto* series = qobject_cast<QBarSeries*>(chart->series().constFirst());
@@ -143,6 +143,10 @@ void ShowBars(QChartView* view, const QStringList& days, const QList<qreal>& val
     valueAxis->setRange(0, top > 0 ? top * 1.1 : 1);
     valueAxis->setLabelFormat(QString::fromLatin1(labelFormat));
     valueAxis->applyNiceNumbers();
+    // Whole units printed at fractional steps repeat their labels: a unit a step at least.
+    const qreal step = (valueAxis->max() - valueAxis->min()) / (valueAxis->tickCount() - 1);
+    if (wholeUnits && step < 1)
+        valueAxis->setRange(0, valueAxis->tickCount() - 1);
 }
 
 } // namespace
@@ -321,6 +325,6 @@ void StatisticsWindow::fillCharts()
         hours << static_cast<qreal>(day.totals.onlineSeconds) / 3600.0;
         traffic << static_cast<qreal>(day.totals.trafficKb);
     }
-    ShowBars(onlineChart_, days, hours, "%.1f");
-    ShowBars(trafficChart_, days, traffic, "%.0f");
+    ShowBars(onlineChart_, days, hours, "%.1f", false);
+    ShowBars(trafficChart_, days, traffic, "%.0f", true);
 }

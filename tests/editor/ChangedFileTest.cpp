@@ -192,4 +192,24 @@ TEST_F(ChangedFile, ALinkThatWasThereAtOpenStillWorks)
     EXPECT_EQ(readBytes(real), WriteListFile(list()->rows()).bytes);
 }
 
+// Save As onto the open file under another name, a link to it, is a Save of that file and
+// asks as Save does.
+TEST_F(ChangedFile, SaveAsOntoTheOpenFileThroughALinkAsksFirst)
+{
+    startWith(marchRows());
+    const QString path = window_->state().CurrentFileName;
+    const QString link = dir_.filePath(QStringLiteral("link.data"));
+    ASSERT_TRUE(QFile::link(path, link));
+    click("AddBtn");
+    const std::string logged = appendConnection(path);
+
+    dialogs_.expectSaveFile(link);
+    dialogs_.expectMessage(Button::No);
+    trigger("mtSaveAs");
+    expectChangedQuestion(dialogs_.calls().back());
+    EXPECT_EQ(readBytes(path), logged);
+    EXPECT_TRUE(window_->state().Modified);
+    EXPECT_EQ(window_->state().CurrentFileName, path);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "editor/RecentFiles.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -63,6 +64,22 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAtMostEightAndKeptForTheNextWindow)
     EXPECT_EQ(later.files(), expected);
     EXPECT_TRUE(QFile::exists(dir_.filePath(u"config/Kronlog/Ledgerix.conf"_s)))
         << "kept under the organisation Kronlog and the application Ledgerix";
+}
+
+// Settings that cannot be written still leave the list of this session: the files opened
+// were dropped from it as the write failed.
+TEST_F(RecentFilesTest, UnwritableSettingsKeepTheListOfThisSession)
+{
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"config/Kronlog/Ledgerix.conf"_s)));
+    const QString first = make(u"first.data"_s);
+    const QString second = make(u"second.data"_s);
+    RecentFiles recent;
+    recent.add(first);
+    recent.add(second);
+    QCoreApplication::processEvents(); // the write after the open
+    EXPECT_EQ(recent.files(), (QStringList{second, first}));
+    recent.remove(second);
+    EXPECT_EQ(recent.files(), QStringList{first});
 }
 
 TEST_F(RecentFilesTest, MenuListsTheFilesGreysAMissingOneAndOpensAPresentOne)

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -168,6 +169,31 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
     EXPECT_EQ(months->count(), 0);
     EXPECT_EQ(part<QTableWidget>("DayTable")->rowCount(), 0);
     EXPECT_TRUE(bars("OnlineChart").isEmpty());
+}
+
+// Traffic is whole kB: each label of its axis names another whole number, also for a month
+// of a few kB and for a file without rows, where fractional steps printed «0 0 0 1 1 1».
+TEST_F(StatisticsWindowTest, TheTrafficAxisStepsByWholeKilobytes)
+{
+    const std::vector<StatRow> cases[] = {
+        {ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "1")},
+        {ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "3")},
+        {},
+        Fixture(),
+    };
+    for (const std::vector<StatRow>& rows : cases) {
+        SCOPED_TRACE(rows.size());
+        rows_ = rows;
+        feed_.rowsReset();
+        window_ = std::make_unique<StatisticsWindow>(&feed_);
+        auto* axis = qobject_cast<QValueAxis*>(
+            part<QChartView>("TrafficChart")->chart()->axes(Qt::Vertical).constFirst());
+        ASSERT_NE(axis, nullptr);
+        const qreal step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        EXPECT_GE(step, 1.0);
+        EXPECT_EQ(step, std::round(step));
+        EXPECT_GE(axis->max(), rows.empty() ? 0.0 : bars("TrafficChart").first());
+    }
 }
 
 } // namespace

@@ -78,6 +78,29 @@ TEST_F(FileCommands, ExportAsksBeforeCsvLosesARow)
               readBytes(window_->state().CurrentFileName));
 }
 
+// The export never takes the place of the statistics file it was made from, by its own name or
+// through a link to it: the rows would be gone once the file closes.
+TEST_F(FileCommands, ExportRefusesTheDocumentsOwnFile)
+{
+    startWith(twoMonths());
+    const QString own = window_->state().CurrentFileName;
+    const std::string before = readBytes(own);
+    const QString link = dir_.filePath(u"link.csv"_s);
+    ASSERT_TRUE(QFile::link(own, link));
+    for (const QString& target : {own, dir_.path() + u"/./net.data"_s, link}) {
+        SCOPED_TRACE(target.toStdString());
+        dialogs_.expectSaveFile(target, 0);
+        dialogs_.expectMessage(Button::Ok);
+        trigger("mtExport");
+        const ScriptedDialogs::Call& box = dialogs_.calls().back();
+        EXPECT_EQ(box.icon, Dialogs::Icon::Stop);
+        EXPECT_EQ(box.text, u"Экспорт в открытый файл статистики \"net.data\" невозможен: "
+                            u"выберите другое имя."_s);
+        EXPECT_EQ(readBytes(own), before);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
 TEST_F(FileCommands, SaveAsWritesTheNewFileAndMakesItTheDocumentsName)
 {
     startWith(twoMonths());

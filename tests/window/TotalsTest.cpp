@@ -67,6 +67,21 @@ TEST_F(Totals, FollowOpenAddReplaceDeleteAndUndoAtOnce)
     }
 }
 
+// A redo that deletes the row above the current one moves the current row up without a
+// selection event: the month still follows the row the list shows as current.
+TEST_F(Totals, TheMonthFollowsTheCurrentRowWhenARedoShiftsIt)
+{
+    startWith(twoMonths());
+    dialogs_.expectMessage(Button::Yes);
+    click("DeleteBtn"); // the 7th of March
+    trigger("mtUndo");
+    list()->setCurrentRow(1); // the 8th of March
+    trigger("mtRedo");        // the 7th goes again: the 8th is row 0 now
+    ASSERT_EQ(list()->currentRow(), 0);
+    EXPECT_EQ(totalsText(), u"Всего: 2 подкл., 1:45:30, 36.93, 920 кБ; "
+                            u"за месяц 03.2004: 1, 1:00:00, 21.00, 800 кБ"_s);
+}
+
 TEST_F(Totals, TheExampleMonth)
 {
     const QString path = qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + u"/examples/month.data"_s;
