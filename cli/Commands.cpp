@@ -40,9 +40,9 @@ std::string RowLine(std::size_t row, const std::string& text)
     return "строка " + std::to_string(row) + ": " + text + "\n";
 }
 
-std::optional<FileBytes> ReadBytes(const QString& path)
+std::optional<FileBytes> ReadBytes(const QString& path, const FileBytes::Complete& complete = {})
 {
-    FileBytesRead read = FileBytes::Read(path);
+    FileBytesRead read = FileBytes::Read(path, complete);
     if (const std::string* why = std::get_if<std::string>(&read)) {
         Complain(u"'%1': "_s.arg(path).toStdString() + *why);
         return std::nullopt;
@@ -57,10 +57,17 @@ struct IndexedFile
     ListIndex index;
 };
 
+// A statistics file is read only as far as its list goes: bytes behind its last row (a file
+// grown huge, a device without end) are never read.
+bool ListComplete(std::string_view bytesSoFar)
+{
+    return ReadListIndex(bytesSoFar).error != ListFileError::Truncated;
+}
+
 // The file indexed, or a complaint about it.
 std::optional<IndexedFile> ReadIndexed(const QString& path)
 {
-    std::optional<FileBytes> bytes = ReadBytes(path);
+    std::optional<FileBytes> bytes = ReadBytes(path, ListComplete);
     if (!bytes) {
         return std::nullopt;
     }
@@ -187,7 +194,7 @@ int Import(const Invocation& invocation)
 
 int Check(const Invocation& invocation)
 {
-    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
+    const std::optional<FileBytes> bytes = ReadBytes(invocation.file, ListComplete);
     if (!bytes) {
         return ExitFailed;
     }
