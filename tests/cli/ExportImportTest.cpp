@@ -148,6 +148,10 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
         {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
          "запись 1: «caption» не строка\n"
          "запись 1: «subItems» 1: текст длиннее 65535 байт\n"},
+        // Texts the file would not give back as given.
+        {"[{\"caption\": \"a\\u0000b\", \"subItems\": [\"\\ud800\"], \"imageIndex\": -1}]",
+         "запись 1: «caption»: знак U+0000: файл статистики обрывает текст на нём\n"
+         "запись 1: «subItems» 1: не текст: половина суррогатной пары без другой\n"},
         {"[\n  {\"caption\": \"a\",\n   oops}]",
          "строка 3, знак 5: не JSON: unterminated object\n"},
     };
