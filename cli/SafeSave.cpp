@@ -47,9 +47,10 @@ std::string SaveWholeFile(const QString& path, std::string_view bytes, bool repl
         }
     }
 
+    // Unbuffered, so that a failed write shows at once and with the system's reason.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return Named(path, file.errorString());
     }
     std::size_t written = 0;

@@ -20,6 +20,10 @@ CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {
 // The same with `input` on its standard input, a pipe.
 CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input);
 
+// The same with files limited to `bytes` (SIGXFSZ ignored), so that a write beyond fails
+// as on a full disk.
+CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes);
+
 // Root ignores permission bits: run as root, this starts the program as nobody (setpriv).
 inline constexpr unsigned UnprivilegedId = 65534;
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments);

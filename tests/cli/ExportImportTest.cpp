@@ -212,3 +212,18 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 1);
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
 }
+
+TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("rows.json"));
+    const CliOutput output =
+        RunLedgerixCliFileSizeLimited({Export, SourceFile(QStringLiteral("examples/month.data")),
+                                       Format, QStringLiteral("json"), Output, out},
+                                      2000);
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.err,
+              "ledgerix-cli: '" + out.toStdString() + "': File too large; nothing written\n");
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
