@@ -67,6 +67,14 @@ CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 byt
     return output;
 }
 
+CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder)
+{
+    return Run(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("CLI=\"$0\"; ") + script,
+                QStringLiteral(LEDGERIX_CLI_PROGRAM)},
+               folder);
+}
+
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)
 {
     if (::geteuid() != 0) {
