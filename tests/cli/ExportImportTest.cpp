@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
 #include <vector>
 
 namespace {
@@ -211,6 +212,34 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     // Export -o follows the same rule.
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 1);
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
+}
+
+// The logger holds its statistics file locked while it writes to it.
+TEST(Import, NeverOverAFileAnotherProgramHolds)
+{
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+    ASSERT_EQ(
+        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv})
+            .exitCode,
+        0);
+    const QString out = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(out, "LVF");
+    QFile held(out);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    const CliOutput output = RunLedgerixCli({Import, csv, Output, out, Force});
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.err, "ledgerix-cli: '" + out.toStdString() +
+                              "': is in use by another program; it is not replaced; nothing "
+                              "written\n");
+    EXPECT_EQ(ReadBytes(out), "LVF");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              (QStringList{QStringLiteral("net.data"), QStringLiteral("rows.csv")}));
+
+    held.close();
+    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
 }
 
 TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
