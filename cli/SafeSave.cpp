@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,20 @@ public:
 
     bool refused() const { return refused_; }
 
+    // The new file belongs to whoever owned the old one, so that a user's file that root
+    // replaced stays the user's; when we may not give it away, at least its group stays.
+    void giveOwnerTo(int newFd) const
+    {
+        struct stat old = {};
+        struct stat now = {};
+        if (fd_ < 0 || ::fstat(fd_, &old) != 0 || ::fstat(newFd, &now) != 0 ||
+            (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) {
+            return;
+        }
+        [[maybe_unused]] const bool kept = ::fchown(newFd, old.st_uid, old.st_gid) == 0 ||
+                                           ::fchown(newFd, static_cast<uid_t>(-1), old.st_gid) == 0;
+    }
+
 private:
     int fd_ = -1;
     bool refused_ = false;
@@ -94,6 +109,7 @@ std::string SaveWholeFile(const QString& path, std::string_view bytes, bool repl
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return Named(path, file.errorString());
     }
+    lock.giveOwnerTo(static_cast<int>(file.handle()));
     std::size_t written = 0;
     while (written < bytes.size()) {
         const qint64 count =

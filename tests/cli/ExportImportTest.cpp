@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -240,6 +242,33 @@ TEST(Import, NeverOverAFileAnotherProgramHolds)
 
     held.close();
     EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+}
+
+// Root replacing a user's file leaves it the user's, who could else no longer write it.
+TEST(Import, AReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file away";
+    }
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+    ASSERT_EQ(
+        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv})
+            .exitCode,
+        0);
+    const QString out = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(out, "LVF");
+    const QByteArray name = QFile::encodeName(out);
+    ASSERT_EQ(::chown(name.constData(), UnprivilegedId, UnprivilegedId), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+
+    ASSERT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+    struct stat info = {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadBytes(out), ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
 }
 
 TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
