@@ -25,6 +25,16 @@ const StatRow Awkward =
     ConnectionRow("07.03.2004  21:05:09", "02:30:00",
                   "\"quoted\", line\r\nbreak, \xD1\xE5\xF2\xFC \xA8\xE6", "12.50", "1534");
 
+// examples/month.data exported as CSV into `folder`.
+QString MonthCsv(const QTemporaryDir& folder)
+{
+    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+    const CliOutput exported =
+        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    return csv;
+}
+
 } // namespace
 
 TEST(Export, CsvQuotesAndConvertsToUtf8)
@@ -220,11 +230,7 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
 TEST(Import, NeverOverAFileAnotherProgramHolds)
 {
     QTemporaryDir folder;
-    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
-    ASSERT_EQ(
-        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv})
-            .exitCode,
-        0);
+    const QString csv = MonthCsv(folder);
     const QString out = folder.filePath(QStringLiteral("net.data"));
     WriteBytes(out, "LVF");
     QFile held(out);
@@ -251,11 +257,7 @@ TEST(Import, AReplacedFileKeepsItsOwner)
         GTEST_SKIP() << "only root may give a file away";
     }
     QTemporaryDir folder;
-    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
-    ASSERT_EQ(
-        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv})
-            .exitCode,
-        0);
+    const QString csv = MonthCsv(folder);
     const QString out = folder.filePath(QStringLiteral("net.data"));
     WriteBytes(out, "LVF");
     const QByteArray name = QFile::encodeName(out);
