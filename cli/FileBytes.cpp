@@ -21,8 +21,9 @@ FileBytesRead FileBytes::Read(const QString& path, const Complete& complete)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         return file.errorString().toStdString();
     }
-    // A regular file's size sizes the first piece; a pipe or a device has none. The file may
-    // grow or be cut short meanwhile: it is read as far as it goes.
+    // A regular file's size sizes the pieces: it is read as far as it reached when the read
+    // began, or less when it is cut short meanwhile. A pipe or a device has none: it is read
+    // until it ends.
     const qint64 size = file.isSequential() ? 0 : file.size();
     qint64 piece = size > 0 && (!complete || size <= FirstPiece) ? size : FirstPiece;
     FileBytes bytes;
@@ -44,10 +45,14 @@ FileBytesRead FileBytes::Read(const QString& path, const Complete& complete)
                 got += n;
             }
             bytes.buffer_.truncate(have + got);
-            if (got < wanted || (complete && complete(bytes.view()))) {
+            if (got < wanted || (complete && complete(bytes.view())) ||
+                (size > 0 && bytes.buffer_.size() >= size)) {
                 return bytes;
             }
             piece = bytes.buffer_.size() * 2;
+            if (size > 0) {
+                piece = std::min(piece, size);
+            }
         }
     } catch (const std::bad_alloc&) {
         return std::string("not enough memory to read it");
