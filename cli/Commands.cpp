@@ -10,9 +10,11 @@
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
 
+#include <QFile>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -80,12 +82,29 @@ std::optional<IndexedFile> ReadIndexed(const QString& path)
     return IndexedFile{std::move(*bytes), std::move(read.index)};
 }
 
+// Whether both names lead to one file, as cp tells it.
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // To stdout, or as a new file at `output`.
 int Deliver(const Invocation& invocation, const std::string& bytes)
 {
     if (invocation.output.isEmpty()) {
         Write(stdout, bytes);
         return ExitDone;
+    }
+    // --force replaces a file, never the one that was read: its rows would be gone.
+    if (SameFile(invocation.output, invocation.file)) {
+        Complain(u"'%1': is the input itself; it is not replaced; nothing written"_s
+                     .arg(invocation.output)
+                     .toStdString());
+        return ExitFailed;
     }
     const std::string error = SaveWholeFile(invocation.output, bytes, invocation.force);
     if (!error.empty()) {

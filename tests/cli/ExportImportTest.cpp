@@ -226,6 +226,24 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
 }
 
+TEST(ExportImport, NeverOverTheInputItself)
+{
+    QTemporaryDir folder;
+    const QString csv = MonthCsv(folder);
+    const QString data = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(data, ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
+    for (const QStringList& arguments : {QStringList{Export, data, Output, data, Force},
+                                         QStringList{Import, csv, Output, csv, Force}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const std::string before = ReadBytes(arguments[3]);
+        const CliOutput output = RunLedgerixCli(arguments);
+        EXPECT_EQ(output.exitCode, 1);
+        EXPECT_EQ(output.err, "ledgerix-cli: '" + arguments[3].toStdString() +
+                                  "': is the input itself; it is not replaced; nothing written\n");
+        EXPECT_EQ(ReadBytes(arguments[3]), before);
+    }
+}
+
 // The logger holds its statistics file locked while it writes to it.
 TEST(Import, NeverOverAFileAnotherProgramHolds)
 {
