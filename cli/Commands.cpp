@@ -10,9 +10,11 @@
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
 
+#include <QFile>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -40,9 +42,9 @@ std::string RowLine(std::size_t row, const std::string& text)
     return "строка " + std::to_string(row) + ": " + text + "\n";
 }
 
-std::optional<FileBytes> ReadBytes(const QString& path)
+std::optional<FileBytes> ReadBytes(const QString& path, const FileBytes::Complete& complete = {})
 {
-    FileBytesRead read = FileBytes::Read(path);
+    FileBytesRead read = FileBytes::Read(path, complete);
     if (const std::string* why = std::get_if<std::string>(&read)) {
         Complain(u"'%1': "_s.arg(path).toStdString() + *why);
         return std::nullopt;
@@ -57,10 +59,17 @@ struct IndexedFile
     ListIndex index;
 };
 
+// A statistics file is read only as far as its list goes: bytes behind its last row (a file
+// grown huge, a device without end) are never read.
+bool ListComplete(std::string_view bytesSoFar)
+{
+    return ReadListIndex(bytesSoFar).error != ListFileError::Truncated;
+}
+
 // The file indexed, or a complaint about it.
 std::optional<IndexedFile> ReadIndexed(const QString& path)
 {
-    std::optional<FileBytes> bytes = ReadBytes(path);
+    std::optional<FileBytes> bytes = ReadBytes(path, ListComplete);
     if (!bytes) {
         return std::nullopt;
     }
@@ -73,12 +82,29 @@ std::optional<IndexedFile> ReadIndexed(const QString& path)
     return IndexedFile{std::move(*bytes), std::move(read.index)};
 }
 
+// Whether both names lead to one file, as cp tells it.
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first = {};
+    struct stat second = {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // To stdout, or as a new file at `output`.
 int Deliver(const Invocation& invocation, const std::string& bytes)
 {
     if (invocation.output.isEmpty()) {
         Write(stdout, bytes);
         return ExitDone;
+    }
+    // --force replaces a file, never the one that was read: its rows would be gone.
+    if (SameFile(invocation.output, invocation.file)) {
+        Complain(u"'%1': is the input itself; it is not replaced; nothing written"_s
+                     .arg(invocation.output)
+                     .toStdString());
+        return ExitFailed;
     }
     const std::string error = SaveWholeFile(invocation.output, bytes, invocation.force);
     if (!error.empty()) {
@@ -187,7 +213,7 @@ int Import(const Invocation& invocation)
 
 int Check(const Invocation& invocation)
 {
-    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
+    const std::optional<FileBytes> bytes = ReadBytes(invocation.file, ListComplete);
     if (!bytes) {
         return ExitFailed;
     }

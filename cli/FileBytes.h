@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,10 @@ using FileBytesRead = std::variant<FileBytes, std::string>;
 class FileBytes
 {
 public:
-    static FileBytesRead Read(const QString& path);
+    // Asked after each piece read: reading stops once it says yes (the bytes so far hold all
+    // that is wanted) or the file ends. Without it the whole file is read.
+    using Complete = std::function<bool(std::string_view bytesSoFar)>;
+    static FileBytesRead Read(const QString& path, const Complete& complete = {});
 
     std::string_view view() const { return {buffer_.constData(), std::size_t(buffer_.size())}; }
 

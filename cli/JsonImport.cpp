@@ -1,6 +1,6 @@
 #include "cli/JsonImport.h"
 
-#include "ledger/Cp1251.h"
+#include "ledger/ListText.h"
 #include "statfile/ListFileFormat.h"
 
 #include <QJsonArray>
@@ -79,11 +79,15 @@ private:
 
     void text(const QString& value, const std::string& name, std::string& bytes)
     {
-        Cp1251Encoding encoded = Utf8ToCp1251(value.toStdString());
+        // A lone surrogate (an escape such as \ud800) has no UTF-8 form; the conversion would
+        // put a "?" in its place.
+        if (!value.isValidUtf16()) {
+            refuse(name + ": не текст: половина суррогатной пары без другой");
+            return;
+        }
+        Cp1251Encoding encoded = ListTextFromUtf8(value.toStdString());
         if (!encoded.problem.empty()) {
             refuse(name + ": " + encoded.problem);
-        } else if (encoded.bytes.size() > ListFileFormat::MaxCount) {
-            refuse(name + ": текст длиннее 65535 байт");
         } else {
             bytes = std::move(encoded.bytes);
         }

@@ -3,6 +3,7 @@
 #include "ledger/Cp1251.h"
 #include "ledger/FieldReaders.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/ListText.h"
 #include "ledger/RowExport.h"
 #include "rules/Messages.h"
 #include "statfile/ListFileFormat.h"
@@ -132,11 +133,9 @@ std::optional<StatRow> ReadRecord(const Record& record, std::vector<ImportRefusa
     }
     std::array<std::string, FieldCount> texts;
     for (std::size_t i = 0; i < FieldCount; ++i) {
-        Cp1251Encoding encoded = Utf8ToCp1251(record.fields[i]);
+        Cp1251Encoding encoded = ListTextFromUtf8(record.fields[i]);
         if (!encoded.problem.empty()) {
             refuse(std::string("поле «") + Captions[i] + "»: " + encoded.problem);
-        } else if (encoded.bytes.size() > ListFileFormat::MaxCount) {
-            refuse(std::string("поле «") + Captions[i] + "»: текст длиннее 65535 байт");
         }
         texts[i] = std::move(encoded.bytes);
     }

@@ -92,14 +92,35 @@ std::optional<Moment> MomentIn(std::string_view text)
     return moment;
 }
 
-// The moment of a text of its shape; empty and shape faults name the field, and the caller's
-// checks give the rest.
-FieldRead<Moment> MomentShaped(std::string_view text, const char* caption)
+// The editor derives the disconnect text with the year as a plain number: "01.01.1  00:00:01"
+// in year 1. Such a text of a year below 1000, or nothing for any other text.
+std::optional<Moment> DerivedMomentIn(std::string_view text)
+{
+    constexpr std::size_t YearAt = 6;
+    constexpr std::size_t YearDigits = 4;
+    const std::size_t yearEnd = text.find(' ', YearAt);
+    if (yearEnd == std::string_view::npos || yearEnd == YearAt || yearEnd - YearAt >= YearDigits ||
+        text[YearAt] == '0') {
+        return std::nullopt;
+    }
+    // Laid out with four digits, it is a text of the usual shape.
+    std::string laidOut(text.substr(0, YearAt));
+    laidOut.append(YearDigits - (yearEnd - YearAt), '0');
+    laidOut.append(text.substr(YearAt));
+    return MomentIn(laidOut);
+}
+
+// The moment of a text of its shape (for a disconnect text, also the editor's own form of
+// it); empty and shape faults name the field, and the caller's checks give the rest.
+FieldRead<Moment> MomentShaped(std::string_view text, const char* caption, bool derived = false)
 {
     if (text.empty()) {
         return Refused<Moment>(Fill(EmptyFieldMessage, {caption}));
     }
     if (const std::optional<Moment> moment = MomentIn(text)) {
+        return {moment, {}};
+    }
+    if (const std::optional<Moment> moment = derived ? DerivedMomentIn(text) : std::nullopt) {
         return {moment, {}};
     }
     return Refused<Moment>(Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)}));
@@ -129,10 +150,11 @@ struct MessageKeeper
     }
 };
 
-// The time of day of a text of the moment's shape, as the connect check takes it.
+// The time of day of a text of the moment's shape, as the connect check takes it: its last
+// eight characters, whatever the length of its year.
 std::string_view TimeOfDay(std::string_view moment)
 {
-    return moment.substr(12, 8);
+    return moment.substr(moment.size() - 8);
 }
 
 } // namespace
@@ -153,7 +175,7 @@ FieldRead<Moment> ReadConnectView(std::string_view text)
 
 FieldRead<Moment> ReadDisconnectView(std::string_view text)
 {
-    FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption);
+    FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption, true);
     if (!shaped.value) {
         return shaped;
     }

@@ -22,7 +22,8 @@ struct FieldRead
 FieldRead<Moment> ReadConnectField(const std::string& text);
 // Hours of any length, ":", two-digit minutes, ":", two-digit seconds, as seconds.
 FieldRead<std::int64_t> ReadOnlineField(const std::string& text);
-// The same form as the connect moment, checked the same way.
+// The same form as the connect moment, checked the same way; also with a year below 1000
+// written as a plain number ("01.01.1  00:00:01"), as the editor derives it.
 FieldRead<Moment> ReadDisconnectField(const std::string& text);
 // Up to four digits, then optionally "." and up to two digits, in cents. The decimals are
 // right-aligned as the payment field lays them: "5.5" is 5.05.

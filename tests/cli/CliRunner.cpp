@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -50,6 +51,28 @@ CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
 CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input)
 {
     return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, {}, &input);
+}
+
+CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes)
+{
+    // The child inherits an ignored signal; without it a write beyond the limit kills it.
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const CliOutput output =
+        Run(QStringLiteral("prlimit"),
+            QStringList{QStringLiteral("--fsize=") + QString::number(bytes), QStringLiteral("--"),
+                        QStringLiteral(LEDGERIX_CLI_PROGRAM)} +
+                arguments,
+            {});
+    std::signal(SIGXFSZ, handler);
+    return output;
+}
+
+CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder)
+{
+    return Run(QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("CLI=\"$0\"; ") + script,
+                QStringLiteral(LEDGERIX_CLI_PROGRAM)},
+               folder);
 }
 
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)

@@ -20,6 +20,14 @@ CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {
 // The same with `input` on its standard input, a pipe.
 CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input);
 
+// The same with files limited to `bytes` (SIGXFSZ ignored), so that a write beyond fails
+// as on a full disk.
+CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes);
+
+// Runs `script` with sh, where "$CLI" is the built ledgerix-cli, in `folder`: for arguments
+// that are not UTF-8, which a QString cannot carry.
+CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder);
+
 // Root ignores permission bits: run as root, this starts the program as nobody (setpriv).
 inline constexpr unsigned UnprivilegedId = 65534;
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments);

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -21,6 +24,16 @@ const QString Force = QStringLiteral("--force");
 const StatRow Awkward =
     ConnectionRow("07.03.2004  21:05:09", "02:30:00",
                   "\"quoted\", line\r\nbreak, \xD1\xE5\xF2\xFC \xA8\xE6", "12.50", "1534");
+
+// examples/month.data exported as CSV into `folder`.
+QString MonthCsv(const QTemporaryDir& folder)
+{
+    const QString csv = folder.filePath(QStringLiteral("rows.csv"));
+    const CliOutput exported =
+        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    return csv;
+}
 
 } // namespace
 
@@ -148,6 +161,10 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
         {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
          "запись 1: «caption» не строка\n"
          "запись 1: «subItems» 1: текст длиннее 65535 байт\n"},
+        // Texts the file would not give back as given.
+        {"[{\"caption\": \"a\\u0000b\", \"subItems\": [\"\\ud800\"], \"imageIndex\": -1}]",
+         "запись 1: «caption»: знак U+0000: файл статистики обрывает текст на нём\n"
+         "запись 1: «subItems» 1: не текст: половина суррогатной пары без другой\n"},
         {"[\n  {\"caption\": \"a\",\n   oops}]",
          "строка 3, знак 5: не JSON: unterminated object\n"},
     };
@@ -207,4 +224,84 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     // Export -o follows the same rule.
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 1);
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
+}
+
+TEST(ExportImport, NeverOverTheInputItself)
+{
+    QTemporaryDir folder;
+    const QString csv = MonthCsv(folder);
+    const QString data = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(data, ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
+    for (const QStringList& arguments : {QStringList{Export, data, Output, data, Force},
+                                         QStringList{Import, csv, Output, csv, Force}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const std::string before = ReadBytes(arguments[3]);
+        const CliOutput output = RunLedgerixCli(arguments);
+        EXPECT_EQ(output.exitCode, 1);
+        EXPECT_EQ(output.err, "ledgerix-cli: '" + arguments[3].toStdString() +
+                                  "': is the input itself; it is not replaced; nothing written\n");
+        EXPECT_EQ(ReadBytes(arguments[3]), before);
+    }
+}
+
+// The logger holds its statistics file locked while it writes to it.
+TEST(Import, NeverOverAFileAnotherProgramHolds)
+{
+    QTemporaryDir folder;
+    const QString csv = MonthCsv(folder);
+    const QString out = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(out, "LVF");
+    QFile held(out);
+    ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    const CliOutput output = RunLedgerixCli({Import, csv, Output, out, Force});
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.err, "ledgerix-cli: '" + out.toStdString() +
+                              "': is in use by another program; it is not replaced; nothing "
+                              "written\n");
+    EXPECT_EQ(ReadBytes(out), "LVF");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              (QStringList{QStringLiteral("net.data"), QStringLiteral("rows.csv")}));
+
+    held.close();
+    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+}
+
+// Root replacing a user's file leaves it the user's, who could else no longer write it.
+TEST(Import, AReplacedFileKeepsItsOwner)
+{
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root may give a file away";
+    }
+    QTemporaryDir folder;
+    const QString csv = MonthCsv(folder);
+    const QString out = folder.filePath(QStringLiteral("net.data"));
+    WriteBytes(out, "LVF");
+    const QByteArray name = QFile::encodeName(out);
+    ASSERT_EQ(::chown(name.constData(), UnprivilegedId, UnprivilegedId), 0);
+    ASSERT_EQ(::chmod(name.constData(), 0600), 0);
+
+    ASSERT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+    struct stat info = {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadBytes(out), ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
+}
+
+TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString out = folder.filePath(QStringLiteral("rows.json"));
+    const CliOutput output =
+        RunLedgerixCliFileSizeLimited({Export, SourceFile(QStringLiteral("examples/month.data")),
+                                       Format, QStringLiteral("json"), Output, out},
+                                      2000);
+    EXPECT_EQ(output.exitCode, 1);
+    EXPECT_EQ(output.err,
+              "ledgerix-cli: '" + out.toStdString() + "': File too large; nothing written\n");
+    EXPECT_TRUE(
+        QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

@@ -1,5 +1,6 @@
 #include "tests/cli/CliRunner.h"
 
+#include <QFile>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <string>
@@ -97,4 +98,26 @@ TEST(Usage, LinksNoQtGuiOrWidgets)
     EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Core.so"))) << libraries.toStdString();
     EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Gui"))) << libraries.toStdString();
     EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Widgets"))) << libraries.toStdString();
+}
+
+// A name in another encoding (here Windows-1251) is refused, neither mistaken for a missing
+// file nor written under other bytes.
+TEST(Usage, ANameThatIsNotUtf8IsRefused)
+{
+    QTemporaryDir folder;
+    WriteBytes(folder.filePath(QStringLiteral("in.data")), "LVF");
+    const std::string refusal = "ledgerix-cli: 'out\xEF\xBF\xBD.csv': not a text of this "
+                                "system's encoding; a file of that name is neither read nor "
+                                "written\n";
+    for (const QString& script :
+         {QStringLiteral("\"$CLI\" export in.data -o \"$(printf 'out\\357.csv')\""),
+          QStringLiteral("cp in.data \"$(printf 'out\\357.csv')\"; "
+                         "\"$CLI\" check \"$(printf 'out\\357.csv')\"")}) {
+        SCOPED_TRACE(script.toStdString());
+        const CliOutput output = RunLedgerixCliFromShell(script, folder.path());
+        EXPECT_EQ(output.exitCode, 1);
+        EXPECT_EQ(output.out, "");
+        EXPECT_EQ(output.err, refusal);
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out\uFFFD.csv"))));
 }

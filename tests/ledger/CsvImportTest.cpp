@@ -55,18 +55,20 @@ TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
 
 TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
 {
-    const std::string text = Header +                                                        // 1
-                             GoodLine + "\r\n" +                                             // 2
-                             "\"07.03.2004  21:05:09\",02:30:00,\"two\nlines\",1.00,1\r\n" + // 3-4
-                             "31.04.2004  10:00:00,00:10:00,,1.00,1\r\n" +                   // 5
-                             "07.03.2004  21:05:09,01:60:00,,1.234,1e3\r\n" +                // 6
-                             "a,b,c\r\n" +                                                   // 7
-                             "a,b\"c,d,e,f\r\n" +                                            // 8
-                             "\"a\"b,c,d,e,f\r\n" +                                          // 9
-                             "中,00:10:00,,1.00,1\r\n" +                                     // 10
-                             "07.03.2004 21:05:09,0:10,,,\r\n" +                             // 11
-                             GoodLine + "\r\n" +                                             // 12
-                             "\"never closed,x\r\n";                                         // 13
+    const std::string text =
+        Header +                                                           // 1
+        GoodLine + "\r\n" +                                                // 2
+        "\"07.03.2004  21:05:09\",02:30:00,\"two\nlines\",1.00,1\r\n" +    // 3-4
+        "31.04.2004  10:00:00,00:10:00,,1.00,1\r\n" +                      // 5
+        "07.03.2004  21:05:09,01:60:00,,1.234,1e3\r\n" +                   // 6
+        "a,b,c\r\n" +                                                      // 7
+        "a,b\"c,d,e,f\r\n" +                                               // 8
+        "\"a\"b,c,d,e,f\r\n" +                                             // 9
+        "中,00:10:00,,1.00,1\r\n" +                                        // 10
+        "07.03.2004 21:05:09,0:10,,,\r\n" +                                // 11
+        GoodLine + "\r\n" +                                                // 12
+        std::string("07.03.2004  21:05:09,02:30:00,a\0b,1.00,1\r\n", 42) + // 13
+        "\"never closed,x\r\n";                                            // 14
     const RowImport import = ImportCsv(text);
     EXPECT_EQ(
         RefusalsOf(import),
@@ -84,7 +86,8 @@ TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
             "11: поле «Время в сети»: «0:10» не время вида «05:30:00»",
             "11: поле «Оплата» пусто",
             "11: поле «Трафик (кБ)» пусто",
-            "13: кавычка не закрыта до конца файла",
+            "13: поле «Отключено»: знак U+0000: файл статистики обрывает текст на нём",
+            "14: кавычка не закрыта до конца файла",
         }));
     EXPECT_EQ(import.rows.size(), 3u); // lines 2, 3 and 12
 }

@@ -121,6 +121,16 @@ TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)
         {ReadDisconnectField, "31.12.2004  24:00:00", "В \"Отключено\" ЧАСЫ"},
         {ReadDisconnectField, "15.00.2004  10:00:00", "В \"Отключено\" МЕСЯЦ"},
         {ReadDisconnectField, "", "поле «Отключено» пусто"},
+        // The year as the editor derives it, a plain number; no other short form.
+        {ReadDisconnectField, "01.01.1  00:00:01", ""},
+        {ReadDisconnectField, "01.01.10000  00:00:00", "не дата и время"},
+        {ReadDisconnectField, "29.02.400  23:59:59", ""},
+        {ReadDisconnectField, "29.02.100  10:00:00", "В \"Отключено\" ДЕНЬ"},
+        {ReadDisconnectField, "01.01.01  00:00:00", "не дата и время"},
+        {ReadDisconnectField, "01.01.  00:00:00", "не дата и время"},
+        {ReadDisconnectField, "01.01.123456  00:00:00", "не дата и время"},
+        {ReadDisconnectField, "01.01.1 00:00:01", "не дата и время"},
+        {ReadConnectField, "01.01.1  00:00:01", "не дата и время"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("«" + c.text + "»");
@@ -135,4 +145,7 @@ TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)
     const auto read = ReadConnectField("07.03.2004  21:05:09");
     ASSERT_TRUE(read.value.has_value());
     EXPECT_EQ(*read.value, (Moment{{2004, 3, 7}, 21, 5, 9}));
+    const auto derived = ReadDisconnectField("02.01.99  00:00:09");
+    ASSERT_TRUE(derived.value.has_value());
+    EXPECT_EQ(*derived.value, (Moment{{99, 1, 2}, 0, 0, 9}));
 }

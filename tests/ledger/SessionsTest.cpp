@@ -91,6 +91,20 @@ TEST(ReadRow, AStoredDisconnectThatDoesNotFollowIsAFindingOfAReadableRow)
               "должно быть «07.03.2004  23:35:09»");
 }
 
+// The editor's own disconnect texts for years below 1000, whose year it writes as a number.
+TEST(ReadRow, ADisconnectDerivedBelowTheYear1000Follows)
+{
+    for (const StatRow& row :
+         {ConnectionRow("01.01.0001  00:00:00", "00:00:01", "01.01.1  00:00:01", "1.00", "1"),
+          ConnectionRow("28.02.0400  12:00:00", "36:00:00", "01.03.400  00:00:00", "1.00", "1")}) {
+        SCOPED_TRACE(row.subItems[1]);
+        const RowReading reading = ReadRow(row, 1);
+        EXPECT_TRUE(reading.findings.empty()) << reading.findings.front().text;
+        ASSERT_TRUE(reading.session.has_value());
+        EXPECT_TRUE(reading.session->disconnectFollows);
+    }
+}
+
 TEST(ReadRow, ShapeDecidesWithTooFewSubItemsOnly)
 {
     struct Case
