@@ -240,6 +240,9 @@ StatFileStore::Outcome StatFileStore::write(const QString& fileName, std::string
         return failed(Failure::CreateFailed, fileName, qt_error_string(ENOENT));
     if (linkSwappedIn(path, known))
         return failed(Failure::CreateFailed, path, qt_error_string(ELOOP));
+    // A link whose target has gone would have us create a file wherever it points now.
+    if (isLink(path) && !QFileInfo::exists(path))
+        return failed(Failure::CreateFailed, path, qt_error_string(ENOENT));
 
     // Refuse a read-only or held target before anything is written, and keep
     // it held until the new file has replaced it.

@@ -192,6 +192,23 @@ TEST_F(ChangedFile, ALinkThatWasThereAtOpenStillWorks)
     EXPECT_EQ(readBytes(real), WriteListFile(list()->rows()).bytes);
 }
 
+TEST_F(ChangedFile, ALinkWhoseTargetHasGoneIsRefused)
+{
+    const QString real = writeRows(QStringLiteral("real.data"), marchRows());
+    const QString path = dir_.filePath(QStringLiteral("net.data"));
+    ASSERT_EQ(::symlink("real.data", native(path).constData()), 0);
+    start(path);
+    click("AddBtn");
+    ASSERT_TRUE(QFile::remove(real));
+    dialogs_.expectMessage(Button::Ok);
+    trigger("mtSave");
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    EXPECT_EQ(dialogs_.messages().back().text,
+              QStringLiteral("Cannot create file \"%1\". %2.").arg(path, qt_error_string(ENOENT)));
+    EXPECT_TRUE(window_->state().Modified);
+    EXPECT_FALSE(QFileInfo::exists(real)) << "the link must not create its target";
+}
+
 // Save As onto the open file under another name, a link to it, is a Save of that file and
 // asks as Save does.
 TEST_F(ChangedFile, SaveAsOntoTheOpenFileThroughALinkAsksFirst)
