@@ -67,7 +67,9 @@ TEST(Input, AnInputLargerThanMemoryIsAFailedRead)
     const CliOutput output =
         RunLedgerixCli({u"import"_s, file, u"-o"_s, folder.filePath(u"out.data"_s)});
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_EQ(output.err,
-              "ledgerix-cli: '" + file.toStdString() + "': not enough memory to read it\n");
+    // The last line: a sanitizer's allocator may warn before it.
+    const std::string refusal =
+        "ledgerix-cli: '" + file.toStdString() + "': not enough memory to read it\n";
+    EXPECT_TRUE(output.err.ends_with(refusal)) << output.err;
     EXPECT_FALSE(QFile::exists(folder.filePath(u"out.data"_s)));
 }

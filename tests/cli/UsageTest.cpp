@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 TEST(Usage, WrongUsageExitsWithTwoAndAHintToHelp)
 {
@@ -120,4 +121,7 @@ TEST(Usage, ANameThatIsNotUtf8IsRefused)
         EXPECT_EQ(output.err, refusal);
     }
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out\uFFFD.csv"))));
+    // The copy's name is no text, so QTemporaryDir could not remove it.
+    const QByteArray odd = QFile::encodeName(folder.path()) + "/out\357.csv";
+    ::unlink(odd.constData());
 }
