@@ -182,8 +182,9 @@ int Import(const Invocation& invocation)
     std::vector<StatRow> rows;
     std::vector<std::string> refusals;
     if (start != std::string_view::npos && text[start] == '[') {
+        // A view of the bytes read, not a second copy of the whole input.
         JsonImport import =
-            ImportJson(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+            ImportJson(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
         rows = std::move(import.rows);
         for (const std::string& refusal : import.refusals) {
             refusals.push_back(refusal + "\n");
