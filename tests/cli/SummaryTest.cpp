@@ -1,5 +1,5 @@
 #include "tests/cli/CliRunner.h"
-#include "tests/ledger/LedgerRows.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

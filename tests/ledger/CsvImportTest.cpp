@@ -1,7 +1,7 @@
 #include "ledger/CsvImport.h"
 
 #include "ledger/RowExport.h"
-#include "tests/ledger/LedgerRows.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <string>

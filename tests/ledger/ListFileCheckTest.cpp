@@ -1,6 +1,6 @@
 #include "ledger/ListFileCheck.h"
 
-#include "tests/ledger/LedgerRows.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "ledger/RowExport.h"
 
 #include "statfile/ListIndex.h"
-#include "tests/ledger/LedgerRows.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "ledger/Amounts.h"
 #include "ledger/Session.h"
-#include "tests/ledger/LedgerRows.h"
+#include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,0 @@
-#include "tests/ledger/LedgerRows.h"
-
-StatRow ConnectionRow(const std::string& connect, const std::string& online,
-                      const std::string& disconnect, const std::string& payment,
-                      const std::string& traffic)
-{
-    return StatRow{connect, {online, disconnect, payment, traffic}, -1};
-}
