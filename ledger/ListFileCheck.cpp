@@ -1,11 +1,12 @@
 #include "ledger/ListFileCheck.h"
 
 #include "statfile/ListFileFormat.h"
+#include "statfile/ListIndex.h"
 
 namespace {
 
 constexpr std::size_t CountOffset = ListFileFormat::Signature.size();
-constexpr std::size_t HeaderSize = CountOffset + 2;
+constexpr std::size_t HeaderSize = ListFileFormat::HeaderSize;
 
 std::size_t CountOf(std::string_view bytes)
 {
@@ -21,7 +22,7 @@ std::size_t CompleteRows(std::string_view bytes, std::size_t announced)
     const auto reads = [&](std::size_t rows) {
         copy[CountOffset] = static_cast<char>(rows & 0xFF);
         copy[CountOffset + 1] = static_cast<char>(rows >> 8);
-        return ReadListFile(copy).error == ListFileError::None;
+        return ReadListIndex(copy).error == ListFileError::None;
     };
     std::size_t good = 0; // no rows always reads
     std::size_t bad = announced;
@@ -38,7 +39,8 @@ ListFileCheck CheckListFile(std::string_view bytes)
 {
     ListFileCheck check;
     check.size = bytes.size();
-    check.error = ReadListFile(bytes).error;
+    // The index checks every count and length as the reader does, without making the rows.
+    check.error = ReadListIndex(bytes).error;
     if (check.error == ListFileError::None || check.error == ListFileError::NotListFile) {
         check.announcedRows = bytes.size() >= HeaderSize ? CountOf(bytes) : 0;
         check.completeRows = check.announcedRows;
