@@ -12,14 +12,11 @@
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
-#include <cerrno>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <exception>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <typeinfo>
-#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -82,21 +79,23 @@ std::optional<StartFailure> StartUp::holdLockFile()
     const QString path = StartUpState::lockPath(settingsFolder_);
     if (const int error = SettingsFolder::ensure(settingsFolder_))
         return StartFailure::cannotCreate(path, qt_error_string(error));
-    const QByteArray native = QFile::encodeName(path);
     struct stat info
     {
     };
     // A folder named Lock counts as no file: creating it then fails.
-    if (::stat(native.constData(), &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISDIR(info.st_mode)) {
         // Never truncated: a Lock the logger writes meanwhile keeps its password.
         // Private, since it may come to hold one. Never made through a link
         // (stat() takes a dangling one for no file): that would create a file
-        // wherever the link points.
-        const int fd =
-            ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd < 0)
-            return StartFailure::cannotCreate(path, qt_error_string(errno));
-        ::close(fd);
+        // wherever the link points. Made and held in one open.
+        const HeldFile::Result made = state_.LockStream.open(
+            path, HeldFile::Access::ReadCreatePrivate, HeldFile::Sharing::None);
+        if (made.failure == HeldFile::Failure::Refused ||
+            made.failure == HeldFile::Failure::LockFailed)
+            return StartFailure::cannotOpen(path, made.errorText);
+        if (!made.ok())
+            return StartFailure::cannotCreate(path, made.errorText);
+        return std::nullopt;
     }
     // Never through a link: its target would be locked and read as the password.
     const HeldFile::Result held =

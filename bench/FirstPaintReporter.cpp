@@ -1,12 +1,13 @@
 #include "bench/FirstPaintReporter.h"
 
+#include "bench/ChildRun.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -43,9 +44,7 @@ bool FirstPaintReporter::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Paint || !watched->isWidgetType() ||
         !matches_(*static_cast<QWidget*>(watched)))
         return false;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long long nanoseconds = now.tv_sec * 1000000000LL + now.tv_nsec;
+    const long long nanoseconds = ChildRun::MonotonicNanoseconds();
     if (const char* report = std::getenv("LEDGERIX_BENCH_REPORT")) {
         if (std::FILE* out = std::fopen(report, "w")) {
             std::fprintf(out, "%lld %ld\n", nanoseconds, peakResidentKb());

@@ -67,10 +67,9 @@ Prepared checkAncestors(const QString& folder)
     return found(Status::Usable, {}, nullptr);
 }
 
-Prepared inspect(const QString& folder)
+// The folder itself, once the folders above it have passed checkAncestors().
+Prepared examine(const QString& folder)
 {
-    if (Prepared above = checkAncestors(folder); !above.ok())
-        return above;
     const QByteArray native = QFile::encodeName(folder);
     // Looked at through a descriptor opened without following a final link,
     // so what is checked is what is there.
@@ -108,6 +107,13 @@ Prepared inspect(const QString& folder)
     return found(Status::Usable, {}, nullptr);
 }
 
+Prepared inspect(const QString& folder)
+{
+    if (Prepared above = checkAncestors(folder); !above.ok())
+        return above;
+    return examine(folder);
+}
+
 Prepared make(const QString& folder)
 {
     // Nothing is made, nor any mode set, where someone else could interfere.
@@ -135,7 +141,7 @@ Prepared make(const QString& folder)
         failed.owner = ownerOf(failed.culprit);
         return failed;
     }
-    return inspect(folder);
+    return examine(folder);
 }
 
 // The folder beside the real path of its parent, so that every later use by

@@ -57,13 +57,14 @@ StatFileStore::FileSnapshot snapshotFrom(const QString& path, const struct stat&
     return snapshot;
 }
 
-// The file behind the name as it stands now; nothing when the name leads nowhere.
-std::optional<StatFileStore::FileSnapshot> snapshotByName(const QString& path)
+// The file behind the name as it stands now; nothing when the name leads nowhere. `link`:
+// whether the name is a link, already looked at by the caller.
+std::optional<StatFileStore::FileSnapshot> snapshotByName(const QString& path, bool link)
 {
     struct stat info = {};
     if (::stat(native(path).constData(), &info) != 0)
         return std::nullopt;
-    return snapshotFrom(path, info, isLink(path));
+    return snapshotFrom(path, info, link);
 }
 
 bool sameState(const StatFileStore::FileSnapshot& a, const StatFileStore::FileSnapshot& b)
@@ -128,10 +129,10 @@ bool markedReadOnly(const QString& path)
 }
 
 // A name that was a plain file when we last knew it and is a link now: someone put the link
-// there, and it must not make us write wherever it points.
-bool linkSwappedIn(const QString& path, const StatFileStore::FileSnapshot& known)
+// there, and it must not make us write wherever it points. `link`: whether the name is one now.
+bool linkSwappedIn(const QString& path, const StatFileStore::FileSnapshot& known, bool link)
 {
-    return known.known() && known.path == path && !known.link && isLink(path);
+    return known.known() && known.path == path && !known.link && link;
 }
 
 void syncFolder(const QString& folder)
@@ -238,10 +239,11 @@ StatFileStore::Outcome StatFileStore::write(const QString& fileName, std::string
     const QString path = QFileInfo(fileName).absoluteFilePath();
     if (fileName.isEmpty())
         return failed(Failure::CreateFailed, fileName, qt_error_string(ENOENT));
-    if (linkSwappedIn(path, known))
+    const bool link = isLink(path);
+    if (linkSwappedIn(path, known, link))
         return failed(Failure::CreateFailed, path, qt_error_string(ELOOP));
     // A link whose target has gone would have us create a file wherever it points now.
-    if (isLink(path) && !QFileInfo::exists(path))
+    if (link && !QFileInfo::exists(path))
         return failed(Failure::CreateFailed, path, qt_error_string(ENOENT));
 
     // Refuse a read-only or held target before anything is written, and keep
@@ -319,9 +321,11 @@ StatFileStore::DiskState StatFileStore::diskState(const QString& fileName,
     const QString path = QFileInfo(fileName).absoluteFilePath();
     if (!known.known() || known.path != path)
         return DiskState::Unchanged;
-    if (linkSwappedIn(path, known))
+    // The name is looked at once, for the swap and for the snapshot alike.
+    const bool link = isLink(path);
+    if (linkSwappedIn(path, known, link))
         return DiskState::LinkSwapped;
     // A file that is gone holds nothing a write could lose.
-    const std::optional<FileSnapshot> now = snapshotByName(path);
+    const std::optional<FileSnapshot> now = snapshotByName(path, link);
     return !now || sameState(*now, known) ? DiskState::Unchanged : DiskState::Changed;
 }

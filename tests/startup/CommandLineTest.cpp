@@ -51,5 +51,8 @@ TEST(CommandLineTest, HelpAndVersionTexts)
     for (const QString& part : {QStringLiteral("--help"), QStringLiteral("--version"),
                                 QString::fromUtf8("Редактор статистики Kronlog")})
         EXPECT_TRUE(help.contains(part)) << part.toStdString();
-    EXPECT_FALSE(help.contains(QStringLiteral("-platform"))) << "Qt's options are not ours to list";
+    // As an option, not within the program's own path on the usage line.
+    EXPECT_FALSE(help.contains(QStringLiteral(" -platform")) ||
+                 help.contains(QStringLiteral("--platform")))
+        << "Qt's options are not ours to list";
 }
