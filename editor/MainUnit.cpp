@@ -404,9 +404,7 @@ void TDBStatEditForm::FormCreate(const QString& firstArgument)
     // A folder, an empty or a missing name opens nothing and says nothing.
     if (firstArgument.isEmpty() || !QFileInfo(firstArgument).isFile())
         return;
-    OpenDlg.initialPath = firstArgument;
-    ScopedFlag noDialog(AskForFile, false);
-    mtOpenClick();
+    openNamed(firstArgument);
 }
 
 // ---- command boundary ----
