@@ -422,6 +422,12 @@ Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::B
                                        buttons, Button::Yes);
 }
 
+bool TDBStatEditForm::confirm(const QString& text)
+{
+    // A shutdown while the question was open ends it as No.
+    return ask(text, {Button::Yes, Button::No}) == Button::Yes && !shuttingDown_;
+}
+
 void TDBStatEditForm::showFieldError(const std::string& message)
 {
     ModalScope modal(modalDepth_);
@@ -517,19 +523,14 @@ TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool
     goOn = true;
     if (!document_->isModified())
         return {};
-    const QList<Button> buttons = offerSave ? QList<Button>{Button::Yes, Button::No, Button::Cancel}
-                                            : QList<Button>{Button::Yes, Button::No};
-    const Button answer = ask(question, buttons);
-    if (shuttingDown_) {
-        // The shutdown ended the question: nothing is written, and a command that was to
-        // change the document does not.
-        goOn = offerSave;
-        return {};
-    }
     if (!offerSave) {
-        goOn = answer == Button::Yes;
+        goOn = confirm(question);
         return {};
     }
+    const Button answer = ask(question, {Button::Yes, Button::No, Button::Cancel});
+    // The shutdown ended the question: nothing is written, and the window may close.
+    if (shuttingDown_)
+        return {};
     if (answer == Button::Cancel) {
         goOn = false;
         return {};
@@ -606,7 +607,7 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
         const QString question = ChangedOnDisk.arg(TSmartListView::shortName(fileName));
-        if (ask(question, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+        if (!confirm(question))
             return {};
     }
     if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
@@ -676,8 +677,7 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(rows).size();
-        if (lost > 0 && (ask(CsvLosesRows.arg(lost), {Button::Yes, Button::No}) != Button::Yes ||
-                         shuttingDown_))
+        if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return {};
     }
     const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
@@ -959,7 +959,7 @@ TDBStatEditForm::Result TDBStatEditForm::deleteRow()
     const int index = NetList->currentRow();
     if (index < 0)
         return {};
-    if (ask(DeleteQuestion, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+    if (!confirm(DeleteQuestion))
         return {};
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the

@@ -196,6 +196,8 @@ private:
     bool connectFrozen() const;
 
     Dialogs::Button ask(const QString& text, const QList<Dialogs::Button>& buttons);
+    // Yes to a Yes/No question, and the program is not shutting down meanwhile.
+    bool confirm(const QString& text);
     void showFieldError(const std::string& message);
     void showErrorBox(const QString& message);
     std::string fieldCaption(int column) const;
