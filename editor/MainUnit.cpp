@@ -240,6 +240,7 @@ void TDBStatEditForm::createControls()
     QPalette flat = PathEdit->palette();
     flat.setColor(QPalette::Base, face.color(QPalette::Button));
     PathEdit->setPalette(flat);
+    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
 
     // A screen reader names each field after its column.
     auto makeMask = [this, client](const QString& name, const QString& mask, int column,
@@ -398,7 +399,6 @@ void TDBStatEditForm::createServiceMenu()
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
 {
-    PathEdit->clear();
     DisableEditing();
 
     // A folder, an empty or a missing name opens nothing and says nothing.
@@ -466,12 +466,6 @@ void TDBStatEditForm::setEditingEnabled(bool enabled)
          std::initializer_list<QWidget*>{ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                                          TrafficMask, AddBtn, EditBtn, DeleteBtn})
         control->setEnabled(enabled);
-}
-
-void TDBStatEditForm::setCurrentFile(const QString& fileName)
-{
-    document_->setFileName(fileName);
-    PathEdit->setText(fileName);
 }
 
 void TDBStatEditForm::ResetFields()
@@ -572,7 +566,7 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
             return Failure{error->message};
         // Month and year free again; the disconnect field keeps the base mask throughout.
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        setCurrentFile(fileName);
+        document_->setFileName(fileName);
     }
     recent_->add(fileName);
 
@@ -651,7 +645,7 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
     // The same safe save; a held or read-only file is refused and the document stays as it was.
     if (const std::optional<ListError> error = NetList->SaveToFile(chosen->path))
         return Failure{error->message};
-    setCurrentFile(chosen->path);
+    document_->setFileName(chosen->path);
     recent_->add(chosen->path);
     return {};
 }
@@ -725,8 +719,7 @@ TDBStatEditForm::Result TDBStatEditForm::closeDocument()
         return failure;
     if (shuttingDown_)
         return {};
-    NetList->clearRows(); // the rows, the file's state and the history
-    setCurrentFile(QString());
+    document_->clear(); // the rows, the file's name and state, and the history
     DisableEditing();
     ResetFields();
     return {};

@@ -173,8 +173,6 @@ private:
     // document is modified. With `offerSave` the answers are Yes (save, then go on), No
     // and Cancel; without, Yes (go on without saving) and No.
     Result askToSave(const QString& question, bool offerSave, bool& goOn);
-    // The one place that changes the document's name and the path line.
-    void setCurrentFile(const QString& fileName);
 
     void EnableEditing();
     void DisableEditing();
