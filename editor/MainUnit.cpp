@@ -604,9 +604,16 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
         if (!confirm(question))
             return {};
     }
+    if (Result failure = writeDocument(fileName))
+        return failure;
+    saved = true;
+    return {};
+}
+
+TDBStatEditForm::Result TDBStatEditForm::writeDocument(const QString& fileName)
+{
     if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
         return Failure{error->message};
-    saved = true;
     recent_->add(fileName);
     return {};
 }
@@ -643,10 +650,9 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
         return saveDocument(saved);
     }
     // The same safe save; a held or read-only file is refused and the document stays as it was.
-    if (const std::optional<ListError> error = NetList->SaveToFile(chosen->path))
-        return Failure{error->message};
+    if (Result failure = writeDocument(chosen->path))
+        return failure;
     document_->setFileName(chosen->path);
-    recent_->add(chosen->path);
     return {};
 }
 

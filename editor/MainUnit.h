@@ -151,6 +151,8 @@ private:
     // `saved` tells whether the file was written: the user may decline to overwrite a
     // file that another program changed.
     Result saveDocument(bool& saved);
+    // The list's safe save to `fileName`; a file written joins the recent files.
+    Result writeDocument(const QString& fileName);
     Result saveDocumentAs();
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
