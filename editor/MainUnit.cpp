@@ -480,7 +480,7 @@ void TDBStatEditForm::ResetFields()
 TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 {
     ScopedFlag filling(Filling);
-    const StatRow row = NetList->row(index); // a copy: the fields raise events meanwhile
+    const StatRow row = document_->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
     for (std::size_t i = 0; i < std::size(subFields); ++i) {
@@ -570,7 +570,7 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
     }
     recent_->add(fileName);
 
-    const bool hasRows = NetList->rowCount() > 0;
+    const bool hasRows = document_->rowCount() > 0;
     if (hasRows)
         selectRow(0); // fills the fields; a short first row has been reported there
     else
