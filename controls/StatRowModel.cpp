@@ -94,11 +94,6 @@ Qt::ItemFlags StatRowModel::flags(const QModelIndex& index) const
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-StatDocument* StatRowModel::document() const
-{
-    return document_;
-}
-
 QString StatRowModel::cellText(int row, int column) const
 {
     if (row < 0 || row >= rowCount() || !validColumn(column))

@@ -29,8 +29,6 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    StatDocument* document() const;
-
     // The text of a cell as shown; column from 0.
     QString cellText(int row, int column) const;
     static QString columnCaption(int column); // column from 0

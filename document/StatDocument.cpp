@@ -9,11 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-StatDocument::StatDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this))
-{
-    connect(undoStack_, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
-}
+StatDocument::StatDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {}
 
 StatDocument::~StatDocument() = default;
 

@@ -70,7 +70,6 @@ public:
 
 Q_SIGNALS:
     void fileNameChanged(const QString& fileName);
-    void modifiedChanged(bool modified);
     void aboutToReset();
     void wasReset();
     void rowAboutToBeInserted(int index);

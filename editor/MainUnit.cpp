@@ -240,6 +240,7 @@ void TDBStatEditForm::createControls()
     QPalette flat = PathEdit->palette();
     flat.setColor(QPalette::Base, face.color(QPalette::Button));
     PathEdit->setPalette(flat);
+    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
 
     // A screen reader names each field after its column.
     auto makeMask = [this, client](const QString& name, const QString& mask, int column,
@@ -398,15 +399,12 @@ void TDBStatEditForm::createServiceMenu()
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
 {
-    PathEdit->clear();
     DisableEditing();
 
     // A folder, an empty or a missing name opens nothing and says nothing.
     if (firstArgument.isEmpty() || !QFileInfo(firstArgument).isFile())
         return;
-    OpenDlg.initialPath = firstArgument;
-    ScopedFlag noDialog(AskForFile, false);
-    mtOpenClick();
+    openNamed(firstArgument);
 }
 
 // ---- command boundary ----
@@ -422,6 +420,12 @@ Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::B
     ModalScope modal(modalDepth_);
     return Dialogs::instance().message(this, QuestionCaption, text, Dialogs::Icon::Question,
                                        buttons, Button::Yes);
+}
+
+bool TDBStatEditForm::confirm(const QString& text)
+{
+    // A shutdown while the question was open ends it as No.
+    return ask(text, {Button::Yes, Button::No}) == Button::Yes && !shuttingDown_;
 }
 
 void TDBStatEditForm::showFieldError(const std::string& message)
@@ -464,12 +468,6 @@ void TDBStatEditForm::setEditingEnabled(bool enabled)
         control->setEnabled(enabled);
 }
 
-void TDBStatEditForm::setCurrentFile(const QString& fileName)
-{
-    document_->setFileName(fileName);
-    PathEdit->setText(fileName);
-}
-
 void TDBStatEditForm::ResetFields()
 {
     ConnectMask->setText(DefaultConnect);
@@ -482,7 +480,7 @@ void TDBStatEditForm::ResetFields()
 TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
 {
     ScopedFlag filling(Filling);
-    const StatRow row = NetList->row(index); // a copy: the fields raise events meanwhile
+    const StatRow row = document_->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
     for (std::size_t i = 0; i < std::size(subFields); ++i) {
@@ -519,19 +517,14 @@ TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool
     goOn = true;
     if (!document_->isModified())
         return {};
-    const QList<Button> buttons = offerSave ? QList<Button>{Button::Yes, Button::No, Button::Cancel}
-                                            : QList<Button>{Button::Yes, Button::No};
-    const Button answer = ask(question, buttons);
-    if (shuttingDown_) {
-        // The shutdown ended the question: nothing is written, and a command that was to
-        // change the document does not.
-        goOn = offerSave;
-        return {};
-    }
     if (!offerSave) {
-        goOn = answer == Button::Yes;
+        goOn = confirm(question);
         return {};
     }
+    const Button answer = ask(question, {Button::Yes, Button::No, Button::Cancel});
+    // The shutdown ended the question: nothing is written, and the window may close.
+    if (shuttingDown_)
+        return {};
     if (answer == Button::Cancel) {
         goOn = false;
         return {};
@@ -573,11 +566,11 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
             return Failure{error->message};
         // Month and year free again; the disconnect field keeps the base mask throughout.
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        setCurrentFile(fileName);
+        document_->setFileName(fileName);
     }
     recent_->add(fileName);
 
-    const bool hasRows = NetList->rowCount() > 0;
+    const bool hasRows = document_->rowCount() > 0;
     if (hasRows)
         selectRow(0); // fills the fields; a short first row has been reported there
     else
@@ -608,12 +601,19 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
         const QString question = ChangedOnDisk.arg(TSmartListView::shortName(fileName));
-        if (ask(question, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+        if (!confirm(question))
             return {};
     }
+    if (Result failure = writeDocument(fileName))
+        return failure;
+    saved = true;
+    return {};
+}
+
+TDBStatEditForm::Result TDBStatEditForm::writeDocument(const QString& fileName)
+{
     if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
         return Failure{error->message};
-    saved = true;
     recent_->add(fileName);
     return {};
 }
@@ -650,10 +650,9 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
         return saveDocument(saved);
     }
     // The same safe save; a held or read-only file is refused and the document stays as it was.
-    if (const std::optional<ListError> error = NetList->SaveToFile(chosen->path))
-        return Failure{error->message};
-    setCurrentFile(chosen->path);
-    recent_->add(chosen->path);
+    if (Result failure = writeDocument(chosen->path))
+        return failure;
+    document_->setFileName(chosen->path);
     return {};
 }
 
@@ -678,8 +677,7 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(rows).size();
-        if (lost > 0 && (ask(CsvLosesRows.arg(lost), {Button::Yes, Button::No}) != Button::Yes ||
-                         shuttingDown_))
+        if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return {};
     }
     const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
@@ -727,8 +725,7 @@ TDBStatEditForm::Result TDBStatEditForm::closeDocument()
         return failure;
     if (shuttingDown_)
         return {};
-    NetList->clearRows(); // the rows, the file's state and the history
-    setCurrentFile(QString());
+    document_->clear(); // the rows, the file's name and state, and the history
     DisableEditing();
     ResetFields();
     return {};
@@ -961,7 +958,7 @@ TDBStatEditForm::Result TDBStatEditForm::deleteRow()
     const int index = NetList->currentRow();
     if (index < 0)
         return {};
-    if (ask(DeleteQuestion, {Button::Yes, Button::No}) != Button::Yes || shuttingDown_)
+    if (!confirm(DeleteQuestion))
         return {};
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the

@@ -151,6 +151,8 @@ private:
     // `saved` tells whether the file was written: the user may decline to overwrite a
     // file that another program changed.
     Result saveDocument(bool& saved);
+    // The list's safe save to `fileName`; a file written joins the recent files.
+    Result writeDocument(const QString& fileName);
     Result saveDocumentAs();
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
@@ -173,8 +175,6 @@ private:
     // document is modified. With `offerSave` the answers are Yes (save, then go on), No
     // and Cancel; without, Yes (go on without saving) and No.
     Result askToSave(const QString& question, bool offerSave, bool& goOn);
-    // The one place that changes the document's name and the path line.
-    void setCurrentFile(const QString& fileName);
 
     void EnableEditing();
     void DisableEditing();
@@ -196,6 +196,8 @@ private:
     bool connectFrozen() const;
 
     Dialogs::Button ask(const QString& text, const QList<Dialogs::Button>& buttons);
+    // Yes to a Yes/No question, and the program is not shutting down meanwhile.
+    bool confirm(const QString& text);
     void showFieldError(const std::string& message);
     void showErrorBox(const QString& message);
     std::string fieldCaption(int column) const;
