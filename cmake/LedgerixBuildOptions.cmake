@@ -17,6 +17,8 @@ option(LEDGERIX_WERROR "Treat warnings as errors" ${LEDGERIX_WERROR_DEFAULT})
 add_library(ledgerix_build_options INTERFACE)
 target_compile_features(ledgerix_build_options INTERFACE cxx_std_20)
 target_compile_options(ledgerix_build_options INTERFACE -Wall -Wextra -Wpedantic
+    -Wshadow -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
+    $<$<CXX_COMPILER_ID:GNU>:-Wuseless-cast>
     $<$<BOOL:${LEDGERIX_WERROR}>:-Werror>)
 target_compile_definitions(ledgerix_build_options INTERFACE
     _GLIBCXX_ASSERTIONS

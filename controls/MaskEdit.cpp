@@ -369,7 +369,7 @@ int MaskEdit::clearSelected()
     return model_.clearRange(selectionStart(), selectionStart() + selectionLength());
 }
 
-void MaskEdit::clearKey(int (EditMask::*clear)(int))
+void MaskEdit::clearKey(int (EditMask::*clearOne)(int))
 {
     if (isReadOnly())
         return;
@@ -378,7 +378,7 @@ void MaskEdit::clearKey(int (EditMask::*clear)(int))
         return;
     }
     const Snapshot before = snapshot();
-    finishEdit(before, (model_.*clear)(cursorPosition()));
+    finishEdit(before, (model_.*clearOne)(cursorPosition()));
 }
 
 bool MaskEdit::restoreKey()

@@ -76,7 +76,7 @@ private:
     // Clears the selected positions, if any; returns where the edit goes on.
     int clearSelected();
     // Backspace and Delete: a selection is cleared whole, else `clear` at the caret.
-    void clearKey(int (EditMask::*clear)(int));
+    void clearKey(int (EditMask::*clearOne)(int));
     bool restoreKey();
 
     // QLineEdit's own edits and sets, made through a QLineEdit*, taken into the mask.

@@ -32,8 +32,8 @@ QString ItemText(int number, const QString& path)
 {
     const QFileInfo info(path);
     QString text = u"&%1 "_s.arg(number);
-    text += QString(info.fileName()).replace(u'&', u"&&"_s);
-    text += u" — "_s + QString(QDir::toNativeSeparators(info.path())).replace(u'&', u"&&"_s);
+    text += info.fileName().replace(u'&', u"&&"_s);
+    text += u" — "_s + QDir::toNativeSeparators(info.path()).replace(u'&', u"&&"_s);
     return text;
 }
 

@@ -270,7 +270,7 @@ StatFileStore::Outcome StatFileStore::write(const QString& fileName, std::string
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed(Failure::CreateFailed, path, file.errorString());
-    const int made = static_cast<int>(file.handle());
+    const int made = file.handle();
     if (replacing) {
         // QSaveFile looks the name up again: had it been swapped for a link since we took
         // the file, we would replace a file we do not hold and give it our file's owner.

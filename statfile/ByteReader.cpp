@@ -21,10 +21,8 @@ bool ByteReader::readI32(std::int32_t& value)
 {
     if (remaining() < 4)
         return false;
-    const std::uint32_t raw = static_cast<std::uint32_t>(byteAt(0)) |
-                              (static_cast<std::uint32_t>(byteAt(1)) << 8) |
-                              (static_cast<std::uint32_t>(byteAt(2)) << 16) |
-                              (static_cast<std::uint32_t>(byteAt(3)) << 24);
+    // byteAt() is unsigned and at least 32 bits wide, so the shifts cannot overflow.
+    const std::uint32_t raw = byteAt(0) | (byteAt(1) << 8) | (byteAt(2) << 16) | (byteAt(3) << 24);
     // Two's complement; the conversion is defined modulo 2^32.
     value = static_cast<std::int32_t>(raw);
     pos_ += 4;

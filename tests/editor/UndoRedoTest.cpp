@@ -17,7 +17,7 @@ using Button = Dialogs::Button;
 // A menu text as the user reads it: the "&" before a mnemonic letter is not shown.
 QString Visible(const QAction* action)
 {
-    return QString(action->text()).remove(u'&');
+    return action->text().remove(u'&');
 }
 
 class UndoRedo : public EditorFixture

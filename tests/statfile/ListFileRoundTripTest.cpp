@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {std::string(200, '\xFF'), std::string(0x1234, 'q'), ""},
                           -1}}},
         RowsCase{"EditorRows", ConnectionRows(3)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ListFileRoundTrip, FullListOfEditorRows)
 {

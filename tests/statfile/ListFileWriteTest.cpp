@@ -104,6 +104,6 @@ TEST_P(ListFileLimit, AtTheLimitIsWrittenAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ListFileLimit, testing::ValuesIn(limitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

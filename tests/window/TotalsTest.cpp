@@ -110,7 +110,7 @@ TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
     startWith(twoMonths());
     QStringList menus;
     for (QAction* entry : window_->menuBar()->actions())
-        menus << QString(entry->text()).remove(u'&');
+        menus << entry->text().remove(u'&');
     EXPECT_EQ(menus, (QStringList{u"Файл"_s, u"Правка"_s, u"Сервис"_s, u"Помощь"_s}));
 
     trigger("mtStatistics");

@@ -180,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Alignments, XPLabelGeometry,
                                            GeometryCase{"CenterEven", caCenter, 2, 0},
                                            GeometryCase{"CenterOdd", caCenter, 3, 1},
                                            GeometryCase{"CenterOddNegative", caCenter, -3, 1}),
-                         [](const ::testing::TestParamInfo<GeometryCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<GeometryCase>& testInfo) {
+                             return testInfo.param.name;
                          });
 
 // Where each layer lands inside the control, worked out from the rules for the
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{"CenterTwo", caCenter, 2},
                       PlacementCase{"CenterThree", caCenter, 3},
                       PlacementCase{"CenterSix", caCenter, 6}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlacementCase>& testInfo) { return testInfo.param.name; });
 
 TEST(XPLabelPaint, RightAlignedFaceEndsOffsetLeftOfTheEdgeWithTheShadowAtTheEdge)
 {
