@@ -9,6 +9,7 @@
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
+#include "ledger/RowLine.h"
 
 #include <QFile>
 #include <cstdio>
@@ -39,7 +40,7 @@ std::string RowsAre(std::size_t count, const std::string& what)
 
 std::string RowLine(std::size_t row, const std::string& text)
 {
-    return "строка " + std::to_string(row) + ": " + text + "\n";
+    return RowLineText(row, text) + "\n";
 }
 
 std::optional<FileBytes> ReadBytes(const QString& path, const FileBytes::Complete& complete = {})
