@@ -1,5 +1,7 @@
 #include "controls/QtDialogs.h"
 
+#include "controls/MaskEdit.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,6 +92,36 @@ void makeRoomForCaption(QMessageBox& box, const QString& caption)
     grid->addItem(
         new QSpacerItem(captionWidth(box, caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
         row, 0, 1, grid->columnCount());
+}
+
+// The prompt above a dialog's field: one line when it fits a modest width; a longer prompt
+// wraps instead of widening.
+QLabel* addPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& text)
+{
+    auto* prompt = new QLabel(text, &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    const QFontMetrics metrics = prompt->fontMetrics();
+    prompt->setMinimumWidth(
+        std::min(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), 400));
+    layout.addWidget(prompt);
+    return prompt;
+}
+
+// OK (also Enter) and Cancel under a dialog's field; Esc and the close box reject a QDialog by
+// themselves.
+void addOkCancel(QDialog& dialog, QVBoxLayout& layout)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel =
+        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
 }
 
 } // namespace
@@ -195,14 +227,7 @@ std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOption
     dialog.setObjectName(QStringLiteral("passwordDialog"));
 
     auto* layout = new QVBoxLayout(&dialog);
-    auto* prompt = new QLabel(options.prompt, &dialog);
-    prompt->setTextFormat(Qt::PlainText);
-    // One line when it fits a modest width; a longer prompt wraps instead of widening.
-    prompt->setWordWrap(true);
-    const QFontMetrics metrics = prompt->fontMetrics();
-    prompt->setMinimumWidth(
-        std::min(metrics.horizontalAdvance(options.prompt) + metrics.averageCharWidth(), 400));
-    layout->addWidget(prompt);
+    QLabel* prompt = addPrompt(dialog, *layout, options.prompt);
 
     auto* entry = new QLineEdit(&dialog);
     entry->setObjectName(QStringLiteral("passwordEntry"));
@@ -211,19 +236,39 @@ std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOption
     prompt->setBuddy(entry);
     layout->addWidget(entry);
 
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
+    addOkCancel(dialog, *layout);
     entry->setFocus();
 
-    // Esc and the close box reject a QDialog by themselves.
+    int result = 0;
+    if (!exec(dialog, result) || result != QDialog::Accepted)
+        return std::nullopt;
+    return entry->text();
+}
+
+std::optional<QString> QtDialogs::date(QWidget* parent, const DateOptions& options)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(options.caption);
+    dialog.setObjectName(QStringLiteral("dateDialog"));
+
+    auto* layout = new QVBoxLayout(&dialog);
+    QLabel* prompt = addPrompt(dialog, *layout, options.prompt);
+
+    auto* entry = new MaskEdit(&dialog);
+    entry->setObjectName(QStringLiteral("dateEntry"));
+    entry->setEditMask(options.mask);
+    entry->setText(options.text);
+    entry->setAccessibleName(prompt->text().remove(u'&'));
+    // Room for the date and a little more; the dialog must not shrink the field to a stub.
+    entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(entry->displayText()) +
+                           4 * entry->fontMetrics().averageCharWidth());
+    prompt->setBuddy(entry);
+    layout->addWidget(entry);
+
+    addOkCancel(dialog, *layout);
+    entry->setFocus();
+    entry->selectAll();
+
     int result = 0;
     if (!exec(dialog, result) || result != QDialog::Accepted)
         return std::nullopt;

@@ -8,8 +8,8 @@
 class QDialog;
 class QFileDialog;
 
-// The real seam: QMessageBox, Qt's own (non-native) file dialog and a small
-// password dialog. Every dialog it shows is tracked while open, so that
+// The real seam: QMessageBox, Qt's own (non-native) file dialog, a small
+// password dialog and a small date dialog. Every dialog it shows is tracked while open, so that
 // cancelOpen() can end them all as cancelled.
 class QtDialogs : public Dialogs
 {
@@ -22,6 +22,7 @@ public:
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
     std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
+    std::optional<QString> date(QWidget* parent, const DateOptions& options) override;
     void cancelOpen() override;
 
     int openCount() const; // dialogs of this seam shown right now
