@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+class CheckWindow;
+class FindBar;
 class HelpWindow;
 class MaskEdit;
 class QAction;
@@ -107,12 +109,18 @@ private:
     QMenu* mtEdit = nullptr;
     QAction* mtUndo = nullptr;
     QAction* mtRedo = nullptr;
+    QAction* mtFind = nullptr;
+    QAction* mtFindNext = nullptr;
+    QAction* mtFindPrevious = nullptr;
+    QAction* mtGoToDate = nullptr;
     QMenu* mtService = nullptr;
     QAction* mtStatistics = nullptr;
+    QAction* mtCheck = nullptr;
     QAction* mtContents = nullptr;
     QAction* mtAbout = nullptr;
     QPushButton* CalcBtn = nullptr;
     TotalsLine* Totals = nullptr;
+    FindBar* SearchBar = nullptr;
 
     void commitDataRequest(QSessionManager& manager);
 
@@ -139,6 +147,9 @@ private:
     void mtContentsClick();
     void mtAboutClick();
     void mtStatisticsClick();
+    void mtFindClick();
+    void mtGoToDateClick();
+    void mtCheckClick();
     void CalcBtnClick();
     void NetListSelectItem();
     void AddBtnClick();
@@ -187,6 +198,8 @@ private:
     // Makes `index` current (-1: none) and sees the fields follow it, also when
     // the list raised no selection event because the row was current already.
     void selectRow(int index);
+    // The find bar takes its place under the list, which gives up the room for it.
+    void placeFindBar(bool shown);
 
     // Reads, normalises and checks the fields as Add and Replace do; nothing
     // when a check fails (its message has been shown).
@@ -209,6 +222,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<QDialog> about_; // the About dialog while it is shown
     QPointer<StatisticsWindow> statistics_;
+    QPointer<CheckWindow> check_;
     SessionFeed* feed_;
     RecentFiles* recent_;
     int modalDepth_ = 0; // dialogs of this window open right now
