@@ -3,10 +3,8 @@
 #include "document/StatDocument.h"
 #include "editor/FindingsModel.h"
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -22,14 +20,13 @@ const QString NoFindings = u"Замечаний нет."_s;
 const QString FindingCount = u"Замечаний: %1. Enter или двойной щелчок — перейти к строке."_s;
 const QString NoDocument = u"Файл не открыт."_s;
 const QString ListName = u"Замечания"_s;
-const QString CloseCaption = u"Закрыть"_s;
 
 } // namespace
 
 CheckWindow::CheckWindow(const StatDocument* document, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(document), findings_(new FindingsModel(document, this))
+    : CompanionWindow(u"CheckWindow"_s, QSize(720, 360), parent), document_(document),
+      findings_(new FindingsModel(document, this))
 {
-    setObjectName(u"CheckWindow"_s);
     showFileName(document->fileName());
 
     summary_ = new QLabel(this);
@@ -45,18 +42,18 @@ CheckWindow::CheckWindow(const StatDocument* document, QWidget* parent)
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    summary_->setBuddy(list_);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(CloseCaption, QDialogButtonBox::RejectRole);
-    close->setObjectName(u"CheckClose"_s);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(u"CloseBtn"_s);
+    // Enter on a finding goes to its row; it must not close the window by the way.
+    close->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
-    resize(720, 360);
 
     // Enter on a line and a double click both come as activation.
     connect(list_, &QAbstractItemView::activated, this, &CheckWindow::choose);
@@ -67,12 +64,6 @@ CheckWindow::CheckWindow(const StatDocument* document, QWidget* parent)
         showFileName(fileName);
         showSummary();
     });
-
-    // Esc and Ctrl+W close it wherever the focus is in it.
-    auto* closing = new QAction(this);
-    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
-    connect(closing, &QAction::triggered, this, &QWidget::close);
-    addAction(closing);
     showSummary();
     list_->setFocus();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "editor/CompanionWindow.h"
 
 class FindingsModel;
 class QLabel;
@@ -11,7 +11,7 @@ class StatDocument;
 // line, as ledgerix-cli check prints them, and a line above them that sums them up ("Замечаний
 // нет." for a clean file). Enter or a double click on a finding asks for its row to be made
 // current. The lines follow every edit, undo and redo, and a file opened or closed.
-class CheckWindow : public QWidget
+class CheckWindow : public CompanionWindow
 {
     Q_OBJECT
 

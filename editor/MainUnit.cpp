@@ -881,9 +881,7 @@ void TDBStatEditForm::mtStatisticsClick()
         connect(document_, &StatDocument::fileNameChanged, statistics_,
                 &StatisticsWindow::showFileName);
     }
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    statistics_->present();
 }
 
 void TDBStatEditForm::mtFindClick()
@@ -915,9 +913,7 @@ void TDBStatEditForm::mtCheckClick()
             NetList->setFocus(Qt::OtherFocusReason);
         });
     }
-    check_->show();
-    check_->raise();
-    check_->activateWindow();
+    check_->present();
 }
 
 void TDBStatEditForm::CalcBtnClick()
