@@ -258,7 +258,9 @@ std::optional<QString> QtDialogs::date(QWidget* parent, const DateOptions& optio
     entry->setObjectName(QStringLiteral("dateEntry"));
     entry->setEditMask(options.mask);
     entry->setText(options.text);
-    entry->setAccessibleName(prompt->text().remove(u'&'));
+    // Named as its label reads, without the underline mark and the colon.
+    QString name = prompt->text().remove(u'&');
+    entry->setAccessibleName(name.endsWith(u':') ? name.chopped(1) : name);
     // Room for the date and a little more; the dialog must not shrink the field to a stub.
     entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(entry->displayText()) +
                            4 * entry->fontMetrics().averageCharWidth());

@@ -5,6 +5,7 @@
 #include "statfile/ListFileFormat.h"
 
 #include <QUndoStack>
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -116,6 +117,22 @@ std::string_view StatDocument::text(int index, int part) const
     const auto sub = static_cast<std::size_t>(part - 1);
     return sub < r.given->subItems.size() ? std::string_view(r.given->subItems[sub])
                                           : std::string_view();
+}
+
+void StatDocument::texts(int index, std::span<std::string_view> parts) const
+{
+    std::fill(parts.begin(), parts.end(), std::string_view());
+    if (index < 0 || index >= rowCount() || parts.empty())
+        return;
+    const Row r = rowAt(index);
+    if (!r.given) {
+        index_.leadingTexts(r.kept, parts[0], parts.subspan(1));
+        return;
+    }
+    parts[0] = r.given->caption;
+    const std::size_t count = std::min(parts.size() - 1, r.given->subItems.size());
+    for (std::size_t i = 0; i < count; ++i)
+        parts[i + 1] = r.given->subItems[i];
 }
 
 bool StatDocument::addRow(const StatRow& row)

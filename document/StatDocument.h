@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     // Part `part` of row `index` as stored: 0 the caption, 1 on the sub-items; empty when
     // the row has no such part.
     std::string_view text(int index, int part) const;
+    // The same for the caption and the first sub-items at once, in one walk over the row:
+    // parts[0] the caption, parts[1] on the sub-items; the parts the row lacks are empty.
+    void texts(int index, std::span<std::string_view> parts) const;
 
     // The edits, each one step of the history.
     bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes

@@ -3,18 +3,20 @@
 #include "document/StatDocument.h"
 #include "ledger/TextPattern.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
                                                const TextPattern& pattern,
                                                std::optional<std::size_t> origin, bool fromOrigin,
                                                SearchDirection direction)
 {
     const auto inRow = [&document, &pattern](std::size_t row) {
-        const int index = static_cast<int>(row);
-        for (int part = 0; part < Columns; ++part) {
-            if (pattern.isIn(document.text(index, part)))
-                return true;
-        }
-        return false;
+        std::array<std::string_view, Columns> parts;
+        document.texts(static_cast<int>(row), parts);
+        return std::any_of(parts.begin(), parts.end(),
+                           [&pattern](std::string_view text) { return pattern.isIn(text); });
     };
     return FindRow(static_cast<std::size_t>(document.rowCount()), origin, fromOrigin, direction,
                    inRow);

@@ -151,6 +151,17 @@ TEST_F(IndexSearch, FindsWhatTheShownTextsHoldInRandomFiles)
         for (int i = 0; i < 60; ++i)
             queries << QueryFrom(model_, random);
         expectSameAsShown(queries);
+
+        // Edited rows are held apart from the file's bytes: found the same way.
+        const std::vector<StatRow> edits = RandomRows(random, 40);
+        for (std::size_t i = 0; i < edits.size(); i += 2) {
+            document_.replaceRow(static_cast<int>(i * 5), edits[i]);
+            document_.addRow(edits[i + 1]);
+        }
+        QStringList edited;
+        for (int i = 0; i < 30; ++i)
+            edited << QueryFrom(model_, random);
+        expectSameAsShown(edited);
     }
 }
 
