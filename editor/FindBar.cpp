@@ -46,13 +46,13 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
         button->setText(caption);
         button->setToolTip(hint);
         button->setAccessibleDescription(hint);
-        button->setAutoRaise(true);
         return button;
     };
     previous_ = makeButton(u"FindPrevious"_s, PreviousCaption, PreviousHint);
     next_ = makeButton(u"FindNext"_s, NextCaption, NextHint);
     close_ = makeButton(u"FindClose"_s, u"×"_s, CloseHint);
     close_->setAccessibleName(CloseName);
+    close_->setAutoRaise(true);
 
     note_ = new QLabel(this);
     note_->setObjectName(u"FindNote"_s);

@@ -290,7 +290,7 @@ void TDBStatEditForm::createControls()
     SearchBar = new FindBar(
         document_, [this] { return NetList->currentRow(); }, client);
     placeFindBar(false);
-    connect(SearchBar, &FindBar::rowFound, this, &TDBStatEditForm::selectRow);
+    connect(SearchBar, &FindBar::rowFound, this, &TDBStatEditForm::showFoundRow);
     connect(SearchBar, &FindBar::closed, this, [this] {
         placeFindBar(false);
         NetList->setFocus(Qt::OtherFocusReason);
@@ -550,6 +550,15 @@ void TDBStatEditForm::placeFindBar(bool shown)
     SearchBar->setGeometry(list.left(), list.bottom() + 1 - bar, list.width(), bar);
     if (NetList->currentRow() >= 0)
         NetList->scrollTo(NetList->model()->index(NetList->currentRow(), 0));
+}
+
+void TDBStatEditForm::showFoundRow(int index)
+{
+    const QModelIndex found = NetList->model()->index(index, 0);
+    const bool inSight = NetList->viewport()->rect().contains(NetList->visualRect(found));
+    selectRow(index);
+    if (!inSight)
+        NetList->scrollTo(found, QAbstractItemView::PositionAtCenter);
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -896,7 +905,7 @@ void TDBStatEditForm::mtGoToDateClick()
         GoToDate(this, modalDepth_).run(*document_, NetList->currentRow());
     if (!row || shuttingDown_)
         return;
-    selectRow(*row);
+    showFoundRow(*row);
     NetList->setFocus(Qt::OtherFocusReason);
 }
 
@@ -907,7 +916,7 @@ void TDBStatEditForm::mtCheckClick()
         check_ = new CheckWindow(document_, this);
         check_->setAttribute(Qt::WA_DeleteOnClose);
         connect(check_, &CheckWindow::rowChosen, this, [this](int row) {
-            selectRow(row);
+            showFoundRow(row);
             activateWindow();
             raise();
             NetList->setFocus(Qt::OtherFocusReason);

@@ -200,6 +200,9 @@ private:
     void selectRow(int index);
     // The find bar takes its place under the list, which gives up the room for it.
     void placeFindBar(bool shown);
+    // A row that a find, go to date or the check window went to becomes current; one that was
+    // out of sight comes into the middle of the list, with the rows around it.
+    void showFoundRow(int index);
 
     // Reads, normalises and checks the fields as Add and Replace do; nothing
     // when a check fails (its message has been shown).

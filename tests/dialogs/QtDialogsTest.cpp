@@ -270,10 +270,9 @@ TEST_F(QtDialogsTest, PasswordCancelledByEscapeTheButtonOrTheCloseBox)
 
 TEST_F(QtDialogsTest, DateIsTypedIntoItsMaskAndReadBack)
 {
-    const Dialogs::DateOptions options{QStringLiteral("Переход к дате"),
-                                       QStringLiteral("&Дата (дд.мм.гггг):"),
-                                       QStringLiteral("!90.00.2000;1;0"),
-                                       QStringLiteral("07.03.2004")};
+    const Dialogs::DateOptions options{
+        QStringLiteral("Переход к дате"), QStringLiteral("&Дата (дд.мм.гггг):"),
+        QStringLiteral("!90.00.2000;1;0"), QStringLiteral("07.03.2004")};
     QString caption, shown, name;
     bool focused = false;
     whenShown([&](QWidget* w) {
