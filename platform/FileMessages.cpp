@@ -58,17 +58,11 @@ QString FileMessages::saveFailure(const FileOutcome& saved)
 QString FileMessages::readRefusal(const FileOutcome& read)
 {
     if (namesFolder(read))
-        return isFolder();
-    switch (read.failure) {
-    case FileFailure::NotRegular:
-        return notAFile();
-    case FileFailure::CannotRead:
-        if (read.systemError == ENOMEM)
-            return noMemory();
-        break;
-    default:
-        break;
-    }
+        return u"is a folder"_s;
+    if (read.failure == FileFailure::NotRegular)
+        return u"is not a file"_s;
+    if (read.failure == FileFailure::CannotRead && read.systemError == ENOMEM)
+        return u"not enough memory to read it"_s;
     return reason(read);
 }
 
@@ -76,16 +70,16 @@ QString FileMessages::writeRefusal(const FileOutcome& written)
 {
     switch (written.failure) {
     case FileFailure::Exists:
-        return exists();
+        return u"exists; --force replaces it"_s;
     case FileFailure::Link:
     case FileFailure::LinkSwappedIn:
-        return isLink();
+        return u"is a link; it is not replaced"_s;
     case FileFailure::NotRegular:
-        return notAFile();
+        return u"is not a file"_s;
     case FileFailure::ReadOnly:
-        return readOnly();
+        return u"is read-only"_s;
     case FileFailure::Held:
-        return inUse();
+        return u"is in use by another program; it is not replaced"_s;
     default:
         return reason(written);
     }
@@ -181,41 +175,6 @@ QString FileMessages::notRegular()
 QString FileMessages::link()
 {
     return u"Это ссылка на другой файл, а через ссылку файл не записывается"_s;
-}
-
-QString FileMessages::exists()
-{
-    return u"exists; --force replaces it"_s;
-}
-
-QString FileMessages::isLink()
-{
-    return u"is a link; it is not replaced"_s;
-}
-
-QString FileMessages::notAFile()
-{
-    return u"is not a file"_s;
-}
-
-QString FileMessages::isFolder()
-{
-    return u"is a folder"_s;
-}
-
-QString FileMessages::readOnly()
-{
-    return u"is read-only"_s;
-}
-
-QString FileMessages::inUse()
-{
-    return u"is in use by another program; it is not replaced"_s;
-}
-
-QString FileMessages::noMemory()
-{
-    return u"not enough memory to read it"_s;
 }
 
 QString FileMessages::reason(const FileOutcome& outcome)

@@ -17,7 +17,8 @@ public:
     // The window's message for a failed save.
     static QString saveFailure(const FileOutcome& saved);
 
-    // What the command line says after the file's name, for a failed read or write.
+    // What the command line says after the file's name, for a failed read or write (in
+    // English, as the rest of its own words).
     static QString readRefusal(const FileOutcome& read);
     static QString writeRefusal(const FileOutcome& written);
 
@@ -43,15 +44,6 @@ public:
     static QString held();
     static QString notRegular();
     static QString link();
-
-    // The command line's words.
-    static QString exists();
-    static QString isLink();
-    static QString notAFile();
-    static QString isFolder();
-    static QString readOnly();
-    static QString inUse();
-    static QString noMemory();
 
 private:
     // The reason a window sentence ends with.

@@ -104,18 +104,29 @@ private:
 
 // ---- reading ----
 
-// A held file that could not be had, as the reader tells it.
-FileOutcome readRefused(const QString& path, const HeldFile::Result& opened)
+enum class Work
 {
-    switch (opened.failure) {
+    Reading,
+    Writing
+};
+
+// A file that could not be held, as a read or a write tells it.
+FileOutcome notHeld(const QString& path, const HeldFile::Result& held, Work work)
+{
+    const int error = held.systemError;
+    switch (held.failure) {
     case HeldFile::Failure::NotFound:
-        return failed(FileFailure::Missing, path, opened.systemError);
+        return failed(FileFailure::Missing, path, error);
     case HeldFile::Failure::NotRegular:
-        return failed(FileFailure::NotRegular, path, opened.systemError);
+        return failed(FileFailure::NotRegular, path, error);
     case HeldFile::Failure::Refused:
-        return failed(FileFailure::Held, path, opened.systemError);
+        return failed(FileFailure::Held, path, error);
     default:
-        return failed(FileFailure::CannotOpen, path, opened.systemError, opened.errorText);
+        if (work == Work::Reading)
+            return failed(FileFailure::CannotOpen, path, error, held.errorText);
+        if (error == EACCES || error == EPERM || error == EROFS)
+            return failed(FileFailure::ReadOnly, path, error);
+        return failed(FileFailure::CannotCreate, path, error);
     }
 }
 
@@ -198,7 +209,7 @@ FileOutcome readFile(const QString& fileName, StatFileStore::ReadMode mode,
         const HeldFile::Result opened =
             held.open(path, HeldFile::Access::ReadExisting, HeldFile::Sharing::None);
         if (!opened.ok())
-            return readRefused(path, opened);
+            return notHeld(path, opened, Work::Reading);
     } else if (FileOutcome opened = openStream(path, streamFd); !opened.ok()) {
         return opened;
     }
@@ -346,22 +357,6 @@ FileOutcome written(const QString& path, const std::optional<struct stat>& info)
     return outcome;
 }
 
-// The file to replace, as a write is refused it.
-FileOutcome targetRefused(const QString& path, const HeldFile::Result& held)
-{
-    switch (held.failure) {
-    case HeldFile::Failure::Refused:
-        return failed(FileFailure::Held, path, held.systemError);
-    case HeldFile::Failure::NotRegular:
-        return failed(FileFailure::NotRegular, path, held.systemError);
-    default: {
-        const int error = held.systemError;
-        const bool readOnly = error == EACCES || error == EPERM || error == EROFS;
-        return failed(readOnly ? FileFailure::ReadOnly : FileFailure::CannotCreate, path, error);
-    }
-    }
-}
-
 // Replaces the file at `path`, or makes it: QSaveFile in the same folder, put in place by a
 // rename over the old one, which stays whole until then.
 FileOutcome replaceFile(const QString& path, std::string_view bytes)
@@ -380,7 +375,7 @@ FileOutcome replaceFile(const QString& path, std::string_view bytes)
         const HeldFile::Result held =
             target.open(path, HeldFile::Access::ReadWriteExisting, HeldFile::Sharing::None);
         if (!held.ok() && held.failure != HeldFile::Failure::NotFound)
-            return targetRefused(path, held);
+            return notHeld(path, held, Work::Writing);
         replacing = held.ok() && ::fstat(target.handle(), &owner) == 0;
     }
 

@@ -2,6 +2,7 @@
 // it was whenever one fails.
 #include "platform/FileMessages.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/support/AppearingFile.h"
 #include "tests/support/FileErrors.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
@@ -138,28 +139,14 @@ TEST_F(FileWork, ASaveRefusedByItsPolicyChangesNothing)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
-namespace {
-
-// Another program makes the file while the new one is written.
-QString appearing;
-
-int syncWhileAFileAppears(int fd)
-{
-    QFile other(appearing);
-    if (other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        other.write("theirs");
-    return ::fsync(fd);
-}
-
-} // namespace
-
 TEST_F(FileWork, ANewFileNeverReplacesOneThatTookItsNameMeanwhile)
 {
-    appearing = path(u"new.data"_s);
-    const StatFileStore::SyncFunction system =
-        StatFileStore::setSyncFunction(syncWhileAFileAppears);
-    const FileOutcome saved = document_.save(appearing, Replace::Nothing);
-    StatFileStore::setSyncFunction(system);
+    const QString appearing = path(u"new.data"_s);
+    FileOutcome saved;
+    {
+        const AppearingFile theirs(appearing, "theirs");
+        saved = document_.save(appearing, Replace::Nothing);
+    }
     EXPECT_EQ(saved.failure, FileFailure::Exists);
     EXPECT_EQ(SaveError(saved)->message,
               FileMessages::cannotCreate(appearing, qt_error_string(EEXIST)));

@@ -18,18 +18,18 @@ protected:
     {
         DocumentFixture::SetUp();
         ASSERT_TRUE(document_.load(writeRows(u"net.data"_s, loaded)).ok());
+        const auto record = [this](const char* what) {
+            return [this, what](int index) { events.push_back(what + std::to_string(index)); };
+        };
         QObject::connect(&document_, &StatDocument::rowAboutToBeInserted, &document_,
-                         [this](int i) { events.push_back("before insert " + std::to_string(i)); });
-        QObject::connect(&document_, &StatDocument::rowInserted, &document_,
-                         [this](int i) { events.push_back("inserted " + std::to_string(i)); });
+                         record("before insert "));
+        QObject::connect(&document_, &StatDocument::rowInserted, &document_, record("inserted "));
         QObject::connect(&document_, &StatDocument::rowAboutToBeRemoved, &document_,
-                         [this](int i) { events.push_back("before remove " + std::to_string(i)); });
-        QObject::connect(&document_, &StatDocument::rowRemoved, &document_,
-                         [this](int i) { events.push_back("removed " + std::to_string(i)); });
-        QObject::connect(&document_, &StatDocument::rowChanged, &document_,
-                         [this](int i) { events.push_back("changed " + std::to_string(i)); });
+                         record("before remove "));
+        QObject::connect(&document_, &StatDocument::rowRemoved, &document_, record("removed "));
+        QObject::connect(&document_, &StatDocument::rowChanged, &document_, record("changed "));
         QObject::connect(&document_, &StatDocument::historyStepApplied, &document_,
-                         [this](int i) { events.push_back("step " + std::to_string(i)); });
+                         record("step "));
     }
 
     const std::vector<StatRow> loaded = {ConnectionRow("01.03.2004  10:00:00"),

@@ -1,7 +1,7 @@
 #include "controls/SmartListView.h"
 #include "editor/RecentFiles.h"
 #include "platform/FileMessages.h"
-#include "platform/StatFileStore.h"
+#include "tests/support/AppearingFile.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QAction>
@@ -206,18 +206,6 @@ TEST_F(FileCommands, SaveAsAndExportRefuseALinkAFolderADeviceAndAPipe)
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
-// Stands in for another program that makes a file under the name chosen, after the choice and
-// before the new file is put in place.
-QString appearing;
-
-int syncWhileAFileAppears(int fd)
-{
-    QFile other(appearing);
-    if (other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        other.write("the other program's");
-    return ::fsync(fd);
-}
-
 // A new name stays new: the file that took it meanwhile is left as it is, and the box says so.
 TEST_F(FileCommands, ANewNameTakenMeanwhileIsNotReplaced)
 {
@@ -226,13 +214,13 @@ TEST_F(FileCommands, ANewNameTakenMeanwhileIsNotReplaced)
     click("AddBtn");
     for (const char* command : {"mtSaveAs", "mtExport"}) {
         SCOPED_TRACE(command);
-        appearing = dir_.filePath(QString::fromLatin1(command) + u".new"_s);
+        const QString appearing = dir_.filePath(QString::fromLatin1(command) + u".new"_s);
         dialogs_.expectSaveFile(appearing, 0);
         dialogs_.expectMessage(Button::Ok);
-        const StatFileStore::SyncFunction system =
-            StatFileStore::setSyncFunction(syncWhileAFileAppears);
-        trigger(command);
-        StatFileStore::setSyncFunction(system);
+        {
+            const AppearingFile theirs(appearing, "the other program's");
+            trigger(command);
+        }
         EXPECT_TRUE(dialogs_.calls().back().text.startsWith(
             FileMessages::cannotCreate(appearing, qt_error_string(EEXIST))))
             << dialogs_.calls().back().text.toStdString();
