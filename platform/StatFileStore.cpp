@@ -1,5 +1,6 @@
 #include "platform/StatFileStore.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/HeldFile.h"
 #include "platform/NoReplaceRename.h"
 #include "statfile/ListFileFormat.h"
@@ -83,24 +84,6 @@ bool sameState(const FileSnapshot& a, const FileSnapshot& b)
            a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
            a.link == b.link;
 }
-
-// A descriptor of ours, closed on every way out.
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_); // Linux frees it even when interrupted: never retried
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // ---- reading ----
 
@@ -213,7 +196,7 @@ FileOutcome readFile(const QString& fileName, StatFileStore::ReadMode mode,
     } else if (FileOutcome opened = openStream(path, streamFd); !opened.ok()) {
         return opened;
     }
-    const Descriptor stream(streamFd);
+    const FileDescriptor stream(streamFd);
     const int fd = held.isHeld() ? held.handle() : stream.get();
 
     struct stat info = {};
