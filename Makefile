@@ -23,15 +23,14 @@ test: TESTING = ON
 TARGETS =
 run: TARGETS = --target ledgerix
 
-# Warnings are errors on CI, also in a tree configured before without.
-WERROR = $(if $(filter-out false 0,$(CI)),ON,OFF)
+# Warnings are errors on CI, also in a tree configured before without (and stay so there).
+WERROR = $(if $(filter-out false 0,$(CI)),-DLEDGERIX_WERROR=ON)
 
 deps:
 	sh scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=$(TESTING) \
-		-DLEDGERIX_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=$(TESTING) $(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS) $(TARGETS)
