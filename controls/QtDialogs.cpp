@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The dialog opens in the folder of `path` with its name filled in; a folder opens as itself.
@@ -106,6 +108,16 @@ QLabel* addPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& text)
         std::min(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), 400));
     layout.addWidget(prompt);
     return prompt;
+}
+
+// A dialog that asks for one field: its title and name, and the prompt the field goes under.
+QLabel* frameField(QDialog& dialog, const QString& caption, const QString& name,
+                   const QString& prompt)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setObjectName(name);
+    auto* layout = new QVBoxLayout(&dialog);
+    return addPrompt(dialog, *layout, prompt);
 }
 
 // OK (also Enter) and Cancel under a dialog's field; Esc and the close box reject a QDialog by
@@ -220,27 +232,26 @@ std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
     return SavedFile{path, filter};
 }
 
+bool QtDialogs::runField(QDialog& dialog, QLabel* prompt, QLineEdit* entry)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+    prompt->setBuddy(entry);
+    layout->addWidget(entry);
+    addOkCancel(dialog, *layout);
+    entry->setFocus();
+    int result = 0;
+    return exec(dialog, result) && result == QDialog::Accepted;
+}
+
 std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOptions& options)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(options.caption);
-    dialog.setObjectName(QStringLiteral("passwordDialog"));
-
-    auto* layout = new QVBoxLayout(&dialog);
-    QLabel* prompt = addPrompt(dialog, *layout, options.prompt);
-
+    QLabel* prompt = frameField(dialog, options.caption, u"passwordDialog"_s, options.prompt);
     auto* entry = new QLineEdit(&dialog);
-    entry->setObjectName(QStringLiteral("passwordEntry"));
+    entry->setObjectName(u"passwordEntry"_s);
     entry->setEchoMode(QLineEdit::Password);
     entry->setMaxLength(options.maxLength > 0 ? options.maxLength : 32767);
-    prompt->setBuddy(entry);
-    layout->addWidget(entry);
-
-    addOkCancel(dialog, *layout);
-    entry->setFocus();
-
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
+    if (!runField(dialog, prompt, entry))
         return std::nullopt;
     return entry->text();
 }
@@ -248,14 +259,9 @@ std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOption
 std::optional<QString> QtDialogs::date(QWidget* parent, const DateOptions& options)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(options.caption);
-    dialog.setObjectName(QStringLiteral("dateDialog"));
-
-    auto* layout = new QVBoxLayout(&dialog);
-    QLabel* prompt = addPrompt(dialog, *layout, options.prompt);
-
+    QLabel* prompt = frameField(dialog, options.caption, u"dateDialog"_s, options.prompt);
     auto* entry = new MaskEdit(&dialog);
-    entry->setObjectName(QStringLiteral("dateEntry"));
+    entry->setObjectName(u"dateEntry"_s);
     entry->setEditMask(options.mask);
     entry->setText(options.text);
     // Named as its label reads, without the underline mark and the colon.
@@ -264,17 +270,10 @@ std::optional<QString> QtDialogs::date(QWidget* parent, const DateOptions& optio
     // Room for the date and a little more; the dialog must not shrink the field to a stub.
     entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(entry->displayText()) +
                            4 * entry->fontMetrics().averageCharWidth());
-    prompt->setBuddy(entry);
-    layout->addWidget(entry);
-
-    addOkCancel(dialog, *layout);
-    entry->setFocus();
     entry->selectAll();
-
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
+    if (!runField(dialog, prompt, entry))
         return std::nullopt;
-    return entry->text();
+    return entry->text(); // read back, through the mask
 }
 
 void QtDialogs::cancelOpen()

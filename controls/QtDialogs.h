@@ -7,6 +7,8 @@
 
 class QDialog;
 class QFileDialog;
+class QLabel;
+class QLineEdit;
 
 // The real seam: QMessageBox, Qt's own (non-native) file dialog, a small
 // password dialog and a small date dialog. Every dialog it shows is tracked while open, so that
@@ -30,6 +32,9 @@ public:
 private:
     // Runs the dialog modally; false when it was ended by cancelOpen().
     bool exec(QDialog& dialog, int& result);
+    // Puts `entry` under the prompt of a dialog made by frameField, with OK and Cancel, and runs
+    // it; true when OK ended it.
+    bool runField(QDialog& dialog, QLabel* prompt, QLineEdit* entry);
     // The first file chosen, or nothing when cancelled.
     std::optional<QString> runFileDialog(QFileDialog& dialog);
 

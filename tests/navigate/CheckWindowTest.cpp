@@ -28,22 +28,14 @@ QStringList CliFindings(const QString& file)
     return lines;
 }
 
-// Rows with a finding of every kind, as the command line's own tests have them.
+// The command line's own rows with findings, and two of shapes it has elsewhere.
 std::vector<StatRow> OddRows()
 {
-    const StatRow good =
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
-    StatRow fiveSubItems = good;
-    fiveSubItems.subItems.push_back("extra");
-    return {
-        good,
-        fiveSubItems,
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
-        ConnectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
-        StatRow{"", {}, -1},
-        StatRow{"07.03.2004  21:05:09", {"02:30:00", "07.03.2004  23:35:09", "1.00"}, -1},
-        StatRow{"\xC0\xFF", {"x"}, 2147483647},
-    };
+    std::vector<StatRow> rows = RowsWithFindings();
+    rows.push_back(
+        StatRow{"07.03.2004  21:05:09", {"02:30:00", "07.03.2004  23:35:09", "1.00"}, -1});
+    rows.push_back(StatRow{"\xC0\xFF", {"x"}, 2147483647});
+    return rows;
 }
 
 TEST(CheckWindow, ShowsTheLinesOfTheCommandLineCheck)
