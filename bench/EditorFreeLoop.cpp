@@ -1,8 +1,11 @@
-// The editor as `ledgerix` starts it, ended at the first paint of its statistics list.
+// The editor as `ledgerix` starts it, from its start to the first paint of its statistics list
+// and on to a free event loop, then to its totals counted.
 #include "app/Application.h"
-#include "bench/FirstPaintReporter.h"
+#include "bench/FreeLoopReporter.h"
+#include "editor/SessionFeed.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -10,10 +13,17 @@ namespace {
 
 void watchTheList()
 {
-    FirstPaintReporter::Install([](const QWidget& widget) {
-        const auto* view = qobject_cast<const QAbstractScrollArea*>(widget.parent());
-        return view && view->viewport() == &widget && view->inherits("TSmartListView");
-    });
+    FreeLoopReporter::Install(
+        [](const QWidget& widget) {
+            const auto* view = qobject_cast<const QAbstractScrollArea*>(widget.parent());
+            return view && view->viewport() == &widget && view->inherits("TSmartListView");
+        },
+        [] {
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (const auto* feed = window->findChild<const SessionFeed*>())
+                    return feed->isCounted();
+            return false;
+        });
 }
 
 } // namespace
