@@ -118,7 +118,9 @@ bool SessionFeed::countSlice(int rowLimit)
 
 void SessionFeed::countNextSlice()
 {
-    if (!countSlice(SliceRows))
+    const bool done = countSlice(sliceRows_);
+    sliceRows_ = std::min(2 * sliceRows_, SliceRows);
+    if (!done)
         return;
     slices_->stop();
     counting_ = false;
@@ -135,8 +137,10 @@ void SessionFeed::rowsReset()
     // A list that fits one slice is counted at once; a larger one after the window has had
     // its turn.
     counting_ = count > SliceRows || !countSlice(SliceRows);
-    if (counting_)
+    if (counting_) {
+        sliceRows_ = FirstSliceRows;
         slices_->start();
+    }
     Q_EMIT changed();
 }
 

@@ -33,8 +33,10 @@ public:
     // Row `index` as the ledger reads it for sums (the stored disconnect moment not compared).
     using ReadFunction = std::function<RowReading(int index)>;
 
-    // A slice counts no more rows than this, and stops sooner when its time is up.
+    // A slice counts no more rows than this, and stops sooner when its time is up. The first
+    // slices of a count are smaller: one may come before the window's first paint.
     static constexpr int SliceRows = 4096;
+    static constexpr int FirstSliceRows = 256;
 
     explicit SessionFeed(QObject* parent = nullptr);
     ~SessionFeed() override;
@@ -84,6 +86,7 @@ private:
     ReadFunction read_;
     std::vector<Share> shares_; // of the first rows, as far as counting has come
     bool counting_ = false;
+    int sliceRows_ = SliceRows; // the next slice's
     QTimer* slices_;
     int currentRow_ = -1;
 };
