@@ -46,7 +46,7 @@ package: build
 
 format: DEPS = test
 format: deps
-	find rules statfile ledger platform document controls editor about app cli tests fuzz bench examples \
+	find rules statfile journal ledger platform document controls editor about app cli tests fuzz bench examples \
 		-name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
