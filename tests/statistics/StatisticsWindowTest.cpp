@@ -188,12 +188,19 @@ TEST_F(StatisticsWindowTest, ALargeFileShowsOnceCountedOnTheCurrentRowsMonth)
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed_.isCounted(); }, 10000));
     ASSERT_EQ(months->count(), 2);
     EXPECT_EQ(months->currentIndex(), 0);
-    EXPECT_EQ(row("DayTable", 30),
-              (QStringList{u"31.03.2004"_s, u"0"_s, u"0:00:00"_s, u"0.00"_s, u"0"_s}));
-    EXPECT_EQ(row("DayTable", 31),
-              (QStringList{u"Итого"_s, u"32768"_s, u"546:08:00"_s, u"327.68"_s, u"32768"_s}));
-    EXPECT_EQ(row("MonthTable", 2),
-              (QStringList{u"Всего"_s, u"65534"_s, u"1092:14:00"_s, u"655.34"_s, u"65534"_s}));
+    struct Line
+    {
+        const char* table;
+        int row;
+        QStringList cells;
+    };
+    const Line lines[] = {
+        {"DayTable", 30, {u"31.03.2004"_s, u"0"_s, u"0:00:00"_s, u"0.00"_s, u"0"_s}},
+        {"DayTable", 31, {u"Итого"_s, u"32768"_s, u"546:08:00"_s, u"327.68"_s, u"32768"_s}},
+        {"MonthTable", 2, {u"Всего"_s, u"65534"_s, u"1092:14:00"_s, u"655.34"_s, u"65534"_s}},
+    };
+    for (const Line& line : lines)
+        EXPECT_EQ(row(line.table, line.row), line.cells) << line.table << " " << line.row;
 }
 
 // Traffic is whole kB: each label of its axis names another whole number, also for a month
