@@ -205,11 +205,6 @@ StatDocument::RowPlace StatDocument::rowPlace(int index) const
     return {r.given.get(), r.kept};
 }
 
-const ListIndex& StatDocument::fileIndex() const
-{
-    return index_;
-}
-
 bool StatDocument::addRow(const StatRow& row)
 {
     if (rowCount() >= MaxRows)

@@ -95,7 +95,7 @@ void SessionFeed::readFrom(const StatDocument* document)
                 const StatDocument::RowPlace place = document->rowPlace(index);
                 return place.given
                            ? ReadRow(*place.given, static_cast<std::size_t>(index) + 1, false)
-                           : ReadRow(document->fileIndex(), place.kept, false);
+                           : ReadRow(document->listIndex(), place.kept, false);
             });
 }
 
