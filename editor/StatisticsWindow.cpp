@@ -4,6 +4,7 @@
 #include "editor/UserSettings.h"
 #include "ledger/Amounts.h"
 #include "ledger/Totals.h"
+#include "rules/Messages.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -48,8 +49,9 @@ QString MonthText(const Period& month)
     return DateText(month.first()) + u" – "_s + DateText(month.last());
 }
 
-const QStringList TotalsColumns = {u"Подключений"_s, u"Время в сети"_s, u"Оплата"_s,
-                                   u"Трафик (кБ)"_s};
+const QStringList TotalsColumns = {u"Подключений"_s, QString::fromUtf8(TimeOnlineCaption),
+                                   QString::fromUtf8(PaymentCaption),
+                                   QString::fromUtf8(TrafficCaption)};
 
 QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
 {
