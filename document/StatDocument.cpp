@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -198,20 +197,12 @@ std::string_view StatDocument::text(int index, int part) const
                                           : std::string_view();
 }
 
-void StatDocument::texts(int index, std::span<std::string_view> parts) const
+StatDocument::RowPlace StatDocument::rowPlace(int index) const
 {
-    std::fill(parts.begin(), parts.end(), std::string_view());
-    if (index < 0 || index >= rowCount() || parts.empty())
-        return;
-    const Row r = rowAt(index);
-    if (!r.given) {
-        listIndex().leadingTexts(r.kept, parts[0], parts.subspan(1));
-        return;
-    }
-    parts[0] = r.given->caption;
-    const std::size_t count = std::min(parts.size() - 1, r.given->subItems.size());
-    for (std::size_t i = 0; i < count; ++i)
-        parts[i + 1] = r.given->subItems[i];
+    if (!rowsLaidOut_)
+        return {nullptr, rowAt(index).kept};
+    const Row& r = rows_.at(static_cast<std::size_t>(index));
+    return {r.given.get(), r.kept};
 }
 
 bool StatDocument::addRow(const StatRow& row)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
@@ -12,9 +13,18 @@ std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
                                                std::optional<std::size_t> origin, bool fromOrigin,
                                                SearchDirection direction)
 {
+    // The five texts of a row in one walk over it, where they lie.
     const auto inRow = [&document, &pattern](std::size_t row) {
-        std::array<std::string_view, Columns> parts;
-        document.texts(static_cast<int>(row), parts);
+        std::array<std::string_view, Columns> parts{};
+        const StatDocument::RowPlace place = document.rowPlace(static_cast<int>(row));
+        if (place.given) {
+            parts[0] = place.given->caption;
+            const std::size_t count = std::min(parts.size() - 1, place.given->subItems.size());
+            for (std::size_t i = 0; i < count; ++i)
+                parts[i + 1] = place.given->subItems[i];
+        } else {
+            document.listIndex().leadingTexts(place.kept, parts[0], std::span(parts).subspan(1));
+        }
         return std::any_of(parts.begin(), parts.end(),
                            [&pattern](std::string_view text) { return pattern.isIn(text); });
     };

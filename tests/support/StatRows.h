@@ -20,5 +20,10 @@ std::vector<StatRow> ConnectionRows(int count, int seed = 0);
 // disconnect moment does not follow, one with four faulty fields and one with no sub-items.
 std::vector<StatRow> RowsWithFindings();
 
+// As many rows as a file holds, 65535, with sums worked out by hand: 32768 connections in March
+// 2004, then 32766 in April, each one minute online, paid 0.01 and 1 kB, then one row that does
+// not read.
+std::vector<StatRow> MinuteRows();
+
 // Readable failure output for rows in assertions.
 void PrintTo(const StatRow& row, std::ostream* out);
