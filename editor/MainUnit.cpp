@@ -829,9 +829,7 @@ void TDBStatEditForm::mtStatisticsClick()
         connect(document_, &StatDocument::fileNameChanged, statistics_,
                 &StatisticsWindow::showFileName);
     }
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    statistics_->present();
 }
 
 void TDBStatEditForm::CalcBtnClick()
