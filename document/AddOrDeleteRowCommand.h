@@ -11,7 +11,7 @@ class AddOrDeleteRowCommand : public QUndoCommand
 public:
     enum class Step
     {
-        Add,   // a new row at `index`, the end of the list when it was made
+        Add,   // a new row at `index`
         Delete // the row at `index` removed
     };
 

@@ -59,7 +59,18 @@ StatFileStore::Outcome StatDocument::load(const QString& fileName)
     return read;
 }
 
-StatDocument::SaveResult StatDocument::save(const QString& fileName)
+bool StatDocument::loadList(QByteArray list, const StatFileStore::FileSnapshot& snapshot)
+{
+    ListIndexResult indexed = ReadListIndex(std::string_view(list.constData(), list.size()));
+    if (indexed.error != ListFileError::None)
+        return false;
+    undoStack_->clear();
+    snapshot_ = snapshot;
+    replaceAll(std::move(list), std::move(indexed.index));
+    return true;
+}
+
+WriteResult StatDocument::listBytes() const
 {
     std::vector<ListRowSource> sources;
     sources.reserve(static_cast<std::size_t>(rowCount()));
@@ -67,7 +78,12 @@ StatDocument::SaveResult StatDocument::save(const QString& fileName)
         const Row r = rowAt(i);
         sources.push_back(r.given ? ListRowSource::Given(*r.given) : ListRowSource::Kept(r.kept));
     }
-    const WriteResult bytes = WriteListFile(index_, sources);
+    return WriteListFile(index_, sources);
+}
+
+StatDocument::SaveResult StatDocument::save(const QString& fileName)
+{
+    const WriteResult bytes = listBytes();
     if (bytes.error != ListFileError::None)
         return {true, {}};
     SaveResult result{false, StatFileStore::write(fileName, bytes.bytes, snapshot_)};
@@ -120,10 +136,15 @@ std::string_view StatDocument::text(int index, int part) const
 
 bool StatDocument::addRow(const StatRow& row)
 {
-    if (rowCount() >= MaxRows)
+    return insertRow(rowCount(), row);
+}
+
+bool StatDocument::insertRow(int index, const StatRow& row)
+{
+    if (rowCount() >= MaxRows || index < 0 || index > rowCount())
         return false;
-    undoStack_->push(new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Add, rowCount(),
-                                               givenRow(row)));
+    undoStack_->push(
+        new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Add, index, givenRow(row)));
     return true;
 }
 
@@ -177,6 +198,7 @@ void StatDocument::layOutRows()
 
 void StatDocument::insertRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, row);
@@ -185,6 +207,7 @@ void StatDocument::insertRowAt(int index, const Row& row)
 
 void StatDocument::setRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     rows_[static_cast<std::size_t>(index)] = row;
     Q_EMIT rowChanged(index);
@@ -192,6 +215,7 @@ void StatDocument::setRowAt(int index, const Row& row)
 
 void StatDocument::removeRowAt(int index)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeRemoved(index);
     rows_.erase(rows_.begin() + index);

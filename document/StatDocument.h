@@ -48,11 +48,19 @@ public:
         StatFileStore::Outcome written; // otherwise what the store did
         bool ok() const { return !beyondFormat && written.ok(); }
     };
+    // Takes `list`, a whole list file's bytes (as a journal keeps them), in place of the rows,
+    // as read from the file `snapshot` tells of; false, changing nothing, when it is no list.
+    bool loadList(QByteArray list, const StatFileStore::FileSnapshot& snapshot);
+
     // Writes the rows to `fileName`; a write that succeeds is the new clean point.
     SaveResult save(const QString& fileName);
 
     // Whether `fileName` still stands as this document last read or wrote it.
     StatFileStore::DiskState diskState(const QString& fileName) const;
+    // What the document knows of its file from the last read or write.
+    const StatFileStore::FileSnapshot& snapshot() const { return snapshot_; }
+    // The rows as a list file holds them; TooLarge beyond the format.
+    WriteResult listBytes() const;
 
     int rowCount() const;
     StatRow row(int index) const; // index in range
@@ -63,6 +71,8 @@ public:
 
     // The edits, each one step of the history.
     bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes
+    // Add, at `index` instead of the end; false at MaxRows rows or past the end.
+    bool insertRow(int index, const StatRow& row);
     void replaceRow(int index, const StatRow& row);
     void deleteRow(int index);
     // No rows, no file, no history.
@@ -72,6 +82,8 @@ Q_SIGNALS:
     void fileNameChanged(const QString& fileName);
     void aboutToReset();
     void wasReset();
+    // An edit, undo or redo is about to change a row: the rows still stand as before.
+    void rowAboutToChange();
     void rowAboutToBeInserted(int index);
     void rowInserted(int index);
     void rowAboutToBeRemoved(int index);

@@ -1,11 +1,15 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/ApplicationTitle.h"
 #include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
 #include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "document/DocumentJournal.h"
+#include "document/JournalMessages.h"
+#include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
 #include "editor/FileDrop.h"
 #include "editor/HelpWindow.h"
@@ -138,7 +142,8 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent), document_(new StatDocument(this)), feed_(new SessionFeed(this)),
+    : QMainWindow(parent), document_(new StatDocument(this)),
+      journal_(new DocumentJournal(document_, this)), feed_(new SessionFeed(this)),
       recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
@@ -162,6 +167,9 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
             [this] { changesDiscarded_ = false; });
     connect(document_, &StatDocument::historyStepApplied, this, &TDBStatEditForm::showHistoryStep);
+    // After the edit that failed to go into the journal has returned.
+    connect(journal_, &DocumentJournal::failed, this, &TDBStatEditForm::showJournalBox,
+            Qt::QueuedConnection);
     FormCreate(firstArgument);
 }
 
@@ -560,14 +568,11 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
     }
     const QString fileName = OpenDlg.initialPath;
 
-    {
-        ScopedFlag loading(Loading);
-        if (const std::optional<ListError> error = NetList->LoadFromFile(fileName))
-            return Failure{error->message};
-        // Month and year free again; the disconnect field keeps the base mask throughout.
-        ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        document_->setFileName(fileName);
-    }
+    if (Result failure = readDocument(fileName))
+        return failure;
+    // A shutdown while the recovery was asked about: nothing was read.
+    if (shuttingDown_)
+        return {};
     recent_->add(fileName);
 
     const bool hasRows = document_->rowCount() > 0;
@@ -584,6 +589,53 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
     }
     EnableEditing();
     return {};
+}
+
+TDBStatEditForm::Result TDBStatEditForm::readDocument(const QString& fileName)
+{
+    JournalRecovery::Found found = JournalRecovery::find(fileName);
+    // This document's own journal, its file read anew: those edits have just been given up.
+    if (!found.journal.isEmpty() && found.journal == journal_->path())
+        found.status = JournalRecovery::Status::None;
+    bool recover = false;
+    if (found.status == JournalRecovery::Status::Unreadable) {
+        showJournalBox(JournalRecovery::putAside(found));
+    } else if (found.status == JournalRecovery::Status::Offered) {
+        const Button answer = ask(JournalRecovery::question(found), {Button::Yes, Button::No});
+        // A shutdown while it was asked: nothing is read, and the journal stays.
+        if (shuttingDown_)
+            return {};
+        recover = answer == Button::Yes;
+        if (!recover)
+            JournalRecovery::discard(found);
+    }
+
+    ScopedFlag loading(Loading);
+    // A file changed otherwise than by rows appended: the edits go onto the rows they were
+    // made on, and a save asks before it writes over the file.
+    if (recover && found.since == JournalMessages::FileSince::Changed) {
+        if (!JournalRecovery::loadBase(*document_, found))
+            return Failure{JournalRecovery::putAside(found)};
+    } else if (const std::optional<ListError> error = NetList->LoadFromFile(fileName)) {
+        return Failure{error->message};
+    }
+    // Month and year free again; the disconnect field keeps the base mask throughout.
+    ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
+    document_->setFileName(fileName);
+    if (recover) {
+        const std::size_t applied = JournalRecovery::apply(*document_, found);
+        if (applied < found.edits.size())
+            showJournalBox(JournalMessages::recoveredInPart(applied, found.edits.size(),
+                                                            StatDocument::MaxRows));
+    }
+    return {};
+}
+
+void TDBStatEditForm::showJournalBox(const QString& message)
+{
+    ModalScope modal(modalDepth_);
+    Dialogs::instance().message(this, ApplicationTitle(), message, Dialogs::Icon::Warning,
+                                {Button::Ok}, Button::Ok);
 }
 
 void TDBStatEditForm::mtSaveClick()
@@ -745,6 +797,9 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Closed by the user, the edits saved or given up; a shutdown keeps them in the journal.
+    if (!shuttingDown_)
+        journal_->discard();
     if (help_)
         help_->close();
     if (statistics_)

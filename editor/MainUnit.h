@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+class DocumentJournal;
 class HelpWindow;
 class MaskEdit;
 class QAction;
@@ -157,6 +158,11 @@ private:
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
     Result exportRows();
+    // Reads `fileName` into the document, with the edits a journal left for it when the user
+    // wants them back. A shutdown while that is asked reads nothing.
+    Result readDocument(const QString& fileName);
+    // A box about the journal of unsaved edits; the editing goes on.
+    void showJournalBox(const QString& message);
     // Open, given the file instead of asking for one: the unsaved-changes question stays.
     void openNamed(const QString& fileName);
     Result closeDocument();
@@ -203,6 +209,7 @@ private:
     std::string fieldCaption(int column) const;
 
     StatDocument* document_;
+    DocumentJournal* journal_;
     bool Loading = false;
     bool AskForFile = true;
     bool Filling = false;

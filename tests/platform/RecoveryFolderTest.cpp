@@ -34,8 +34,7 @@ TEST(RecoveryFolderTest, OneJournalNamePerCanonicalPath)
     ASSERT_TRUE(QFile::link(file, dir.filePath(QStringLiteral("link.data"))));
     const QString canonical = RecoveryFolder::canonicalName(file);
     EXPECT_EQ(RecoveryFolder::canonicalName(dir.filePath(QStringLiteral("link.data"))), canonical);
-    EXPECT_EQ(RecoveryFolder::canonicalName(dir.filePath(QStringLiteral("./net.data"))),
-              canonical);
+    EXPECT_EQ(RecoveryFolder::canonicalName(dir.filePath(QStringLiteral("./net.data"))), canonical);
     EXPECT_EQ(RecoveryFolder::canonicalName(dir.filePath(QStringLiteral("gone.data"))),
               QFileInfo(dir.filePath(QStringLiteral("gone.data"))).absoluteFilePath())
         << "a name that leads nowhere stays absolute";
