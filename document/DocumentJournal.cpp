@@ -18,7 +18,7 @@ std::int64_t now()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-JournalFileIdentity identityOf(const StatFileStore::FileSnapshot& snapshot)
+JournalFileIdentity identityOf(const FileSnapshot& snapshot)
 {
     return {static_cast<std::uint64_t>(snapshot.device), static_cast<std::uint64_t>(snapshot.inode),
             static_cast<std::int64_t>(snapshot.size),

@@ -7,7 +7,6 @@
 #include "platform/PrivateFolder.h"
 #include "platform/RecoveryFolder.h"
 #include "platform/StatFileStore.h"
-#include "statfile/ListFileFormat.h"
 #include "statfile/ListIndex.h"
 
 #include <QFile>
@@ -39,26 +38,19 @@ std::string_view view(const QByteArray& bytes)
 std::optional<std::pair<FileSince, std::size_t>> compare(const QString& fileName,
                                                          const ListIndex& base)
 {
-    QByteArray bytes;
-    std::optional<ListIndexResult> indexed;
-    const auto complete = [&indexed](std::string_view soFar) {
-        indexed = ReadListIndex(soFar);
-        return indexed->error != ListFileError::Truncated;
-    };
-    const StatFileStore::Outcome read =
-        StatFileStore::read(fileName, ListFileFormat::Signature, bytes, complete);
-    if (read.failure == StatFileStore::Failure::NotSigned)
-        return std::pair{FileSince::Changed, std::size_t{0}};
-    if (!read.ok())
+    const StatFileStore::ListRead read =
+        StatFileStore::readList(fileName, StatFileStore::ReadMode::HeldAlone);
+    const std::pair<FileSince, std::size_t> changed{FileSince::Changed, 0};
+    if (read.outcome.failure == FileFailure::NotStatistics)
+        return changed;
+    if (!read.outcome.ok())
         return std::nullopt;
-    if (!indexed || indexed->error != ListFileError::None)
-        return std::pair{FileSince::Changed, std::size_t{0}};
-    const ListIndex& now = indexed->index;
+    const ListIndex& now = read.file.index();
     if (now.rowCount() < base.rowCount())
-        return std::pair{FileSince::Changed, std::size_t{0}};
+        return changed;
     for (std::size_t row = 0; row < base.rowCount(); ++row) {
         if (now.rowBytes(row) != base.rowBytes(row))
-            return std::pair{FileSince::Changed, std::size_t{0}};
+            return changed;
     }
     const std::size_t appended = now.rowCount() - base.rowCount();
     return std::pair{appended == 0 ? FileSince::Unchanged : FileSince::Appended, appended};
@@ -141,7 +133,7 @@ bool JournalRecovery::loadBase(StatDocument& document, const Found& found)
 {
     // Known as the file stood when the base was read, so that a save asks before it writes
     // over what another program made of the file since.
-    StatFileStore::FileSnapshot snapshot;
+    FileSnapshot snapshot;
     snapshot.path = QFileInfo(found.fileName).absoluteFilePath();
     snapshot.device = static_cast<dev_t>(found.base.identity.device);
     snapshot.inode = static_cast<ino_t>(found.base.identity.inode);

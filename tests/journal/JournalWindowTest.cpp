@@ -60,7 +60,7 @@ protected:
         trigger("mtUndo");
         trigger("mtRedo");
         EXPECT_TRUE(window_->state().Modified);
-        return list()->rows();
+        return list()->document()->rows();
     }
 
     // The program ends as the shutdown command ends it: no question, nothing written.
@@ -124,7 +124,7 @@ TEST_F(JournalWindow, EditsLeftByAShutdownComeBackAtTheNextOpen)
     const QDateTime last = QDateTime::fromString(match.captured(1), u"dd.MM.yyyy hh:mm:ss"_s);
     EXPECT_TRUE(last >= began && last <= QDateTime::currentDateTime()) << question.toStdString();
 
-    EXPECT_EQ(list()->rows(), edited);
+    EXPECT_EQ(list()->document()->rows(), edited);
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_EQ(pathEdit()->text(), file_);
     EXPECT_EQ(readBytes(file_), onDisk) << "nothing is written until the user saves";
@@ -135,7 +135,7 @@ TEST_F(JournalWindow, EditsLeftByAShutdownComeBackAtTheNextOpen)
     EXPECT_TRUE(window_->state().Modified);
     trigger("mtUndo");
     EXPECT_FALSE(action("mtUndo")->isEnabled());
-    EXPECT_EQ(list()->rows(), marchRows());
+    EXPECT_EQ(list()->document()->rows(), marchRows());
     EXPECT_FALSE(window_->state().Modified);
     EXPECT_FALSE(journalExists()) << "undone back to the file: nothing left to offer";
 }
@@ -146,12 +146,12 @@ TEST_F(JournalWindow, NoRemovesTheJournalAndTheNextOpenAsksNothing)
     edit();
     shutDown();
     reopen(Button::No);
-    EXPECT_EQ(list()->rows(), marchRows());
+    EXPECT_EQ(list()->document()->rows(), marchRows());
     EXPECT_FALSE(window_->state().Modified);
     EXPECT_FALSE(journalExists());
     window_.reset();
     start(file_);
-    EXPECT_EQ(list()->rows(), marchRows());
+    EXPECT_EQ(list()->document()->rows(), marchRows());
     EXPECT_TRUE(dialogs_.calls().size() == 2u) << "the delete and the recovery question only";
 }
 
@@ -172,7 +172,7 @@ TEST_F(JournalWindow, RowsTheLoggerAppendedStayAfterTheRecoveredOnes)
         << question.toStdString();
     std::vector<StatRow> expected = edited;
     expected.insert(expected.end(), appended.begin(), appended.end());
-    EXPECT_EQ(list()->rows(), expected);
+    EXPECT_EQ(list()->document()->rows(), expected);
 
     // The file stands as the logger left it: Save writes without asking.
     const std::size_t calls = dialogs_.calls().size();
@@ -180,7 +180,7 @@ TEST_F(JournalWindow, RowsTheLoggerAppendedStayAfterTheRecoveredOnes)
     EXPECT_EQ(dialogs_.calls().size(), calls);
     EXPECT_EQ(readBytes(file_), WriteListFile(expected).bytes);
     undoAll();
-    EXPECT_EQ(list()->rows(), logged) << "undo goes back to the file with the logger's rows";
+    EXPECT_EQ(list()->document()->rows(), logged) << "undo goes back to the file with the logger's rows";
 }
 
 TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
@@ -195,7 +195,7 @@ TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
     EXPECT_TRUE(question.endsWith(u". Файл с тех пор изменён другой программой: при сохранении "
                                   u"будет задан вопрос. Восстановить их?"_s))
         << question.toStdString();
-    EXPECT_EQ(list()->rows(), edited);
+    EXPECT_EQ(list()->document()->rows(), edited);
     EXPECT_TRUE(window_->state().Modified);
 
     dialogs_.expectMessage(Button::Yes);
@@ -203,7 +203,7 @@ TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
     EXPECT_TRUE(dialogs_.messages().back().text.contains(u"изменён другой программой"_s));
     EXPECT_EQ(readBytes(file_), WriteListFile(edited).bytes);
     undoAll();
-    EXPECT_EQ(list()->rows(), marchRows()) << "undo goes back to the rows the edits were made on";
+    EXPECT_EQ(list()->document()->rows(), marchRows()) << "undo goes back to the rows the edits were made on";
 }
 
 TEST_F(JournalWindow, EveryWayOfGivingTheEditsUpOrSavingThemEndsTheJournal)
@@ -256,15 +256,15 @@ TEST_F(JournalWindow, AnUndoPastTheSavedStateIsAnEditOfItsOwn)
     start(file_);
     click("AddBtn");
     trigger("mtSave");
-    const std::vector<StatRow> saved = list()->rows();
+    const std::vector<StatRow> saved = list()->document()->rows();
     trigger("mtUndo");
-    const std::vector<StatRow> undone = list()->rows();
+    const std::vector<StatRow> undone = list()->document()->rows();
     shutDown();
 
     EXPECT_TRUE(reopen(Button::Yes).contains(u": 1 правок, "_s));
-    EXPECT_EQ(list()->rows(), undone);
+    EXPECT_EQ(list()->document()->rows(), undone);
     trigger("mtUndo");
-    EXPECT_EQ(list()->rows(), saved);
+    EXPECT_EQ(list()->document()->rows(), saved);
     EXPECT_FALSE(window_->state().Modified);
 }
 
@@ -281,7 +281,7 @@ TEST_F(JournalWindow, AnUnreadableJournalIsPutAsideAndTheFileOpensAsItIs)
     const QString aside = journal() + u".bad"_s;
     EXPECT_TRUE(dialogs_.messages()[0].text.contains(aside))
         << dialogs_.messages()[0].text.toStdString();
-    EXPECT_EQ(list()->rows(), marchRows());
+    EXPECT_EQ(list()->document()->rows(), marchRows());
     EXPECT_FALSE(window_->state().Modified);
     EXPECT_FALSE(journalExists());
     QFile kept(aside);
@@ -304,7 +304,7 @@ TEST_F(JournalWindow, AFolderThatFailsItsChecksMeansNoJournalAndOneBox)
     trigger("mtUndo");
     waitFor([] { return false; }, 100);
     EXPECT_EQ(journalBoxes(), 1);
-    EXPECT_EQ(list()->rowCount(), 4) << "the editing goes on";
+    EXPECT_EQ(list()->document()->rowCount(), 4) << "the editing goes on";
     EXPECT_TRUE(QDir(folder).isEmpty());
 
     // Saving does not bring the box back either.
@@ -355,20 +355,20 @@ TEST_F(JournalWindow, AFullDiskWhileJournalingLeavesTheEditingGoingWithOneBox)
         EXPECT_TRUE(waitFor([this] { return journalBoxes() == 1; }));
     }
     EXPECT_TRUE(dialogs_.messages().back().text.contains(journal()));
-    EXPECT_EQ(list()->rowCount(), 7) << "the editing goes on";
+    EXPECT_EQ(list()->document()->rowCount(), 7) << "the editing goes on";
     trigger("mtUndo");
     waitFor([] { return false; }, 100);
     EXPECT_EQ(journalBoxes(), 1);
 
     // What went in before stays for a recovery: the two Adds the disk had room for.
     const std::vector<StatRow> twoAdded = [this] {
-        std::vector<StatRow> rows = list()->rows();
+        std::vector<StatRow> rows = list()->document()->rows();
         rows.resize(5);
         return rows;
     }();
     shutDown();
     EXPECT_TRUE(reopen(Button::Yes).contains(u": 2 правок, "_s));
-    EXPECT_EQ(list()->rows(), twoAdded);
+    EXPECT_EQ(list()->document()->rows(), twoAdded);
 }
 
 TEST_F(JournalWindow, RecentFilesMarkAFileWithEditsWaiting)
