@@ -180,7 +180,8 @@ TEST_F(JournalWindow, RowsTheLoggerAppendedStayAfterTheRecoveredOnes)
     EXPECT_EQ(dialogs_.calls().size(), calls);
     EXPECT_EQ(readBytes(file_), WriteListFile(expected).bytes);
     undoAll();
-    EXPECT_EQ(list()->document()->rows(), logged) << "undo goes back to the file with the logger's rows";
+    EXPECT_EQ(list()->document()->rows(), logged)
+        << "undo goes back to the file with the logger's rows";
 }
 
 TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
@@ -203,7 +204,8 @@ TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
     EXPECT_TRUE(dialogs_.messages().back().text.contains(u"изменён другой программой"_s));
     EXPECT_EQ(readBytes(file_), WriteListFile(edited).bytes);
     undoAll();
-    EXPECT_EQ(list()->document()->rows(), marchRows()) << "undo goes back to the rows the edits were made on";
+    EXPECT_EQ(list()->document()->rows(), marchRows())
+        << "undo goes back to the rows the edits were made on";
 }
 
 TEST_F(JournalWindow, EveryWayOfGivingTheEditsUpOrSavingThemEndsTheJournal)
