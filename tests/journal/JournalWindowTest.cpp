@@ -5,6 +5,7 @@
 #include "journal/JournalReader.h"
 #include "platform/RecoveryFolder.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -14,8 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -315,31 +314,6 @@ TEST_F(JournalWindow, AFolderThatFailsItsChecksMeansNoJournalAndOneBox)
     waitFor([] { return false; }, 100);
     EXPECT_EQ(journalBoxes(), 1);
 }
-
-// A full disk, made by a file size limit.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_ = {};
-    void (*handler_)(int) = nullptr;
-};
 
 TEST_F(JournalWindow, AFullDiskWhileJournalingLeavesTheEditingGoingWithOneBox)
 {
