@@ -6,23 +6,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+// The XDG rule itself is the settings folder's, tested there.
 TEST(RecoveryFolderTest, FollowsXdgStateHomeOrTheHomesLocalState)
 {
-    struct Case
-    {
-        const char* xdg;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"/home/u/state", "/home/u/state/kronlog/recovery"},
-        {"/home/u/state/", "/home/u/state/kronlog/recovery"},
-        {"", "/home/u/.local/state/kronlog/recovery"},
-        {"relative", "/home/u/.local/state/kronlog/recovery"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(RecoveryFolder::path(QString::fromUtf8(c.xdg), QStringLiteral("/home/u")),
-                  QString::fromUtf8(c.expected))
-            << c.xdg;
+    const QString home = QStringLiteral("/home/u");
+    EXPECT_EQ(RecoveryFolder::path(QStringLiteral("/home/u/state/"), home),
+              QStringLiteral("/home/u/state/kronlog/recovery"));
+    EXPECT_EQ(RecoveryFolder::path(QStringLiteral("relative"), home),
+              QStringLiteral("/home/u/.local/state/kronlog/recovery"));
 }
 
 TEST(RecoveryFolderTest, OneJournalNamePerCanonicalPath)
