@@ -13,12 +13,11 @@
 #include "document/StatDocument.h"
 #include "editor/FileDrop.h"
 #include "editor/HelpWindow.h"
+#include "editor/LogonEndQuery.h"
 #include "editor/ModalScope.h"
 #include "editor/ReadOnlyFieldAccessible.h"
 #include "editor/RecentFiles.h"
-#include "editor/ScopedFlag.h"
 #include "editor/SessionFeed.h"
-#include "editor/SessionQuery.h"
 #include "editor/StatisticsWindow.h"
 #include "editor/TotalsLine.h"
 #include "ledger/RowExport.h"
@@ -50,6 +49,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QUndoStack>
 #include <QWidget>
@@ -117,11 +117,11 @@ StatFileStore::Replace replaceChosen(const QString& path)
                                                  : StatFileStore::Replace::Nothing;
 }
 
-// The session manager as the close question needs it.
-class SessionManagerQuery : public SessionQuery
+// The session manager's query before the logon ends, as the close question needs it.
+class ManagerLogonEndQuery : public LogonEndQuery
 {
 public:
-    explicit SessionManagerQuery(QSessionManager& manager) : manager_(manager) {}
+    explicit ManagerLogonEndQuery(QSessionManager& manager) : manager_(manager) {}
     bool allowsInteraction() override { return manager_.allowsInteraction(); }
     void release() override { manager_.release(); }
     void cancel() override { manager_.cancel(); }
@@ -161,7 +161,7 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     // The query before the logon ends asks what closing the window asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             &TDBStatEditForm::commitDataRequest);
-    // The application is told to quit as the session ends; and the fields' keys pass here.
+    // The application is told to quit as the logon ends; and the fields' keys pass here.
     qApp->installEventFilter(this);
     // Any edit, undo or redo takes back a No given at the logon end.
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
@@ -195,7 +195,7 @@ const StatDocument& TDBStatEditForm::document() const
 bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
-        sessionEnds_ = true;
+        logonEnds_ = true;
     // A field of the window would claim the undo keys as a line edit's own, and then swallow
     // them, since it offers no undo of its own: they go to the document's history instead.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
@@ -297,8 +297,8 @@ void TDBStatEditForm::createControls()
         setTabOrder(order[i - 1], order[i]);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
-    connect(NetList, &TSmartListView::selectItem, this,
-            [this] { feed_->setCurrentRow(NetList->currentRow()); });
+    // The current row is the list's: the totals follow it wherever it moves.
+    connect(NetList, &TSmartListView::currentRowChanged, feed_, &SessionFeed::setCurrentRow);
     connect(ConnectMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(TimeMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(CalcBtn, &QPushButton::clicked, this, &TDBStatEditForm::CalcBtnClick);
@@ -416,10 +416,12 @@ void TDBStatEditForm::FormCreate(const QString& firstArgument)
 
 // ---- command boundary ----
 
-void TDBStatEditForm::runCommand(const std::function<Result()>& command)
+CommandOutcome TDBStatEditForm::runCommand(const std::function<CommandOutcome()>& command)
 {
-    if (const Result failure = command())
-        showErrorBox(failure->message);
+    const CommandOutcome outcome = command();
+    if (outcome.kind() == CommandOutcome::Kind::Failed)
+        showErrorBox(outcome.message());
+    return outcome;
 }
 
 Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::Button>& buttons)
@@ -484,9 +486,9 @@ void TDBStatEditForm::ResetFields()
     TrafficMask->setText(DefaultTraffic);
 }
 
-TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
+CommandOutcome TDBStatEditForm::fillFields(int index)
 {
-    ScopedFlag filling(Filling);
+    const QScopedValueRollback<bool> filling(Filling, true);
     const StatRow row = document_->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
@@ -494,19 +496,16 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
         // A row written elsewhere may hold fewer sub-items; the fields before
         // the missing one keep the row's texts.
         if (i >= row.subItems.size())
-            return Failure{IndexError.arg(i)};
+            return CommandOutcome::failed(IndexError.arg(i));
         subFields[i]->setText(fieldText(row.subItems[i]));
     }
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::selectRow(int index)
 {
-    if (NetList->setCurrentRow(index))
-        return;
-    NetListSelectItem();
-    // The row may have become current without an event, moved there as a row above it went.
-    feed_->setCurrentRow(NetList->currentRow());
+    if (!NetList->setCurrentRow(index))
+        NetListSelectItem();
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -518,60 +517,49 @@ void TDBStatEditForm::showHistoryStep(int index)
 
 // ---- document commands ----
 
-TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool offerSave,
-                                                   bool& goOn)
+CommandOutcome TDBStatEditForm::askToSave(const QString& question, bool offerSave)
 {
-    goOn = true;
     if (!document_->isModified())
-        return {};
-    if (!offerSave) {
-        goOn = confirm(question);
-        return {};
-    }
+        return CommandOutcome::done();
+    if (!offerSave)
+        return confirm(question) ? CommandOutcome::done() : CommandOutcome::declined();
     const Button answer = ask(question, {Button::Yes, Button::No, Button::Cancel});
     // The shutdown ended the question: nothing is written, and the window may close.
     if (shuttingDown_)
-        return {};
-    if (answer == Button::Cancel) {
-        goOn = false;
-        return {};
-    }
-    if (answer == Button::Yes) {
-        bool saved = false;
-        Result failure = saveDocument(saved);
-        goOn = saved;
-        return failure;
-    }
-    return {};
+        return CommandOutcome::done();
+    if (answer == Button::Cancel)
+        return CommandOutcome::declined();
+    if (answer == Button::Yes)
+        return saveDocument();
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtOpenClick()
 {
-    runCommand([this] { return openDocument(); });
+    runCommand([this] { return openDocument(QString()); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::openDocument()
+CommandOutcome TDBStatEditForm::openDocument(const QString& named)
 {
-    bool goOn = true;
-    if (Result failure = askToSave(UnsavedBeforeOpen, false, goOn); failure || !goOn)
-        return failure;
-    if (AskForFile) {
-        std::optional<QString> chosen;
-        {
-            ModalScope modal(modalDepth_);
-            chosen = Dialogs::instance().openFile(this, OpenDlg);
-        }
-        if (!chosen)
-            return {};
-        OpenDlg.initialPath = *chosen;
+    if (const CommandOutcome goOn = askToSave(UnsavedBeforeOpen, false); !goOn.isDone())
+        return goOn;
+    if (!AskForFile)
+        return loadDocument(named);
+    std::optional<QString> chosen;
+    {
+        ModalScope modal(modalDepth_);
+        chosen = Dialogs::instance().openFile(this, OpenDlg);
     }
-    const QString fileName = OpenDlg.initialPath;
+    if (!chosen)
+        return CommandOutcome::declined();
+    OpenDlg.initialPath = *chosen; // the dialog shows it the next time
+    return loadDocument(*chosen);
+}
 
-    if (Result failure = readDocument(fileName))
-        return failure;
-    // A shutdown while the recovery was asked about: nothing was read.
-    if (shuttingDown_)
-        return {};
+CommandOutcome TDBStatEditForm::loadDocument(const QString& fileName)
+{
+    if (const CommandOutcome read = readDocument(fileName); !read.isDone())
+        return read;
     recent_->add(fileName);
 
     const bool hasRows = document_->rowCount() > 0;
@@ -587,10 +575,10 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         fillFields(0);
     }
     EnableEditing();
-    return {};
+    return CommandOutcome::done();
 }
 
-TDBStatEditForm::Result TDBStatEditForm::readDocument(const QString& fileName)
+CommandOutcome TDBStatEditForm::readDocument(const QString& fileName)
 {
     JournalRecovery::Found found = JournalRecovery::find(fileName);
     // This document's own journal, its file read anew: those edits have just been given up.
@@ -603,21 +591,21 @@ TDBStatEditForm::Result TDBStatEditForm::readDocument(const QString& fileName)
         const Button answer = ask(JournalRecovery::question(found), {Button::Yes, Button::No});
         // A shutdown while it was asked: nothing is read, and the journal stays.
         if (shuttingDown_)
-            return {};
+            return CommandOutcome::declined();
         recover = answer == Button::Yes;
         if (!recover)
             JournalRecovery::discard(found);
     }
 
-    ScopedFlag loading(Loading);
+    const QScopedValueRollback<bool> loading(Loading, true);
     // A file changed otherwise than by rows appended: the edits go onto the rows they were
     // made on, and a save asks before it writes over the file.
     if (recover && found.since == JournalMessages::FileSince::Changed) {
         if (!JournalRecovery::loadBase(*document_, found))
-            return Failure{JournalRecovery::putAside(found)};
+            return CommandOutcome::failed(JournalRecovery::putAside(found));
     } else if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok()) {
-        return Failure{
-            FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2())};
+        return CommandOutcome::failed(
+            FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2()));
     }
     // Month and year free again; the disconnect field keeps the base mask throughout.
     ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
@@ -628,7 +616,7 @@ TDBStatEditForm::Result TDBStatEditForm::readDocument(const QString& fileName)
             showJournalBox(JournalMessages::recoveredInPart(applied, found.edits.size(),
                                                             StatDocument::MaxRows));
     }
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::showJournalBox(const QString& message)
@@ -640,35 +628,27 @@ void TDBStatEditForm::showJournalBox(const QString& message)
 
 void TDBStatEditForm::mtSaveClick()
 {
-    runCommand([this] {
-        bool saved = false;
-        return saveDocument(saved);
-    });
+    runCommand([this] { return saveDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
+CommandOutcome TDBStatEditForm::saveDocument()
 {
-    saved = false;
     const QString fileName = document_->fileName();
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
         const QString question = ChangedOnDisk.arg(FileMessages::shortName(fileName));
         if (!confirm(question))
-            return {};
+            return CommandOutcome::declined();
     }
-    if (Result failure = wroteDocument(fileName, NetList->SaveToFile(fileName)))
-        return failure;
-    saved = true;
-    return {};
+    return wroteDocument(fileName, NetList->SaveToFile(fileName));
 }
 
-TDBStatEditForm::Result TDBStatEditForm::wroteDocument(const QString& fileName,
-                                                       const FileOutcome& written)
+CommandOutcome TDBStatEditForm::wroteDocument(const QString& fileName, const FileOutcome& written)
 {
     if (!written.ok())
-        return Failure{FileMessages::saveFailure(written)};
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
     recent_->add(fileName);
-    return {};
+    return CommandOutcome::done();
 }
 
 std::optional<Dialogs::SavedFile>
@@ -690,25 +670,23 @@ void TDBStatEditForm::mtSaveAsClick()
     runCommand([this] { return saveDocumentAs(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
+CommandOutcome TDBStatEditForm::saveDocumentAs()
 {
     const std::optional<Dialogs::SavedFile> chosen = askFileName(
         {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
     // meanwhile.
-    if (StatFileStore::sameFile(chosen->path, document_->fileName())) {
-        bool saved = false;
-        return saveDocument(saved);
-    }
+    if (StatFileStore::sameFile(chosen->path, document_->fileName()))
+        return saveDocument();
     // The same safe save; a held or read-only file, a link, a folder, a device or a pipe is
     // refused, a new name stays new, and the document stays as it was.
     const QString& path = chosen->path;
-    if (Result failure = wroteDocument(path, document_->save(path, replaceChosen(path))))
-        return failure;
-    document_->setFileName(chosen->path);
-    return {};
+    const CommandOutcome written = wroteDocument(path, document_->save(path, replaceChosen(path)));
+    if (written.isDone())
+        document_->setFileName(path);
+    return written;
 }
 
 void TDBStatEditForm::mtExportClick()
@@ -716,38 +694,39 @@ void TDBStatEditForm::mtExportClick()
     runCommand([this] { return exportRows(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::exportRows()
+CommandOutcome TDBStatEditForm::exportRows()
 {
     const QFileInfo current(document_->fileName());
     const std::optional<Dialogs::SavedFile> chosen =
         askFileName({ExportTitle, ExportFilters, ExportSuffixes,
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Written over the statistics file itself, or through a link to it, the export would
     // take the rows' place on disk.
     if (StatFileStore::sameFile(chosen->path, document_->fileName()))
-        return Failure{ExportOverDocument.arg(FileMessages::shortName(document_->fileName()))};
+        return CommandOutcome::failed(
+            ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(rows).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
-            return {};
+            return CommandOutcome::declined();
     }
     const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
     const FileOutcome written =
         StatFileStore::write(chosen->path, bytes, {replaceChosen(chosen->path), {}});
     if (!written.ok())
-        return Failure{FileMessages::saveFailure(written)};
-    return {};
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::openNamed(const QString& fileName)
 {
-    OpenDlg.initialPath = fileName;
-    ScopedFlag noDialog(AskForFile, false);
-    mtOpenClick();
+    OpenDlg.initialPath = fileName; // given to the dialog, which shows it the next time
+    const QScopedValueRollback<bool> noDialog(AskForFile, false);
+    runCommand([this, &fileName] { return openDocument(fileName); });
 }
 
 void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
@@ -774,17 +753,16 @@ void TDBStatEditForm::mtCloseClick()
     runCommand([this] { return closeDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeDocument()
+CommandOutcome TDBStatEditForm::closeDocument()
 {
-    bool goOn = true;
-    if (Result failure = askToSave(SaveBeforeClose, true, goOn); failure || !goOn)
-        return failure;
+    if (const CommandOutcome goOn = askToSave(SaveBeforeClose, true); !goOn.isDone())
+        return goOn;
     if (shuttingDown_)
-        return {};
+        return CommandOutcome::done();
     document_->clear(); // the rows, the file's name and state, and the history
     DisableEditing();
     ResetFields();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtExitClick()
@@ -794,10 +772,7 @@ void TDBStatEditForm::mtExitClick()
 
 void TDBStatEditForm::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    if (!shuttingDown_)
-        runCommand([this, &mayClose] { return closeQuery(mayClose); });
-    if (!mayClose) {
+    if (!shuttingDown_ && !runCommand([this] { return closeQuery(); }).isDone()) {
         event->ignore();
         return;
     }
@@ -811,22 +786,21 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
+CommandOutcome TDBStatEditForm::closeQuery()
 {
-    mayClose = true;
-    if (changesDiscarded_ && sessionEnds_)
-        return {};
+    if (changesDiscarded_ && logonEnds_)
+        return CommandOutcome::done();
     const QString name = QFileInfo(document_->fileName()).fileName();
-    return askToSave(SaveBeforeExit.arg(name), true, mayClose);
+    return askToSave(SaveBeforeExit.arg(name), true);
 }
 
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 {
-    SessionManagerQuery query(manager);
+    ManagerLogonEndQuery query(manager);
     logonEndQuery(query);
 }
 
-void TDBStatEditForm::logonEndQuery(SessionQuery& query)
+void TDBStatEditForm::logonEndQuery(LogonEndQuery& query)
 {
     if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;
@@ -834,14 +808,12 @@ void TDBStatEditForm::logonEndQuery(SessionQuery& query)
     // up either: only the user's answer may refuse it.
     if (!query.allowsInteraction())
         return;
-    bool mayEnd = true;
-    runCommand([this, &mayEnd] { return closeQuery(mayEnd); });
-    if (!mayEnd) {
+    if (!runCommand([this] { return closeQuery(); }).isDone()) {
         // Not released first: the refusal goes out as the asking ends.
         query.cancel();
         return;
     }
-    // Saved, or No: the window closing with the session asks nothing more.
+    // Saved, or No: the window closing with the logon asks nothing more.
     changesDiscarded_ = document_->isModified();
     query.release();
 }
@@ -907,12 +879,12 @@ void TDBStatEditForm::NetListSelectItem()
     runCommand([this] { return showCurrentRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::showCurrentRow()
+CommandOutcome TDBStatEditForm::showCurrentRow()
 {
     const int index = NetList->currentRow();
     if (index < 0) {
         ResetFields();
-        return {};
+        return CommandOutcome::done();
     }
     return fillFields(index);
 }
@@ -963,20 +935,20 @@ void TDBStatEditForm::AddBtnClick()
     runCommand([this] { return addRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::addRow()
+CommandOutcome TDBStatEditForm::addRow()
 {
     // Refused before the fields are read: the file could not hold another row.
     if (document_->rowCount() >= StatDocument::MaxRows) {
         showFieldError(TooManyRows.arg(StatDocument::MaxRows).toStdString());
-        return {};
+        return CommandOutcome::declined();
     }
     const std::optional<StatRow> row = rowFromFields();
     if (!row)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     document_->addRow(*row);
     selectRow(document_->rowCount() - 1);
     NetList->scrollToBottom();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::EditBtnClick()
@@ -984,14 +956,14 @@ void TDBStatEditForm::EditBtnClick()
     runCommand([this] { return replaceRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::replaceRow()
+CommandOutcome TDBStatEditForm::replaceRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     const std::optional<StatRow> fields = rowFromFields();
     if (!fields)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     StatRow row = document_->row(index);
     row.caption = fields->caption;
     row.imageIndex = -1;
@@ -1002,7 +974,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
     for (std::size_t i = 0; i < fields->subItems.size(); ++i)
         row.subItems[i] = fields->subItems[i];
     document_->replaceRow(index, row);
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::DeleteBtnClick()
@@ -1010,19 +982,19 @@ void TDBStatEditForm::DeleteBtnClick()
     runCommand([this] { return deleteRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deleteRow()
+CommandOutcome TDBStatEditForm::deleteRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     if (!confirm(DeleteQuestion))
-        return {};
+        return CommandOutcome::declined();
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the
     // new last row does; with none left the fields show their defaults.
     const int count = document_->rowCount();
     selectRow(index < count ? index : count - 1);
-    return {};
+    return CommandOutcome::done();
 }
 
 // ---- disconnect recompute ----
@@ -1034,7 +1006,7 @@ void TDBStatEditForm::MaskChange()
     runCommand([this] { return deriveDisconnect(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
+CommandOutcome TDBStatEditForm::deriveDisconnect()
 {
     const Derived derived =
         DeriveDisconnectText(rowText(ConnectMask->text()), rowText(TimeMask->text()));
@@ -1042,10 +1014,10 @@ TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
         // Month and year are still free while the user types them: no box at each key;
         // Add and Replace check them.
         if (!connectFrozen())
-            return {};
-        return Failure{QString::fromUtf8(InvalidDateEncodeMessage)};
+            return CommandOutcome::done();
+        return CommandOutcome::failed(QString::fromUtf8(InvalidDateEncodeMessage));
     }
     if (derived.text)
         DisconnectMask->setText(QString::fromStdString(*derived.text));
-    return {};
+    return CommandOutcome::done();
 }

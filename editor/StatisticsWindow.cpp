@@ -4,6 +4,7 @@
 #include "editor/UserSettings.h"
 #include "ledger/Amounts.h"
 #include "ledger/Totals.h"
+#include "rules/Messages.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -64,8 +65,9 @@ std::vector<PeriodTotals> DaysOf(const std::vector<Session>& sessions, const Per
     return days;
 }
 
-const QStringList TotalsColumns = {u"Подключений"_s, u"Время в сети"_s, u"Оплата"_s,
-                                   u"Трафик (кБ)"_s};
+const QStringList TotalsColumns = {u"Подключений"_s, QString::fromUtf8(TimeOnlineCaption),
+                                   QString::fromUtf8(PaymentCaption),
+                                   QString::fromUtf8(TrafficCaption)};
 
 QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
 {
