@@ -213,6 +213,14 @@ std::string_view StatDocument::text(int index, int part) const
                                           : std::string_view();
 }
 
+StatDocument::RowPlace StatDocument::rowPlace(int index) const
+{
+    if (!rowsLaidOut_)
+        return {nullptr, rowAt(index).kept};
+    const Row& r = rows_.at(static_cast<std::size_t>(index));
+    return {r.given.get(), r.kept};
+}
+
 bool StatDocument::addRow(const StatRow& row)
 {
     return insertRow(rowCount(), row);

@@ -65,6 +65,16 @@ public:
     // Part `part` of row `index` as stored: 0 the caption, 1 on the sub-items; empty when
     // the row has no such part.
     std::string_view text(int index, int part) const;
+    // Where row `index` (in range) is held, for readers that take its texts where they lie:
+    // the row an edit gave, or, when there is none, row `kept` of listIndex().
+    struct RowPlace
+    {
+        const StatRow* given = nullptr; // valid while the row stands
+        std::size_t kept = 0;
+    };
+    RowPlace rowPlace(int index) const;
+    // The index of the file last read, over its bytes.
+    const ListIndex& listIndex() const { return file_.index(); }
 
     // The edits, each one step of the history.
     bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes
@@ -112,7 +122,6 @@ private:
     void removeRowAt(int index);
     // The rows are then the file's, in its order.
     void replaceAll(IndexedListFile file);
-    const ListIndex& listIndex() const { return file_.index(); }
 
     QString fileName_;
     IndexedListFile file_;

@@ -150,8 +150,7 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
-    feed_->setRows([this] { return document_->rowCount(); },
-                   [this](int index) { return document_->row(index); });
+    feed_->readFrom(document_);
     connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::rowsReset);
     connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::rowInserted);
     connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::rowRemoved);
