@@ -1,11 +1,15 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/ApplicationTitle.h"
 #include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
 #include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "document/DocumentJournal.h"
+#include "document/JournalMessages.h"
+#include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
 #include "editor/CheckWindow.h"
 #include "editor/FileDrop.h"
@@ -141,7 +145,8 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent), document_(new StatDocument(this)), feed_(new SessionFeed(this)),
+    : QMainWindow(parent), document_(new StatDocument(this)),
+      journal_(new DocumentJournal(document_, this)), feed_(new SessionFeed(this)),
       recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
@@ -164,6 +169,9 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
             [this] { changesDiscarded_ = false; });
     connect(document_, &StatDocument::historyStepApplied, this, &TDBStatEditForm::showHistoryStep);
+    // After the edit that failed to go into the journal has returned.
+    connect(journal_, &DocumentJournal::failed, this, &TDBStatEditForm::showJournalBox,
+            Qt::QueuedConnection);
     FormCreate(firstArgument);
 }
 
@@ -608,15 +616,8 @@ CommandOutcome TDBStatEditForm::openDocument(const QString& named)
 
 CommandOutcome TDBStatEditForm::loadDocument(const QString& fileName)
 {
-    {
-        const QScopedValueRollback<bool> loading(Loading, true);
-        if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok())
-            return CommandOutcome::failed(
-                FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2()));
-        // Month and year free again; the disconnect field keeps the base mask throughout.
-        ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        document_->setFileName(fileName);
-    }
+    if (const CommandOutcome read = readDocument(fileName); !read.isDone())
+        return read;
     recent_->add(fileName);
 
     const bool hasRows = document_->rowCount() > 0;
@@ -633,6 +634,54 @@ CommandOutcome TDBStatEditForm::loadDocument(const QString& fileName)
     }
     EnableEditing();
     return CommandOutcome::done();
+}
+
+CommandOutcome TDBStatEditForm::readDocument(const QString& fileName)
+{
+    JournalRecovery::Found found = JournalRecovery::find(fileName);
+    // This document's own journal, its file read anew: those edits have just been given up.
+    if (!found.journal.isEmpty() && found.journal == journal_->path())
+        found.status = JournalRecovery::Status::None;
+    bool recover = false;
+    if (found.status == JournalRecovery::Status::Unreadable) {
+        showJournalBox(JournalRecovery::putAside(found));
+    } else if (found.status == JournalRecovery::Status::Offered) {
+        const Button answer = ask(JournalRecovery::question(found), {Button::Yes, Button::No});
+        // A shutdown while it was asked: nothing is read, and the journal stays.
+        if (shuttingDown_)
+            return CommandOutcome::declined();
+        recover = answer == Button::Yes;
+        if (!recover)
+            JournalRecovery::discard(found);
+    }
+
+    const QScopedValueRollback<bool> loading(Loading, true);
+    // A file changed otherwise than by rows appended: the edits go onto the rows they were
+    // made on, and a save asks before it writes over the file.
+    if (recover && found.since == JournalMessages::FileSince::Changed) {
+        if (!JournalRecovery::loadBase(*document_, found))
+            return CommandOutcome::failed(JournalRecovery::putAside(found));
+    } else if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok()) {
+        return CommandOutcome::failed(
+            FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2()));
+    }
+    // Month and year free again; the disconnect field keeps the base mask throughout.
+    ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
+    document_->setFileName(fileName);
+    if (recover) {
+        const std::size_t applied = JournalRecovery::apply(*document_, found);
+        if (applied < found.edits.size())
+            showJournalBox(JournalMessages::recoveredInPart(applied, found.edits.size(),
+                                                            StatDocument::MaxRows));
+    }
+    return CommandOutcome::done();
+}
+
+void TDBStatEditForm::showJournalBox(const QString& message)
+{
+    ModalScope modal(modalDepth_);
+    Dialogs::instance().message(this, ApplicationTitle(), message, Dialogs::Icon::Warning,
+                                {Button::Ok}, Button::Ok);
 }
 
 void TDBStatEditForm::mtSaveClick()
@@ -785,6 +834,9 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Closed by the user, the edits saved or given up; a shutdown keeps them in the journal.
+    if (!shuttingDown_)
+        journal_->discard();
     if (help_)
         help_->close();
     if (statistics_)

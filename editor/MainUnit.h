@@ -13,6 +13,7 @@
 #include <string>
 
 class CheckWindow;
+class DocumentJournal;
 class FindBar;
 class HelpWindow;
 class LogonEndQuery;
@@ -166,6 +167,11 @@ private:
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
     CommandOutcome exportRows();
+    // Reads `fileName` into the document, with the edits a journal left for it when the user
+    // wants them back; declined when a shutdown came while that was asked (nothing is read).
+    CommandOutcome readDocument(const QString& fileName);
+    // A box about the journal of unsaved edits; the editing goes on.
+    void showJournalBox(const QString& message);
     // Open, given the file instead of asking for one: the unsaved-changes question stays.
     void openNamed(const QString& fileName);
     CommandOutcome closeDocument();
@@ -218,6 +224,7 @@ private:
     std::string fieldCaption(int column) const;
 
     StatDocument* document_;
+    DocumentJournal* journal_;
     bool Loading = false;
     bool AskForFile = true;
     bool Filling = false;

@@ -102,7 +102,8 @@ TEST_F(UndoRedo, EachCommandUndoesAndRedoesWithItsRowCurrent)
     const Case cases[] = {{"AddBtn", 2, 3}, {"EditBtn", 1, 1}, {"DeleteBtn", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        startWith(marchRows());
+        // A file of its own each: the window before left its edits in the journal of its file.
+        start(writeRows(QString::fromLatin1(c.command) + u".data"_s, marchRows()));
         const std::vector<StatRow> before = list()->document()->rows();
         runCommand(c.command);
         const std::vector<StatRow> after = list()->document()->rows();
