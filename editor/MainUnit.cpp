@@ -302,9 +302,12 @@ void TDBStatEditForm::createControls()
         NetList->setFocus(Qt::OtherFocusReason);
     });
 
-    QWidget* order[] = {NetList,   SearchBar,   PathEdit, ConnectMask, TimeMask, DisconnectMask,
-                        MoneyMask, TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    // The find bar, while it is shown, comes right after the list.
+    const QList<QWidget*> order =
+        QList<QWidget*>{NetList} + SearchBar->focusChain() +
+        QList<QWidget*>{PathEdit,    ConnectMask, TimeMask, DisconnectMask, MoneyMask,
+                        TrafficMask, CalcBtn,     AddBtn,   EditBtn,        DeleteBtn};
+    for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
