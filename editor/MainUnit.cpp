@@ -25,6 +25,7 @@
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
 #include "statfile/ListFile.h"
+#include "statfile/StatRowSource.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -674,14 +675,20 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
     if (sameFile(chosen->path, document_->fileName()))
         return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
     const std::vector<StatRow> rows = document_->rows();
+    const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
-        const std::size_t lost = RowsCsvLoses(rows).size();
+        const std::size_t lost = RowsCsvLoses(source).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return {};
     }
-    const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
-    const StatDocument::SaveResult written{false, StatFileStore::write(chosen->path, bytes, {})};
+    TextOutput out;
+    if (json)
+        ExportJson(source, out);
+    else
+        ExportCsv(source, out);
+    const StatDocument::SaveResult written{false,
+                                           StatFileStore::write(chosen->path, out.text(), {})};
     if (const std::optional<ListError> error = TSmartListView::saveFailure(written, chosen->path))
         return Failure{error->message};
     return {};

@@ -2,6 +2,7 @@
 
 #include "ledger/Cp1251.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/QuotedText.h"
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
@@ -123,7 +124,7 @@ FieldRead<Moment> MomentShaped(std::string_view text, const char* caption, bool 
     if (const std::optional<Moment> moment = derived ? DerivedMomentIn(text) : std::nullopt) {
         return {moment, {}};
     }
-    return Refused<Moment>(Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)}));
+    return Refused<Moment>(Fill(NotMomentMessage, {caption, QuotedText(text)}));
 }
 
 // Month and year are what the calendar can encode.
@@ -138,26 +139,16 @@ FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
     return {moment, {}};
 }
 
-// The rules report through a sink; a reading keeps the message as its reason. Only a text
-// that has failed the silent check is checked again for its message, so that reading the
-// rows that pass builds neither sinks nor strings.
-struct MessageKeeper
+DateTimeParts PartsOf(const Moment& moment)
 {
-    std::string message;
-    ErrorSink sink()
-    {
-        return [this](const std::string& text) { message = text; };
-    }
-};
-
-// The time of day of a text of the moment's shape, as the connect check takes it: its last
-// eight characters, whatever the length of its year.
-std::string_view TimeOfDay(std::string_view moment)
-{
-    return moment.substr(moment.size() - 8);
+    return {moment.date.day, moment.date.month, moment.date.year,
+            moment.hour,     moment.minute,     moment.second};
 }
 
 } // namespace
+
+// Each reader reads its text once into numbers and checks those numbers with the rules; a
+// message is made only for a text that fails.
 
 FieldRead<Moment> ReadConnectView(std::string_view text)
 {
@@ -165,10 +156,9 @@ FieldRead<Moment> ReadConnectView(std::string_view text)
     if (!shaped.value) {
         return shaped;
     }
-    if (!PassesConnectCheck(text)) {
-        MessageKeeper keeper;
-        CheckConnectText(std::string(text), false, ConnectCheckCaption, keeper.sink());
-        return Refused<Moment>(keeper.message);
+    if (std::string fault = ConnectPartsMessage(PartsOf(*shaped.value), ConnectCheckCaption);
+        !fault.empty()) {
+        return Refused<Moment>(std::move(fault));
     }
     return InCalendar(*shaped.value, ConnectCaption);
 }
@@ -185,11 +175,10 @@ FieldRead<Moment> ReadDisconnectView(std::string_view text)
     if (moment.date.day < 1 || moment.date.day > days) {
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
-    if (!PassesTimeCheck(TimeOfDay(text), true)) {
-        MessageKeeper keeper;
-        CheckTimeText(std::string(TimeOfDay(text)), true, false, DisconnectCheckCaption,
-                      keeper.sink());
-        return Refused<Moment>(keeper.message);
+    if (std::string fault = TimePartsMessage(moment.hour, moment.minute, moment.second, true,
+                                             DisconnectCheckCaption);
+        !fault.empty()) {
+        return Refused<Moment>(std::move(fault));
     }
     return InCalendar(moment, DisconnectCaption);
 }
@@ -202,21 +191,20 @@ FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
     // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
     const std::size_t colon = text.find(':');
     const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
-                        text[colon + 3] == ':' && AllDigits(text.substr(0, colon)) &&
-                        AllDigits(text.substr(colon + 1, 2)) &&
+                        text[colon + 3] == ':' && AllDigits(text.substr(colon + 1, 2)) &&
                         AllDigits(text.substr(colon + 4, 2));
     const std::optional<int> hours = shaped ? ReadDigits(text.substr(0, colon)) : std::nullopt;
     if (!hours) {
-        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, QuotedText(text)}));
     }
-    if (!PassesTimeCheck(text, false)) {
-        MessageKeeper keeper;
-        CheckTimeText(std::string(text), false, false, TimeOnlineCheckCaption, keeper.sink());
-        return Refused<std::int64_t>(keeper.message);
+    const int minutes = DigitValue(text.substr(colon + 1, 2));
+    const int seconds = DigitValue(text.substr(colon + 4, 2));
+    if (std::string fault =
+            TimePartsMessage(*hours, minutes, seconds, false, TimeOnlineCheckCaption);
+        !fault.empty()) {
+        return Refused<std::int64_t>(std::move(fault));
     }
-    return {std::int64_t{*hours} * 3600 + DigitValue(text.substr(colon + 1, 2)) * 60 +
-                DigitValue(text.substr(colon + 4, 2)),
-            {}};
+    return {std::int64_t{*hours} * 3600 + minutes * 60 + seconds, {}};
 }
 
 FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
@@ -230,7 +218,7 @@ FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
         point == std::string::npos ? std::string_view() : text.substr(point + 1);
     if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > PaymentDigits ||
         decimals.size() > PaymentDecimals || whole.size() + decimals.size() == 0) {
-        return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, QuotedText(text)}));
     }
     // Empty runs are zero; a single decimal is the last of the two positions.
     const std::int64_t units = DigitValue(whole);
@@ -244,7 +232,7 @@ FieldRead<std::int64_t> ReadTrafficView(std::string_view text)
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
     }
     if (text.size() > TrafficDigits || !AllDigits(text)) {
-        return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, QuotedText(text)}));
     }
     return {DigitValue(text), {}};
 }

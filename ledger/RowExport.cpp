@@ -3,135 +3,113 @@
 #include "ledger/Cp1251.h"
 #include "ledger/JsonText.h"
 
-#include <cstdint>
+#include <charconv>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t CsvSubItems = 4;
 
-// Rows kept as StatRows, read through the accessors of a ListIndex, so that one writer serves
-// both.
-class StatRowList
+bool NeedsCsvQuotes(std::string_view bytes)
 {
-public:
-    explicit StatRowList(const std::vector<StatRow>& rows) : rows_(rows) {}
-
-    std::size_t rowCount() const { return rows_.size(); }
-    std::string_view caption(std::size_t row) const { return rows_[row].caption; }
-    std::size_t subItemCount(std::size_t row) const { return rows_[row].subItems.size(); }
-    std::string_view subItem(std::size_t row, std::size_t subItem) const
-    {
-        return subItem < subItemCount(row) ? std::string_view(rows_[row].subItems[subItem])
-                                           : std::string_view();
-    }
-    std::int32_t imageIndex(std::size_t row) const { return rows_[row].imageIndex; }
-
-private:
-    const std::vector<StatRow>& rows_;
-};
-
-std::string CsvField(std::string_view bytes)
-{
-    const std::string text = Cp1251ToUtf8(bytes);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (const char ch : text) {
-        quoted += ch;
-        if (ch == '"') {
-            quoted += '"';
+    // The four are ASCII, so they are the same bytes in Windows-1251.
+    for (const char ch : bytes) {
+        if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n') {
+            return true;
         }
     }
-    return quoted + '"';
+    return false;
 }
 
-template <typename Rows>
-std::string CsvOf(const Rows& rows)
+// Appends the UTF-8 form, with every quote doubled when `quoted`.
+void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
 {
-    std::string out = std::string(CsvHeader) + "\r\n";
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        out += CsvField(rows.caption(row));
+    std::size_t run = 0; // start of the bytes that go over as they are
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80 && !(quoted && byte == '"')) {
+            continue;
+        }
+        out.append(bytes.substr(run, i - run));
+        out.append(byte == '"' ? std::string_view("\"\"") : Cp1251ByteAsUtf8(byte));
+        run = i + 1;
+    }
+    out.append(bytes.substr(run));
+}
+
+void AppendCsvField(std::string& out, std::string_view bytes)
+{
+    if (!NeedsCsvQuotes(bytes)) {
+        AppendCsvText(out, bytes, false);
+        return;
+    }
+    out += '"';
+    AppendCsvText(out, bytes, true);
+    out += '"';
+}
+
+void AppendNumber(std::string& out, std::int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+void ExportCsv(const RowSource& rows, TextOutput& out)
+{
+    std::string& text = out.text();
+    text += CsvHeader;
+    text += "\r\n";
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        AppendCsvField(text, row.caption());
+        RowView::SubItems subItems = row.subItems();
         // Sub-items the row does not have are empty.
-        for (std::size_t i = 0; i < CsvSubItems; ++i) {
-            out += ',';
-            out += CsvField(rows.subItem(row, i));
+        for (std::size_t n = 0; n < CsvSubItems; ++n) {
+            text += ',';
+            if (n < row.subItemCount()) {
+                AppendCsvField(text, subItems.next());
+            }
         }
-        out += "\r\n";
+        text += "\r\n";
+        out.partDone();
     }
-    return out;
 }
 
-template <typename Rows>
-std::vector<std::size_t> LostInCsv(const Rows& rows)
+std::vector<std::size_t> RowsCsvLoses(const RowSource& rows)
 {
     std::vector<std::size_t> lost;
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        if (rows.subItemCount(row) != CsvSubItems || rows.imageIndex(row) != -1) {
-            lost.push_back(row + 1);
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        if (row.subItemCount() != CsvSubItems || row.imageIndex() != -1) {
+            lost.push_back(i + 1);
         }
     }
     return lost;
 }
 
-template <typename Rows>
-std::string JsonOf(const Rows& rows)
+void ExportJson(const RowSource& rows, TextOutput& out)
 {
-    if (rows.rowCount() == 0) {
-        return "[]\n";
-    }
-    std::string out = "[\n";
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        out += "  {\"caption\": ";
-        AppendJsonString(out, Cp1251ToUtf8(rows.caption(row)));
-        out += ", \"subItems\": [";
-        for (std::size_t i = 0; i < rows.subItemCount(row); ++i) {
-            if (i > 0) {
-                out += ", ";
+    std::string& text = out.text();
+    text += '[';
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        text += i == 0 ? "\n  {\"caption\": " : ",\n  {\"caption\": ";
+        AppendJsonCp1251(text, row.caption());
+        text += ", \"subItems\": [";
+        RowView::SubItems subItems = row.subItems();
+        for (std::size_t n = 0; n < row.subItemCount(); ++n) {
+            if (n > 0) {
+                text += ", ";
             }
-            AppendJsonString(out, Cp1251ToUtf8(rows.subItem(row, i)));
+            AppendJsonCp1251(text, subItems.next());
         }
-        out += "], \"imageIndex\": " + std::to_string(rows.imageIndex(row)) + "}";
-        out += row + 1 < rows.rowCount() ? ",\n" : "\n";
+        text += "], \"imageIndex\": ";
+        AppendNumber(text, row.imageIndex());
+        text += '}';
+        out.partDone();
     }
-    return out + "]\n";
+    text += rows.rowCount() == 0 ? "]\n" : "\n]\n";
 }
-
-} // namespace
-
-std::string ExportCsv(const std::vector<StatRow>& rows)
-{
-    return CsvOf(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::string ExportCsv(const Index& index)
-{
-    return CsvOf(index);
-}
-template std::string ExportCsv(const ListIndex& index);
-
-std::vector<std::size_t> RowsCsvLoses(const std::vector<StatRow>& rows)
-{
-    return LostInCsv(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::vector<std::size_t> RowsCsvLoses(const Index& index)
-{
-    return LostInCsv(index);
-}
-template std::vector<std::size_t> RowsCsvLoses(const ListIndex& index);
-
-std::string ExportJson(const std::vector<StatRow>& rows)
-{
-    return JsonOf(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::string ExportJson(const Index& index)
-{
-    return JsonOf(index);
-}
-template std::string ExportJson(const ListIndex& index);
