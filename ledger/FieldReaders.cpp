@@ -37,6 +37,17 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
+// The first `ch` in a short field text; a plain loop, where a library search costs a call.
+std::size_t Find(std::string_view text, char ch)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ch) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::string Fill(const char* format, std::initializer_list<std::string> values)
 {
     std::string text = format;
@@ -69,28 +80,18 @@ std::optional<Moment> MomentIn(std::string_view text)
     if (text.size() != MomentLength) {
         return std::nullopt;
     }
-    const char* const chars = text.data();
-    // The digits at [first, first + length), or -1 when one is not a digit.
-    const auto number = [chars](std::size_t first, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = first; i < first + length; ++i) {
-            if (!IsDigit(chars[i])) {
-                return -1;
-            }
-            value = value * 10 + (chars[i] - '0');
-        }
-        return value;
-    };
-    const Moment moment{
-        {number(6, 4), number(3, 2), number(0, 2)}, number(12, 2), number(15, 2), number(18, 2)};
-    const bool separators = chars[2] == '.' && chars[5] == '.' && chars[10] == ' ' &&
-                            chars[11] == ' ' && chars[14] == ':' && chars[17] == ':';
-    const bool digits = moment.date.year >= 0 && moment.date.month >= 0 && moment.date.day >= 0 &&
-                        moment.hour >= 0 && moment.minute >= 0 && moment.second >= 0;
-    if (!separators || !digits) {
+    const char* const c = text.data();
+    const auto digit = [c](std::size_t at) { return static_cast<unsigned>(c[at] - '0') < 10; };
+    // Every place at once, without a branch each: "dd.mm.yyyy  hh:mm:ss".
+    const bool shaped = digit(0) & digit(1) & (c[2] == '.') & digit(3) & digit(4) & (c[5] == '.') &
+                        digit(6) & digit(7) & digit(8) & digit(9) & (c[10] == ' ') &
+                        (c[11] == ' ') & digit(12) & digit(13) & (c[14] == ':') & digit(15) &
+                        digit(16) & (c[17] == ':') & digit(18) & digit(19);
+    if (!shaped) {
         return std::nullopt;
     }
-    return moment;
+    const auto two = [c](std::size_t at) { return (c[at] - '0') * 10 + (c[at + 1] - '0'); };
+    return Moment{{two(6) * 100 + two(8), two(3), two(0)}, two(12), two(15), two(18)};
 }
 
 // The editor derives the disconnect text with the year as a plain number: "01.01.1  00:00:01"
@@ -128,6 +129,11 @@ FieldRead<Moment> MomentShaped(std::string_view text, const char* caption, bool 
 }
 
 // Month and year are what the calendar can encode.
+bool Encodable(const Moment& moment)
+{
+    return moment.date.month >= 1 && moment.date.month <= 12 && moment.date.year >= 1;
+}
+
 FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
 {
     if (moment.date.month < 1 || moment.date.month > 12) {
@@ -147,38 +153,49 @@ DateTimeParts PartsOf(const Moment& moment)
 
 } // namespace
 
-// Each reader reads its text once into numbers and checks those numbers with the rules; a
-// message is made only for a text that fails.
+// Each reader reads its text once into numbers and checks those numbers with the rules. Only a
+// text that fails is looked at again, to say why.
 
 FieldRead<Moment> ReadConnectView(std::string_view text)
 {
+    if (const std::optional<Moment> moment = MomentIn(text);
+        moment && PassesConnectParts(PartsOf(*moment)) && Encodable(*moment)) {
+        return {moment, {}};
+    }
     FieldRead<Moment> shaped = MomentShaped(text, ConnectCaption);
     if (!shaped.value) {
         return shaped;
     }
-    if (std::string fault = ConnectPartsMessage(PartsOf(*shaped.value), ConnectCheckCaption);
-        !fault.empty()) {
-        return Refused<Moment>(std::move(fault));
+    if (!PassesConnectParts(PartsOf(*shaped.value))) {
+        return Refused<Moment>(ConnectPartsMessage(PartsOf(*shaped.value), ConnectCheckCaption));
     }
     return InCalendar(*shaped.value, ConnectCaption);
 }
 
 FieldRead<Moment> ReadDisconnectView(std::string_view text)
 {
+    const auto dayInMonth = [](const Moment& moment) {
+        return moment.date.day >= 1 &&
+               moment.date.day <= DaysInMonth(moment.date.month, moment.date.year);
+    };
+    if (const std::optional<Moment> moment = MomentIn(text);
+        moment && dayInMonth(*moment) &&
+        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && Encodable(*moment)) {
+        return {moment, {}};
+    }
     FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption, true);
     if (!shaped.value) {
         return shaped;
     }
     // The connect check's day message names the connect field, so the day is checked here.
     const Moment moment = *shaped.value;
-    const int days = DaysInMonth(moment.date.month, moment.date.year);
-    if (moment.date.day < 1 || moment.date.day > days) {
+    if (!dayInMonth(moment)) {
+        const int days = DaysInMonth(moment.date.month, moment.date.year);
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
-    if (std::string fault = TimePartsMessage(moment.hour, moment.minute, moment.second, true,
-                                             DisconnectCheckCaption);
-        !fault.empty()) {
-        return Refused<Moment>(std::move(fault));
+    if (!PassesTimeParts(moment.hour, moment.minute, moment.second, true)) {
+        return Refused<Moment>(TimePartsMessage(moment.hour, moment.minute, moment.second, true,
+                                                DisconnectCheckCaption));
     }
     return InCalendar(moment, DisconnectCaption);
 }
@@ -189,7 +206,7 @@ FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
     // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
-    const std::size_t colon = text.find(':');
+    const std::size_t colon = Find(text, ':');
     const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
                         text[colon + 3] == ':' && AllDigits(text.substr(colon + 1, 2)) &&
                         AllDigits(text.substr(colon + 4, 2));
@@ -199,10 +216,9 @@ FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
     }
     const int minutes = DigitValue(text.substr(colon + 1, 2));
     const int seconds = DigitValue(text.substr(colon + 4, 2));
-    if (std::string fault =
-            TimePartsMessage(*hours, minutes, seconds, false, TimeOnlineCheckCaption);
-        !fault.empty()) {
-        return Refused<std::int64_t>(std::move(fault));
+    if (!PassesTimeParts(*hours, minutes, seconds, false)) {
+        return Refused<std::int64_t>(
+            TimePartsMessage(*hours, minutes, seconds, false, TimeOnlineCheckCaption));
     }
     return {std::int64_t{*hours} * 3600 + minutes * 60 + seconds, {}};
 }
@@ -212,7 +228,7 @@ FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
     }
-    const std::size_t point = text.find('.');
+    const std::size_t point = Find(text, '.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
         point == std::string::npos ? std::string_view() : text.substr(point + 1);

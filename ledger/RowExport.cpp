@@ -3,6 +3,7 @@
 #include "ledger/Cp1251.h"
 #include "ledger/JsonText.h"
 
+#include <array>
 #include <charconv>
 #include <string_view>
 
@@ -10,28 +11,47 @@ namespace {
 
 constexpr std::size_t CsvSubItems = 4;
 
-bool NeedsCsvQuotes(std::string_view bytes)
+// What a byte of a text asks of a CSV field: nothing, quotes around the field (a separator or
+// a line break), quotes and itself doubled (a quote), or its UTF-8 form (above ASCII).
+enum CsvByte : unsigned char
 {
-    // The four are ASCII, so they are the same bytes in Windows-1251.
-    for (const char ch : bytes) {
-        if (ch == ',' || ch == '"' || ch == '\r' || ch == '\n') {
-            return true;
-        }
+    Plain,
+    Quoted,
+    Doubled,
+    Converted
+};
+
+constexpr std::array<CsvByte, 256> MakeCsvBytes()
+{
+    std::array<CsvByte, 256> kinds{};
+    for (unsigned byte = 0x80; byte < 256; ++byte) {
+        kinds[byte] = Converted;
     }
-    return false;
+    // ASCII, so the same bytes in Windows-1251.
+    kinds[','] = kinds['\r'] = kinds['\n'] = Quoted;
+    kinds['"'] = Doubled;
+    return kinds;
 }
 
-// Appends the UTF-8 form, with every quote doubled when `quoted`.
+constexpr std::array<CsvByte, 256> CsvBytes = MakeCsvBytes();
+
+CsvByte KindOf(char ch)
+{
+    return CsvBytes[static_cast<unsigned char>(ch)];
+}
+
+// Appends the UTF-8 form, quotes doubled when `quoted`.
 void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
 {
     std::size_t run = 0; // start of the bytes that go over as they are
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte < 0x80 && !(quoted && byte == '"')) {
+        const CsvByte kind = KindOf(bytes[i]);
+        if (kind == Plain || kind == Quoted || (kind == Doubled && !quoted)) {
             continue;
         }
         out.append(bytes.substr(run, i - run));
-        out.append(byte == '"' ? std::string_view("\"\"") : Cp1251ByteAsUtf8(byte));
+        out.append(kind == Doubled ? std::string_view("\"\"")
+                                   : Cp1251ByteAsUtf8(static_cast<unsigned char>(bytes[i])));
         run = i + 1;
     }
     out.append(bytes.substr(run));
@@ -39,7 +59,20 @@ void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
 
 void AppendCsvField(std::string& out, std::string_view bytes)
 {
-    if (!NeedsCsvQuotes(bytes)) {
+    // Most texts are plain ASCII and go over whole.
+    std::size_t i = 0;
+    while (i < bytes.size() && KindOf(bytes[i]) == Plain) {
+        ++i;
+    }
+    if (i == bytes.size()) {
+        out.append(bytes);
+        return;
+    }
+    bool quoted = false;
+    for (; i < bytes.size() && !quoted; ++i) {
+        quoted = KindOf(bytes[i]) == Quoted || KindOf(bytes[i]) == Doubled;
+    }
+    if (!quoted) {
         AppendCsvText(out, bytes, false);
         return;
     }

@@ -124,6 +124,9 @@ ConnectFault ConnectFaultOf(std::string_view text)
 // The message of a fault, empty for none; Unread has none either.
 std::string MessageOf(Fault fault, int days, const std::string& caption)
 {
+    if (fault == Fault::None) {
+        return {};
+    }
     std::string message;
     Report(fault, days, false, caption, [&](const std::string& text) { message = text; });
     return message;
@@ -236,10 +239,20 @@ bool PassesConnectCheck(std::string_view text)
     return ConnectFaultOf(text).fault == Fault::None;
 }
 
+bool PassesConnectParts(const DateTimeParts& parts)
+{
+    return ConnectPartsFaultOf(parts).fault == Fault::None;
+}
+
 std::string ConnectPartsMessage(const DateTimeParts& parts, const std::string& caption)
 {
     const ConnectFault found = ConnectPartsFaultOf(parts);
     return MessageOf(found.fault, found.days, caption);
+}
+
+bool PassesTimeParts(int hours, int minutes, int seconds, bool limitHours)
+{
+    return TimePartsFaultOf(hours, minutes, seconds, limitHours) == Fault::None;
 }
 
 std::string TimePartsMessage(int hours, int minutes, int seconds, bool limitHours,

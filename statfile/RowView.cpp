@@ -1,7 +1,5 @@
 #include "statfile/RowView.h"
 
-#include "statfile/ByteReader.h"
-
 RowView::RowView(const StatRow& row)
     : caption_(row.caption), imageIndex_(row.imageIndex), subItemCount_(row.subItems.size())
 {
@@ -10,14 +8,20 @@ RowView::RowView(const StatRow& row)
 
 RowView RowView::OfRecord(std::string_view record)
 {
+    // The record's layout: sub-item count (2 bytes), image index (4), then the caption and the
+    // sub-items, each a 2-byte length and its bytes. Every row of a file is read through here,
+    // and ReadListIndex has checked the lengths, hence the plain reads.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(record.data());
     RowView view;
-    ByteReader reader(record);
-    std::uint16_t count = 0;
-    reader.readU16(count);
-    reader.readI32(view.imageIndex_);
-    reader.readTextView(view.caption_);
-    view.subItemCount_ = count;
-    view.first_.at_ = record.data() + reader.position();
+    view.subItemCount_ = bytes[0] | (bytes[1] << 8);
+    const std::uint32_t image = bytes[2] | (bytes[3] << 8) | (bytes[4] << 16) |
+                                (static_cast<std::uint32_t>(bytes[5]) << 24);
+    // Two's complement; the conversion is defined modulo 2^32.
+    view.imageIndex_ = static_cast<std::int32_t>(image);
+    SubItems caption;
+    caption.at_ = record.data() + 6;
+    view.caption_ = caption.next();
+    view.first_.at_ = caption.at_;
     return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include "statfile/ListFile.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,7 +51,8 @@ inline std::string_view RowView::SubItems::next()
     if (items_)
         return *items_++;
     const auto* length = reinterpret_cast<const unsigned char*>(at_);
-    const std::string_view stored(at_ + 2, length[0] | (length[1] << 8));
-    at_ = stored.data() + stored.size();
-    return stored.substr(0, stored.find('\0'));
+    const char* const text = at_ + 2;
+    at_ = text + (length[0] | (length[1] << 8));
+    // Field texts are short: a plain search beats a call to memchr.
+    return {text, static_cast<std::size_t>(std::find(text, at_, '\0') - text)};
 }
