@@ -3,7 +3,7 @@
 #include "app/LockPassword.h"
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
-#include "platform/FileErrorText.h"
+#include "platform/FileMessages.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -75,7 +75,7 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
     if (!read.ok())
         return StartFailure::unexpected(
             QStringLiteral("EReadError"),
-            FileErrorText::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
+            FileMessages::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
 
     // Held again before anything is shown, whatever the entry was.
     opened =

@@ -5,7 +5,8 @@
 #include "app/PasswordGate.h"
 #include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
-#include "platform/SettingsFolder.h"
+#include "platform/PrivateFolder.h"
+#include "platform/SettingsFile.h"
 #include "platform/ShutdownServer.h"
 
 #include <QApplication>
@@ -56,29 +57,37 @@ std::optional<StartFailure> StartUp::prepareRuntimeFolder()
     runtime_ = RuntimeFolder::prepare(runtimeCandidate_);
     if (runtime_.ok())
         return std::nullopt;
-    return StartFailure::unexpected(QStringLiteral("EFolderError"),
-                                    RuntimeFolder::problemText(runtime_));
+    return StartFailure::unexpected(QStringLiteral("EFolderError"), runtime_.problemText());
 }
 
 bool StartUp::loggerRuns()
 {
     // Taken and dropped at once: the editor does not hold the logger's marker.
-    return NamedMarker::probe(runtime_.folder, QStringLiteral("Kronlog")) ==
+    return NamedMarker::probe(runtime_.folder(), QStringLiteral("Kronlog")) ==
            NamedMarker::Status::HeldByAnother;
 }
 
 bool StartUp::editorRuns()
 {
     // Any failure but a refused lock lets the editor run without a marker.
-    return marker_.acquire(runtime_.folder, QStringLiteral("Ledgerix")) ==
+    return marker_.acquire(runtime_.folder(), QStringLiteral("Ledgerix")) ==
            NamedMarker::Status::HeldByAnother;
 }
 
 std::optional<StartFailure> StartUp::holdLockFile()
 {
+    // A folder another user could change would let them replace Lock; every missing one up
+    // to it is made. From here on the folder goes by its real path.
+    const PrivateFolder::Outcome folder = PrivateFolder::make(settingsFolder_);
+    if (folder.problem == PrivateFolder::Problem::CannotMake ||
+        folder.problem == PrivateFolder::Problem::CannotOpen)
+        return StartFailure::cannotCreate(StartUpState::lockPath(settingsFolder_),
+                                          qt_error_string(folder.systemError));
+    if (!folder.ok())
+        return StartFailure::unexpected(QStringLiteral("EFolderError"), folder.reason());
+    settingsFolder_ = folder.folder;
+    SettingsFile::prepare(settingsFolder_);
     const QString path = StartUpState::lockPath(settingsFolder_);
-    if (const int error = SettingsFolder::ensure(settingsFolder_))
-        return StartFailure::cannotCreate(path, qt_error_string(error));
     struct stat info
     {
     };
@@ -176,7 +185,7 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
                     Dialogs::instance().cancelOpen();
                 });
                 // Without the channel the editor still runs; it just cannot be told to quit.
-                server->listen(runtime_.folder);
+                server->listen(runtime_.folder());
             }
             MainWindow main = createMainWindow();
             window = main.widget.release();

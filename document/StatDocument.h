@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/FileOutcome.h"
+#include "platform/IndexedListFile.h"
 #include "platform/StatFileStore.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -38,18 +38,15 @@ public:
     bool isModified() const;
     QUndoStack* undoStack() const;
 
-    // Reads `fileName` in place of the rows; the history is cleared and the document
-    // clean. On failure nothing changes.
-    StatFileStore::Outcome load(const QString& fileName);
+    // Reads `fileName` in place of the rows, held with no sharing for the length of the read;
+    // the history is cleared and the document clean. On failure nothing changes.
+    FileOutcome load(const QString& fileName);
 
-    struct SaveResult
-    {
-        bool beyondFormat = false;      // more than the format can hold: nothing written
-        StatFileStore::Outcome written; // otherwise what the store did
-        bool ok() const { return !beyondFormat && written.ok(); }
-    };
-    // Writes the rows to `fileName`; a write that succeeds is the new clean point.
-    SaveResult save(const QString& fileName);
+    // Writes the rows to `fileName`, replacing what `replace` allows; the document's own file
+    // is written as it was known when last read or written. A write that succeeds is the new
+    // clean point; a list beyond the format is refused before anything is written.
+    FileOutcome save(const QString& fileName,
+                     StatFileStore::Replace replace = StatFileStore::Replace::OwnFile);
 
     // Whether `fileName` still stands as this document last read or wrote it.
     StatFileStore::DiskState diskState(const QString& fileName) const;
@@ -81,8 +78,9 @@ Q_SIGNALS:
     void historyStepApplied(int index);
 
 private:
-    friend class AddOrDeleteRowCommand;
-    friend class ReplaceRowCommand;
+    // The steps of the history; they live in the document's source file.
+    class AddOrDeleteStep;
+    class ReplaceStep;
 
     // One row: row `kept` of the file's index, or the row given by an edit.
     struct Row
@@ -100,15 +98,14 @@ private:
     void insertRowAt(int index, const Row& row);
     void setRowAt(int index, const Row& row);
     void removeRowAt(int index);
-    // The index views `bytes`: both come together, and the bytes are never touched again.
-    // The rows are then the index's, in its order.
-    void replaceAll(QByteArray bytes, ListIndex index);
+    // The rows are then the file's, in its order.
+    void replaceAll(IndexedListFile file);
+    const ListIndex& listIndex() const { return file_.index(); }
 
     QString fileName_;
-    QByteArray bytes_;
-    ListIndex index_;
+    IndexedListFile file_;
     std::vector<Row> rows_; // while rowsLaidOut_
     bool rowsLaidOut_ = false;
-    StatFileStore::FileSnapshot snapshot_;
+    FileSnapshot snapshot_;
     QUndoStack* undoStack_;
 };

@@ -7,12 +7,10 @@
 #include <QVBoxLayout>
 
 HelpWindow::HelpWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), browser_(new QTextBrowser(this))
+    : CompanionWindow(QStringLiteral("HelpWindow"), QSize(600, 520), owner),
+      browser_(new QTextBrowser(this))
 {
-    setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Справка: Редактор статистики Kronlog"));
-    // Closing the main window must still end the program while help is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
     // Reading text: the desktop's font, not the main window's compact one.
     setFont(QApplication::font());
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
@@ -20,7 +18,6 @@ HelpWindow::HelpWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
-    resize(600, 520);
 }
 
 QString HelpWindow::topicResource(int context)
@@ -36,9 +33,7 @@ bool HelpWindow::showTopic(int context)
         return false;
     browser_->setSource(QUrl(QStringLiteral("qrc") + path));
     topic_ = context;
-    show();
-    raise();
-    activateWindow();
+    present();
     return true;
 }
 

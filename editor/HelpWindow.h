@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "editor/CompanionWindow.h"
 
 class QTextBrowser;
 
 // The program's own help: a window that shows one bundled topic. The main
 // window owns one and brings it forward instead of opening a second one.
-class HelpWindow : public QWidget
+class HelpWindow : public CompanionWindow
 {
     Q_OBJECT
 

@@ -18,6 +18,7 @@
 #include "editor/StatisticsWindow.h"
 #include "editor/TotalsLine.h"
 #include "ledger/RowExport.h"
+#include "platform/FileMessages.h"
 #include "platform/ProgramStarter.h"
 #include "platform/StatFileStore.h"
 #include "rules/DecimalText.h"
@@ -105,13 +106,12 @@ std::string rowText(const QString& fieldText)
     return fieldText.toLatin1().toStdString();
 }
 
-// Whether the two names lead to one file: the same path, or links to one file.
-bool sameFile(const QString& one, const QString& other)
+// A name the save dialog let the user replace, or a new one.
+StatFileStore::Replace replaceChosen(const QString& path)
 {
-    if (QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath())
-        return true;
-    const QString canonical = QFileInfo(one).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+    const QFileInfo chosen(path);
+    return chosen.exists() || chosen.isSymLink() ? StatFileStore::Replace::PlainFile
+                                                 : StatFileStore::Replace::Nothing;
 }
 
 // The session manager as the close question needs it.
@@ -227,9 +227,8 @@ void TDBStatEditForm::createControls()
     NetList = new TSmartListView(document_, client);
     NetList->setObjectName(u"NetList"_s);
     NetList->setGeometry(7, 32, 514, 217);
-    NetList->setMsg1(u"Файл \"%s\" отсутствует!"_s);
-    NetList->setMsg2(
-        u"Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."_s);
+    NetList->setMsg1(FileMessages::windowMsg1());
+    NetList->setMsg2(FileMessages::windowMsg2());
 
     PathEdit = new QLineEdit(client);
     PathEdit->setObjectName(u"PathEdit"_s);
@@ -563,8 +562,9 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
 
     {
         ScopedFlag loading(Loading);
-        if (const std::optional<ListError> error = NetList->LoadFromFile(fileName))
-            return Failure{error->message};
+        if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok())
+            return Failure{
+                FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2())};
         // Month and year free again; the disconnect field keeps the base mask throughout.
         ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
         document_->setFileName(fileName);
@@ -601,20 +601,21 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
     const QString fileName = document_->fileName();
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
-        const QString question = ChangedOnDisk.arg(TSmartListView::shortName(fileName));
+        const QString question = ChangedOnDisk.arg(FileMessages::shortName(fileName));
         if (!confirm(question))
             return {};
     }
-    if (Result failure = writeDocument(fileName))
+    if (Result failure = wroteDocument(fileName, NetList->SaveToFile(fileName)))
         return failure;
     saved = true;
     return {};
 }
 
-TDBStatEditForm::Result TDBStatEditForm::writeDocument(const QString& fileName)
+TDBStatEditForm::Result TDBStatEditForm::wroteDocument(const QString& fileName,
+                                                       const FileOutcome& written)
 {
-    if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
-        return Failure{error->message};
+    if (!written.ok())
+        return Failure{FileMessages::saveFailure(written)};
     recent_->add(fileName);
     return {};
 }
@@ -646,12 +647,14 @@ TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
         return {};
     // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
     // meanwhile.
-    if (sameFile(chosen->path, document_->fileName())) {
+    if (StatFileStore::sameFile(chosen->path, document_->fileName())) {
         bool saved = false;
         return saveDocument(saved);
     }
-    // The same safe save; a held or read-only file is refused and the document stays as it was.
-    if (Result failure = writeDocument(chosen->path))
+    // The same safe save; a held or read-only file, a link, a folder, a device or a pipe is
+    // refused, a new name stays new, and the document stays as it was.
+    const QString& path = chosen->path;
+    if (Result failure = wroteDocument(path, document_->save(path, replaceChosen(path))))
         return failure;
     document_->setFileName(chosen->path);
     return {};
@@ -672,8 +675,8 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
         return {};
     // Written over the statistics file itself, or through a link to it, the export would
     // take the rows' place on disk.
-    if (sameFile(chosen->path, document_->fileName()))
-        return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
+    if (StatFileStore::sameFile(chosen->path, document_->fileName()))
+        return Failure{ExportOverDocument.arg(FileMessages::shortName(document_->fileName()))};
     const std::vector<StatRow> rows = document_->rows();
     const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
@@ -687,10 +690,10 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
         ExportJson(source, out);
     else
         ExportCsv(source, out);
-    const StatDocument::SaveResult written{false,
-                                           StatFileStore::write(chosen->path, out.text(), {})};
-    if (const std::optional<ListError> error = TSmartListView::saveFailure(written, chosen->path))
-        return Failure{error->message};
+    const FileOutcome written =
+        StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
+    if (!written.ok())
+        return Failure{FileMessages::saveFailure(written)};
     return {};
 }
 
@@ -836,9 +839,7 @@ void TDBStatEditForm::mtStatisticsClick()
         connect(document_, &StatDocument::fileNameChanged, statistics_,
                 &StatisticsWindow::showFileName);
     }
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    statistics_->present();
 }
 
 void TDBStatEditForm::CalcBtnClick()

@@ -29,6 +29,7 @@ class SessionFeed;
 class SessionQuery;
 class StatDocument;
 class StatisticsWindow;
+struct FileOutcome;
 class TSmartListView;
 class TotalsLine;
 struct StatRow;
@@ -151,8 +152,8 @@ private:
     // `saved` tells whether the file was written: the user may decline to overwrite a
     // file that another program changed.
     Result saveDocument(bool& saved);
-    // The list's safe save to `fileName`; a file written joins the recent files.
-    Result writeDocument(const QString& fileName);
+    // What came of the safe save to `fileName`; a file written joins the recent files.
+    Result wroteDocument(const QString& fileName, const FileOutcome& written);
     Result saveDocumentAs();
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);

@@ -11,10 +11,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,6 +78,10 @@ QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+    // As wide as its columns: the charts beside it give way on a narrow screen.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     return table;
 }
 
@@ -110,10 +116,13 @@ QChartView* MakeChart(const QString& name, const QString& title, const QString& 
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis(chart);
     days->setTitleText(u"День"_s);
-    // 31 day numbers side by side must not be cut to "…".
+    // 31 day numbers side by side must not be cut to "…". Qt cuts a label that is wider than
+    // its day less a padding, which two digits are in a chart of a narrow screen, though they
+    // still fit beside each other.
     QFont small = days->labelsFont();
     small.setPixelSize(8);
     days->setLabelsFont(small);
+    days->setTruncateLabels(false);
     chart->addAxis(days, Qt::AlignBottom);
     series->attachAxis(days);
     auto* values = new QValueAxis(chart);
@@ -124,6 +133,10 @@ QChartView* MakeChart(const QString& name, const QString& title, const QString& 
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* view = new QChartView(chart, parent);
     view->setObjectName(name + u"Chart"_s);
+    // A picture of the day table beside it: named, but no stop of the Tab key.
+    view->setAccessibleName(title);
+    view->setFocusPolicy(Qt::NoFocus);
+    view->viewport()->setFocusPolicy(Qt::NoFocus);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
 }
@@ -152,11 +165,9 @@ void ShowBars(QChartView* view, const QStringList& days, const QList<qreal>& val
 } // namespace
 
 StatisticsWindow::StatisticsWindow(SessionFeed* feed, QWidget* parent)
-    : QWidget(parent, Qt::Window), feed_(feed)
+    : CompanionWindow(u"StatisticsWindow"_s, QSize(1240, 700), parent), feed_(feed)
 {
-    setObjectName(u"StatisticsWindow"_s);
     showFileName(QString());
-    resize(1240, 700);
     createControls();
     connect(feed_, &SessionFeed::changed, this, &StatisticsWindow::readMonths);
     readMonths();
@@ -181,21 +192,25 @@ void StatisticsWindow::createControls()
     monthBox_ = new QComboBox(this);
     monthBox_->setObjectName(u"MonthBox"_s);
     monthBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* monthLabel = new QLabel(u"&Месяц:"_s, this);
-    monthLabel->setBuddy(monthBox_);
+    QLabel* monthLabel = labelFor(u"&Месяц:"_s, monthBox_);
 
     billingDayBox_ = new QSpinBox(this);
     billingDayBox_->setObjectName(u"BillingDayBox"_s);
     billingDayBox_->setRange(FirstBillingStartDay, LastBillingStartDay);
     billingDayBox_->setValue(std::clamp(UserSettings::open().value(BillingDayKey, 1).toInt(),
                                         FirstBillingStartDay, LastBillingStartDay));
-    auto* billingLabel = new QLabel(u"&Расчётный месяц начинается с числа:"_s, this);
-    billingLabel->setBuddy(billingDayBox_);
+    QLabel* billingLabel = labelFor(u"&Расчётный месяц начинается с числа:"_s, billingDayBox_);
 
     onlineChart_ = MakeChart(u"Online"_s, u"Время в сети по дням"_s, u"Время в сети, ч"_s, this);
     trafficChart_ = MakeChart(u"Traffic"_s, u"Трафик по дням"_s, u"Трафик, кБ"_s, this);
     dayTable_ = MakeTable(u"DayTable"_s, u"День"_s, this);
     monthTable_ = MakeTable(u"MonthTable"_s, u"Месяц"_s, this);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* closeButton = close->button(QDialogButtonBox::Close);
+    closeButton->setObjectName(u"CloseBtn"_s);
+    // Enter in the month chooser or a table must not close the window by the way.
+    closeButton->setAutoDefault(false);
+    connect(close, &QDialogButtonBox::rejected, this, &QWidget::close);
 
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(monthLabel);
@@ -209,17 +224,18 @@ void StatisticsWindow::createControls()
     charts->addWidget(onlineChart_);
     charts->addWidget(trafficChart_);
     auto* tables = new QVBoxLayout;
-    tables->addWidget(new QLabel(u"По дням месяца"_s, this));
+    tables->addWidget(labelFor(u"По &дням месяца"_s, dayTable_));
     tables->addWidget(dayTable_, 3);
-    tables->addWidget(new QLabel(u"По месяцам файла"_s, this));
+    tables->addWidget(labelFor(u"По месяцам &файла"_s, monthTable_));
     tables->addWidget(monthTable_, 1);
     auto* body = new QHBoxLayout;
-    body->addLayout(charts, 3);
-    body->addLayout(tables, 2);
+    body->addLayout(charts, 1);
+    body->addLayout(tables);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(settingsRow);
-    layout->addLayout(body);
+    layout->addLayout(body, 1);
+    layout->addWidget(close);
 
     connect(monthBox_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::showMonth);
     connect(billingDayBox_, &QSpinBox::valueChanged, this, [this](int day) {

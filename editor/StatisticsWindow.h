@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "editor/CompanionWindow.h"
+
 #include <vector>
 
 // The ledger's headers need <compare>, which this Qt's moc cannot read.
@@ -21,7 +22,7 @@ class SessionFeed;
 // tables. A month begins on the billing start day (1 to 28; 1 is the calendar month),
 // which the user sets and the settings keep. It reads the feed, so it shows unsaved
 // edits too, and follows every change of the rows.
-class StatisticsWindow : public QWidget
+class StatisticsWindow : public CompanionWindow
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "editor/UserSettings.h"
 
-using namespace Qt::StringLiterals;
+#include "platform/SettingsFile.h"
 
 QSettings UserSettings::open()
 {
-    return QSettings(u"Kronlog"_s, u"Ledgerix"_s);
+    return QSettings(SettingsFile::path(), QSettings::IniFormat);
 }

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-// The user's settings of this program: organisation "Kronlog", application "Ledgerix".
+// The user's settings of this program, in its file in the settings folder.
 class UserSettings
 {
 public:

@@ -4,13 +4,20 @@
 
 namespace {
 
-NamedMarker::Status take(HeldFile& file, const QString& path, HeldFile::Sharing sharing)
+NamedMarker::Status take(HeldFile& file, const QString& path, HeldFile::Access access,
+                         HeldFile::Sharing sharing)
 {
-    const HeldFile::Result result = file.open(path, HeldFile::Access::ReadCreatePrivate, sharing);
-    if (result.ok())
+    const HeldFile::Result result = file.open(path, access, sharing);
+    switch (result.failure) {
+    case HeldFile::Failure::None:
         return NamedMarker::Status::Taken;
-    return result.failure == HeldFile::Failure::Refused ? NamedMarker::Status::HeldByAnother
-                                                        : NamedMarker::Status::Failed;
+    case HeldFile::Failure::Refused:
+        return NamedMarker::Status::HeldByAnother;
+    case HeldFile::Failure::NotFound:
+        return NamedMarker::Status::Absent;
+    default:
+        return NamedMarker::Status::Failed;
+    }
 }
 
 } // namespace
@@ -25,12 +32,17 @@ QString NamedMarker::lockPath(const QString& folder, const QString& name)
 NamedMarker::Status NamedMarker::probe(const QString& folder, const QString& name)
 {
     // Shared, so that two probes at the same moment never take each other for
-    // the holder: only an exclusive hold refuses it.
+    // the holder: only an exclusive hold refuses it. Never made: a program that
+    // holds the marker has made it, so a missing one means nobody runs.
     HeldFile file;
-    return take(file, lockPath(folder, name), HeldFile::Sharing::OthersMayRead);
+    return take(file, lockPath(folder, name), HeldFile::Access::ReadExistingNoLink,
+                HeldFile::Sharing::OthersMayRead);
 }
 
 NamedMarker::Status NamedMarker::acquire(const QString& folder, const QString& name)
 {
-    return take(file_, lockPath(folder, name), HeldFile::Sharing::None);
+    const Status taken = take(file_, lockPath(folder, name), HeldFile::Access::ReadCreatePrivate,
+                              HeldFile::Sharing::None);
+    // Not made: the folder is missing.
+    return taken == Status::Absent ? Status::Failed : taken;
 }

@@ -14,10 +14,12 @@ public:
     {
         Taken,         // got it (a probe has dropped it again)
         HeldByAnother, // the lock was refused: another process holds it
+        Absent,        // a probe found no marker file: nobody holds it
         Failed         // anything else; callers count this as not held
     };
 
     // Takes the marker shared and drops it again at once: is it held elsewhere?
+    // Makes nothing.
     static Status probe(const QString& folder, const QString& name);
     static QString lockPath(const QString& folder, const QString& name);
 

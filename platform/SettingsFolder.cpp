@@ -1,13 +1,9 @@
 #include "platform/SettingsFolder.h"
 
+#include "platform/UserAccount.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -16,25 +12,9 @@ QString homeFolder()
     const QString home = qEnvironmentVariable("HOME");
     if (!home.isEmpty())
         return home;
-    const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
-    passwd entry{};
-    passwd* result = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result)
-        return QFile::decodeName(result->pw_dir);
+    if (const std::optional<UserAccount> account = UserAccount::find(::geteuid()))
+        return account->home;
     return {};
-}
-
-// 0 when the folder is there now, made by us or not.
-int makeFolder(const QString& folder)
-{
-    const QByteArray native = QFile::encodeName(folder);
-    if (::mkdir(native.constData(), 0700) == 0) {
-        // The umask may have taken bits away that we need.
-        ::chmod(native.constData(), 0700);
-        return 0;
-    }
-    return errno == EEXIST ? 0 : errno;
 }
 
 } // namespace
@@ -51,13 +31,4 @@ QString SettingsFolder::path(const QString& xdgConfigHome, const QString& home)
 QString SettingsFolder::path()
 {
     return path(qEnvironmentVariable("XDG_CONFIG_HOME"), homeFolder());
-}
-
-int SettingsFolder::ensure(const QString& folder)
-{
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
-        return ENOENT;
-    if (const int error = makeFolder(QFileInfo(folder).path()))
-        return error;
-    return makeFolder(folder);
 }

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <sys/socket.h>
-#include <sys/un.h>
 
 QString ShutdownChannel::socketPath(const QString& runtimeFolder)
 {
@@ -12,10 +12,15 @@ QString ShutdownChannel::socketPath(const QString& runtimeFolder)
     return QDir(runtimeFolder).filePath(QStringLiteral("TDBStatEditForm"));
 }
 
-bool ShutdownChannel::fitsSocketAddress(const QString& path)
+std::optional<sockaddr_un> ShutdownChannel::socketAddress(const QString& path)
 {
     const QByteArray native = QFile::encodeName(path);
-    return !native.isEmpty() && static_cast<size_t>(native.size()) < sizeof(sockaddr_un::sun_path);
+    sockaddr_un address{};
+    if (native.isEmpty() || static_cast<size_t>(native.size()) >= sizeof address.sun_path)
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::copy(native.begin(), native.end(), address.sun_path);
+    return address;
 }
 
 QByteArray ShutdownChannel::request()

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
+#include <sys/un.h>
 
 // How a second start tells the running editor to quit: a Unix socket named
 // after the main window's class in the runtime folder. The client sends one
@@ -12,8 +14,8 @@ public:
     static constexpr int ShutdownMessage = 1500;
 
     static QString socketPath(const QString& runtimeFolder);
-    // Whether the path fits a Unix socket address (sun_path, with its NUL).
-    static bool fitsSocketAddress(const QString& path);
+    // The Unix socket address of the path, when it fits (sun_path, with its NUL).
+    static std::optional<sockaddr_un> socketAddress(const QString& path);
     static QByteArray request(); // the message number and both parameters, 0
     static QByteArray reply();
 };

@@ -1,40 +1,21 @@
 #include "platform/ShutdownClient.h"
 
+#include "platform/FileDescriptor.h"
 #include "platform/PeerUid.h"
 #include "platform/ShutdownChannel.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 constexpr int WriteTimeoutMs = 2000;
-
-// Closes the socket however the exchange ends.
-class Socket
-{
-public:
-    Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-    ~Socket()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A blocking Unix-socket connect waits while the listener's queue is full;
 // the send timeout bounds that wait, and the request's write after it.
@@ -44,11 +25,8 @@ void boundWrites(int fd, int ms)
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
-bool connectTo(int fd, const QByteArray& path)
+bool connectTo(int fd, const sockaddr_un& address)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::copy(path.begin(), path.end(), address.sun_path);
     int result = -1;
     do {
         result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
@@ -109,24 +87,26 @@ ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int re
 ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int replyTimeoutMs,
                                             uid_t listenerUid)
 {
-    const QString path = ShutdownChannel::socketPath(runtimeFolder);
-    if (!ShutdownChannel::fitsSocketAddress(path))
+    const std::optional<sockaddr_un> address =
+        ShutdownChannel::socketAddress(ShutdownChannel::socketPath(runtimeFolder));
+    if (!address)
         return Result::NoEditor;
 
-    Socket socket;
-    if (socket.fd() < 0)
+    const FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!socket.valid())
         return Result::NoEditor;
-    boundWrites(socket.fd(), ConnectTimeoutMs);
-    if (!connectTo(socket.fd(), QFile::encodeName(path)))
+    boundWrites(socket.get(), ConnectTimeoutMs);
+    if (!connectTo(socket.get(), *address))
         return Result::NoEditor;
-    if (PeerUid(socket.fd()) != listenerUid)
+    if (PeerUid(socket.get()) != listenerUid)
         return Result::NoEditor;
 
-    boundWrites(socket.fd(), WriteTimeoutMs);
-    if (!sendAll(socket.fd(), ShutdownChannel::request()))
+    boundWrites(socket.get(), WriteTimeoutMs);
+    if (!sendAll(socket.get(), ShutdownChannel::request()))
         return Result::NoReply;
 
     const QByteArray expected = ShutdownChannel::reply();
-    const QByteArray answer = receive(socket.fd(), expected.size(), QDeadlineTimer(replyTimeoutMs));
+    const QByteArray answer =
+        receive(socket.get(), expected.size(), QDeadlineTimer(replyTimeoutMs));
     return answer == expected ? Result::Handled : Result::NoReply;
 }

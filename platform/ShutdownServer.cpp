@@ -6,11 +6,9 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 
@@ -80,13 +78,11 @@ bool ShutdownServer::listen(const QString& runtimeFolder)
     close();
     const QString path = ShutdownChannel::socketPath(runtimeFolder);
     const QByteArray native = QFile::encodeName(path);
-    if (!ShutdownChannel::fitsSocketAddress(path)) {
+    const std::optional<sockaddr_un> address = ShutdownChannel::socketAddress(path);
+    if (!address) {
         error_ = QStringLiteral("The socket path does not fit a socket address: %1").arg(path);
         return false;
     }
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::copy(native.begin(), native.end(), address.sun_path);
 
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) {
@@ -98,7 +94,7 @@ bool ShutdownServer::listen(const QString& runtimeFolder)
     ::unlink(native.constData());
     // Under a loose umask the socket is born open to everyone; the folder
     // guards it too, but it should not depend on that alone.
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 ||
         ::chmod(native.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(fd, SOMAXCONN) != 0) {
         error_ = qt_error_string(errno);
         closeSocket(fd);

@@ -29,6 +29,27 @@ bool ByteReader::readI32(std::int32_t& value)
     return true;
 }
 
+bool ByteReader::readU32(std::uint32_t& value)
+{
+    std::int32_t raw = 0;
+    if (!readI32(raw))
+        return false;
+    value = static_cast<std::uint32_t>(raw);
+    return true;
+}
+
+bool ByteReader::readU64(std::uint64_t& value)
+{
+    std::uint32_t low = 0;
+    std::uint32_t high = 0;
+    ByteReader probe = *this;
+    if (!probe.readU32(low) || !probe.readU32(high))
+        return false;
+    value = (std::uint64_t{high} << 32) | low;
+    pos_ = probe.pos_;
+    return true;
+}
+
 bool ByteReader::readTextView(std::string_view& text)
 {
     const std::size_t start = pos_;

@@ -14,6 +14,8 @@ public:
 
     bool readU16(std::uint16_t& value);
     bool readI32(std::int32_t& value);
+    bool readU32(std::uint32_t& value);
+    bool readU64(std::uint64_t& value);
     // A text with a 16-bit length prefix; the stored bytes from the first zero byte on are dropped.
     bool readText(std::string& text);
     // The same text as a view into the buffer, without copying.

@@ -18,9 +18,19 @@ void ByteWriter::writeU16(std::size_t value)
 
 void ByteWriter::writeI32(std::int32_t value)
 {
-    const auto raw = static_cast<std::uint32_t>(value);
+    writeU32(static_cast<std::uint32_t>(value));
+}
+
+void ByteWriter::writeU32(std::uint32_t value)
+{
     for (int shift = 0; shift < 32; shift += 8)
-        bytes_.push_back(static_cast<char>((raw >> shift) & 0xFF));
+        bytes_.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void ByteWriter::writeU64(std::uint64_t value)
+{
+    writeU32(static_cast<std::uint32_t>(value & 0xFFFFFFFFu));
+    writeU32(static_cast<std::uint32_t>(value >> 32));
 }
 
 void ByteWriter::writeText(std::string_view text)

@@ -15,6 +15,8 @@ public:
     void writeBytes(std::string_view bytes);
     void writeU16(std::size_t value);
     void writeI32(std::int32_t value);
+    void writeU32(std::uint32_t value);
+    void writeU64(std::uint64_t value);
     // A 16-bit length, then the bytes exactly.
     void writeText(std::string_view text);
 

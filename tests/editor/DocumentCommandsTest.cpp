@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(pathEdit()->text(), path);
         ASSERT_EQ(list()->rowCount(), static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(list()->row(static_cast<int>(i)).caption, rows[i].caption);
+            EXPECT_EQ(list()->document()->row(static_cast<int>(i)).caption, rows[i].caption);
         EXPECT_EQ(window_->state().Modified, modified);
         EXPECT_FALSE(window_->state().Loading);
         EXPECT_TRUE(window_->state().AskForFile);
@@ -174,7 +174,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
     startWith(rows);
     const QString path = window_->state().CurrentFileName;
     modify();
-    std::vector<StatRow> changed = list()->rows();
+    std::vector<StatRow> changed = list()->document()->rows();
 
     // No: nothing happens, not even the dialog.
     dialogs_.expectMessage(Button::No);
@@ -205,7 +205,7 @@ TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
     startWith(marchRows());
     const QString path = window_->state().CurrentFileName;
     modify();
-    const std::vector<StatRow> changed = list()->rows();
+    const std::vector<StatRow> changed = list()->document()->rows();
     const QString frozen = field("ConnectMask")->editMask();
 
     struct Case
@@ -266,13 +266,13 @@ TEST_F(DocumentCommands, SaveWritesTheRowsWithoutAQuestion)
     trigger("mtSave");
     EXPECT_TRUE(dialogs_.calls().empty());
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->document()->rows()).bytes);
 
     // A second Save rewrites the same file.
     modify();
     trigger("mtSave");
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->document()->rows()).bytes);
     EXPECT_EQ(list()->rowCount(), 5);
 }
 
@@ -328,7 +328,7 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
         const QString frozen = field("ConnectMask")->editMask();
         if (c.modify)
             modify();
-        const std::vector<StatRow> before = list()->rows();
+        const std::vector<StatRow> before = list()->document()->rows();
         if (c.answer)
             dialogs_.expectMessage(*c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
@@ -374,7 +374,7 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
         QString path;
         ASSERT_NO_FATAL_FAILURE(startInFolder(QString::fromLatin1(c.name), path));
         modify();
-        const std::vector<StatRow> changed = list()->rows();
+        const std::vector<StatRow> changed = list()->document()->rows();
         dialogs_.expectMessage(c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
         trigger("mtExit");
@@ -456,7 +456,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
                                         nullptr));
         if (c.modify)
             modify();
-        const std::vector<StatRow> changed = list()->rows();
+        const std::vector<StatRow> changed = list()->document()->rows();
         if (c.failingSave) {
             ASSERT_TRUE(QDir(dir_.filePath(folder)).removeRecursively());
         }

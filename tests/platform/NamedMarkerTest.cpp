@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -26,20 +27,25 @@ protected:
 
 } // namespace
 
-TEST_F(NamedMarkerTest, ProbeTakesAndDropsAtOnce)
+TEST_F(NamedMarkerTest, ProbeMakesNothingAndDropsAtOnce)
 {
+    const QString made = QDir(path()).filePath(QStringLiteral("Kronlog.lock"));
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Absent);
+    EXPECT_FALSE(QFileInfo::exists(made)) << "the probe made the logger's marker";
+
     const mode_t savedMask = ::umask(0);
-    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken);
+    NamedMarker holder;
+    EXPECT_EQ(holder.acquire(path(), QStringLiteral("Kronlog")), Status::Taken);
     ::umask(savedMask);
     struct stat info
     {
     };
-    const QString made = QDir(path()).filePath(QStringLiteral("Kronlog.lock"));
     ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, mode_t(0600)) << "the marker is its owner's alone";
+    holder.release();
 
-    NamedMarker holder;
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken);
     EXPECT_EQ(holder.acquire(path(), QStringLiteral("Kronlog")), Status::Taken)
         << "the probe kept the lock";
 }
@@ -56,7 +62,7 @@ TEST_F(NamedMarkerTest, AHeldMarkerIsSeenUntilReleased)
     NamedMarker second;
     EXPECT_EQ(second.acquire(path(), QStringLiteral("Ledgerix")), Status::HeldByAnother);
     EXPECT_FALSE(second.held());
-    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Taken)
+    EXPECT_EQ(NamedMarker::probe(path(), QStringLiteral("Kronlog")), Status::Absent)
         << "markers of other names are independent";
 
     holder.release();
@@ -106,15 +112,16 @@ TEST_F(NamedMarkerTest, OtherFailuresAreNotHeld)
     {
         QString folder;
         QString name;
+        Status probed;
     };
     const Case cases[] = {
-        {dir.filePath(QStringLiteral("missing")), QStringLiteral("Kronlog")},
-        {path(), QStringLiteral("Dir")},
-        {path(), QStringLiteral("Planted")},    // a link is never followed
-        {QString(), QStringLiteral("Kronlog")}, // no runtime folder at all
+        {dir.filePath(QStringLiteral("missing")), QStringLiteral("Kronlog"), Status::Absent},
+        {path(), QStringLiteral("Dir"), Status::Failed},
+        {path(), QStringLiteral("Planted"), Status::Failed},    // a link is never followed
+        {QString(), QStringLiteral("Kronlog"), Status::Absent}, // no runtime folder at all
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NamedMarker::probe(c.folder, c.name), Status::Failed) << c.name.toStdString();
+        EXPECT_EQ(NamedMarker::probe(c.folder, c.name), c.probed) << c.name.toStdString();
         NamedMarker marker;
         EXPECT_EQ(marker.acquire(c.folder, c.name), Status::Failed) << c.name.toStdString();
         EXPECT_FALSE(marker.held());

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -72,83 +75,58 @@ TEST_F(RuntimeFolderTest, CandidateFollowsXdgRuntimeDirThenRunUserThenTmp)
             << c.xdg << " " << c.runUserIsOurs;
 }
 
-TEST_F(RuntimeFolderTest, EnsureCreatesMode0700WhateverTheUmask)
+TEST_F(RuntimeFolderTest, AnXdgRuntimeDirMustBeOursAndPrivate)
 {
-    for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(0277)}) {
-        const QString folder = sub(QStringLiteral("made-%1").arg(mask, 0, 8));
-        ::umask(mask);
-        EXPECT_EQ(RuntimeFolder::ensure(folder), RuntimeFolder::Status::Usable) << mask;
-        EXPECT_EQ(modeOf(folder), mode_t(0700)) << mask;
-    }
-    // A second call finds it and keeps it.
-    EXPECT_EQ(RuntimeFolder::ensure(sub(QStringLiteral("made-22"))), RuntimeFolder::Status::Usable);
-}
-
-TEST_F(RuntimeFolderTest, RefusesWhatIsNotOurPrivateDirectory)
-{
+    const QString mine = sub(QStringLiteral("mine"));
     const QString open = sub(QStringLiteral("open"));
-    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0700), 0);
+    for (const QString& folder : {mine, open})
+        ASSERT_EQ(::mkdir(QFile::encodeName(folder).constData(), 0700), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
-
-    const QString target = sub(QStringLiteral("target"));
-    ASSERT_EQ(RuntimeFolder::ensure(target), RuntimeFolder::Status::Usable);
-    const QString link = sub(QStringLiteral("link"));
-    ASSERT_TRUE(QFile::link(target, link));
-
     const QString file = sub(QStringLiteral("file"));
     QFile plain(file);
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
 
-    EXPECT_EQ(RuntimeFolder::check(open), RuntimeFolder::Status::WrongMode);
-    EXPECT_EQ(RuntimeFolder::ensure(open), RuntimeFolder::Status::WrongMode);
-    EXPECT_EQ(modeOf(open), mode_t(0755)) << "an existing folder is not changed";
-    EXPECT_EQ(RuntimeFolder::ensure(link), RuntimeFolder::Status::NotADirectory);
-    EXPECT_EQ(RuntimeFolder::ensure(file), RuntimeFolder::Status::NotADirectory);
-    EXPECT_EQ(RuntimeFolder::check(sub(QStringLiteral("missing"))), RuntimeFolder::Status::Missing);
-    EXPECT_EQ(RuntimeFolder::ensure(sub(QStringLiteral("no/parent"))),
-              RuntimeFolder::Status::Missing);
-}
+    struct Case
+    {
+        QString folder;
+        QString says; // empty: usable
+    };
+    std::vector<Case> cases = {
+        {mine, {}},
+        {open, QStringLiteral("its mode is 0755, not 0700")},
+        {file, QStringLiteral("not a folder")},
+        {sub(QStringLiteral("missing")), qt_error_string(ENOENT)},
+    };
+    if (geteuid() == 0) {
+        // What `su` without `-` passes on: the other user's own folder.
+        const QString foreign = sub(QStringLiteral("foreign"));
+        ASSERT_EQ(::mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        cases.push_back({foreign, QStringLiteral("it belongs to nobody (uid 65534), not to")});
+    }
+    for (const Case& c : cases) {
+        const QString problem = RuntimeFolder::xdgProblem(c.folder, geteuid());
+        if (c.says.isEmpty())
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+        else
+            EXPECT_TRUE(problem.contains(c.says)) << problem.toStdString();
 
-TEST_F(RuntimeFolderTest, RefusesAFolderOfAnotherUser)
-{
-    if (geteuid() != 0)
-        GTEST_SKIP() << "giving a folder to another user needs root";
-    const QString foreign = sub(QStringLiteral("foreign"));
-    ASSERT_EQ(RuntimeFolder::ensure(foreign), RuntimeFolder::Status::Usable);
-    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-    EXPECT_EQ(RuntimeFolder::check(foreign), RuntimeFolder::Status::NotOurs);
-    EXPECT_EQ(RuntimeFolder::ensure(foreign), RuntimeFolder::Status::NotOurs);
-
-    // Ours, but inside a folder that the other user may rename things in.
-    ASSERT_EQ(::chmod(QFile::encodeName(foreign).constData(), 0755), 0);
-    EXPECT_EQ(RuntimeFolder::ensure(foreign + QStringLiteral("/kronlog")),
-              RuntimeFolder::Status::UnsafeParent);
-    EXPECT_FALSE(QFileInfo::exists(foreign + QStringLiteral("/kronlog")));
-}
-
-TEST_F(RuntimeFolderTest, RefusesAFolderInsideOneThatOthersCanChange)
-{
-    const QString open = sub(QStringLiteral("open"));
-    const QString sticky = sub(QStringLiteral("sticky"));
-    for (const QString& parent : {open, sticky})
-        ASSERT_EQ(::mkdir(QFile::encodeName(parent).constData(), 0700), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
-
-    // Anyone could swap this one for a folder of theirs after the check.
-    const QString swappable = open + QStringLiteral("/kronlog");
-    EXPECT_EQ(RuntimeFolder::ensure(swappable), RuntimeFolder::Status::UnsafeParent);
-    EXPECT_FALSE(QFileInfo::exists(swappable)) << "made in an unsafe place";
-    ASSERT_EQ(::mkdir(QFile::encodeName(swappable).constData(), 0700), 0);
-    EXPECT_EQ(RuntimeFolder::check(swappable), RuntimeFolder::Status::UnsafeParent);
-    EXPECT_EQ(RuntimeFolder::check(swappable + QStringLiteral("/deeper")),
-              RuntimeFolder::Status::UnsafeParent)
-        << "every folder above counts, not just the parent";
-
-    // A sticky folder, like /tmp, lets nobody move what is ours.
-    EXPECT_EQ(RuntimeFolder::ensure(sticky + QStringLiteral("/kronlog")),
-              RuntimeFolder::Status::Usable);
+        // One that cannot be ours counts as unset, and stderr says why.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.folder));
+        testing::internal::CaptureStderr();
+        const QString chosen = RuntimeFolder::candidate();
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.says.isEmpty()) {
+            EXPECT_EQ(chosen, c.folder + QStringLiteral("/kronlog"));
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_FALSE(chosen.startsWith(c.folder)) << chosen.toStdString();
+            EXPECT_NE(said.find(QFile::encodeName(c.folder).toStdString()), std::string::npos)
+                << said;
+            EXPECT_NE(QString::fromLocal8Bit(said).indexOf(c.says), -1) << said;
+        }
+    }
 }
 
 TEST_F(RuntimeFolderTest, ALinkAboveIsResolvedBeforeUse)
@@ -158,15 +136,11 @@ TEST_F(RuntimeFolderTest, ALinkAboveIsResolvedBeforeUse)
     const QString link = sub(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(real, link));
 
-    // By name through the link, the link's own folder would go unchecked.
-    EXPECT_EQ(RuntimeFolder::ensure(link + QStringLiteral("/kronlog")),
-              RuntimeFolder::Status::UnsafeParent);
-
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(link));
     const QString expected = real + QStringLiteral("/kronlog");
     const RuntimeFolder::Prepared prepared = RuntimeFolder::prepare();
     EXPECT_TRUE(prepared.ok());
-    EXPECT_EQ(prepared.folder, expected);
+    EXPECT_EQ(prepared.folder(), expected);
     EXPECT_EQ(RuntimeFolder::locate(), std::optional<QString>(expected));
 }
 
@@ -178,42 +152,42 @@ TEST_F(RuntimeFolderTest, LocateNeverCreatesPrepareDoes)
     EXPECT_EQ(RuntimeFolder::locate(), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(expected));
 
-    EXPECT_EQ(RuntimeFolder::prepare().folder, expected);
+    EXPECT_EQ(RuntimeFolder::prepare().folder(), expected);
+    EXPECT_EQ(modeOf(expected), mode_t(0700));
     EXPECT_EQ(RuntimeFolder::locate(), std::optional<QString>(expected));
 }
 
 TEST_F(RuntimeFolderTest, PrepareNamesWhatIsWrongAndWhose)
 {
     const QString target = sub(QStringLiteral("target"));
-    ASSERT_EQ(RuntimeFolder::ensure(target), RuntimeFolder::Status::Usable);
+    ASSERT_EQ(::mkdir(QFile::encodeName(target).constData(), 0700), 0);
     const QString link = sub(QStringLiteral("link"));
     ASSERT_TRUE(QFile::link(target, link));
     const QString open = sub(QStringLiteral("open"));
-    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(QFile::encodeName(open).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0770), 0);
+    // Deep enough that the socket's path no longer fits a socket address.
+    QString deep = base.path();
+    while (deep.size() < 110)
+        deep += QStringLiteral("/deeper-folder");
 
     struct Case
     {
         QString candidate;
-        RuntimeFolder::Status status;
-        QString culprit;
+        const char* says;
     };
     const Case cases[] = {
-        {link, RuntimeFolder::Status::NotADirectory, link},
-        {open, RuntimeFolder::Status::WrongMode, open},
-        {sub(QStringLiteral("none/kronlog")), RuntimeFolder::Status::Missing,
-         sub(QStringLiteral("none"))},
+        {link, "символическая ссылка"},
+        {open, "открыта для записи"},
+        {deep, "слишком длинный для сокета"},
     };
     for (const Case& c : cases) {
         const RuntimeFolder::Prepared found = RuntimeFolder::prepare(c.candidate);
-        EXPECT_EQ(found.status, c.status) << c.candidate.toStdString();
-        EXPECT_EQ(found.culprit, c.culprit);
-        const QString text = RuntimeFolder::problemText(found);
-        EXPECT_TRUE(text.contains(c.culprit)) << text.toStdString();
-        if (c.status != RuntimeFolder::Status::Missing) {
-            EXPECT_EQ(found.owner, std::optional<uid_t>(geteuid()));
-            EXPECT_TRUE(text.contains(QStringLiteral("uid %1").arg(geteuid())))
-                << text.toStdString();
-        }
+        EXPECT_FALSE(found.ok()) << c.candidate.toStdString();
+        const QString text = found.problemText();
+        EXPECT_TRUE(text.contains(u'"' + c.candidate + u'"')) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("uid %1").arg(geteuid()))) << text.toStdString();
     }
+    EXPECT_TRUE(QDir(target).isEmpty());
 }

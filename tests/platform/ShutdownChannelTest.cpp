@@ -1,6 +1,6 @@
 #include "platform/ShutdownChannel.h"
 
-#include "platform/RuntimeFolder.h"
+#include "platform/PrivateFolder.h"
 #include "platform/ShutdownClient.h"
 #include "platform/ShutdownServer.h"
 
@@ -44,13 +44,12 @@ auto whileServing(F work) -> decltype(work())
 // A raw socket bound at the path, not yet listening; -1 when it cannot be made.
 int boundSocket(const QByteArray& path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (static_cast<size_t>(path.size()) >= sizeof address.sun_path)
+    const std::optional<sockaddr_un> address =
+        ShutdownChannel::socketAddress(QFile::decodeName(path));
+    if (!address)
         return -1;
-    std::copy(path.begin(), path.end(), address.sun_path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         ::close(fd);
         return -1;
     }
@@ -60,13 +59,13 @@ int boundSocket(const QByteArray& path)
 // A client socket connected to the path, or -1.
 int connectedSocket(const QString& path, bool nonBlocking = false)
 {
-    const QByteArray native = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::copy(native.begin(), native.end(), address.sun_path);
+    const std::optional<sockaddr_un> address = ShutdownChannel::socketAddress(path);
+    if (!address)
+        return -1;
     const int fd =
         ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (fd >= 0 &&
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         ::close(fd);
         return -1;
     }
@@ -90,7 +89,7 @@ protected:
     {
         ASSERT_TRUE(base.isValid());
         folder = base.path() + QStringLiteral("/kronlog");
-        ASSERT_EQ(RuntimeFolder::ensure(folder), RuntimeFolder::Status::Usable);
+        ASSERT_TRUE(PrivateFolder::make(folder).ok());
     }
 
     QTemporaryDir base;

@@ -1,7 +1,7 @@
 #include "tests/startup/StartUpFolders.h"
 
 #include "platform/HeldFile.h"
-#include "platform/RuntimeFolder.h"
+#include "platform/PrivateFolder.h"
 #include "platform/SettingsFolder.h"
 
 #include <QDir>
@@ -11,12 +11,12 @@ StartUpFolders::StartUpFolders()
     : runtime_(QDir(base_.path()).filePath(QStringLiteral("kronlog"))),
       settings_(SettingsFolder::path(QDir(base_.path()).filePath(QStringLiteral("config")), {}))
 {
-    RuntimeFolder::ensure(runtime_);
+    PrivateFolder::make(runtime_);
 }
 
 bool StartUpFolders::valid() const
 {
-    return base_.isValid() && RuntimeFolder::check(runtime_) == RuntimeFolder::Status::Usable;
+    return base_.isValid() && PrivateFolder::check(runtime_).ok();
 }
 
 QString StartUpFolders::lockPath() const
@@ -26,7 +26,7 @@ QString StartUpFolders::lockPath() const
 
 bool StartUpFolders::writeLock(const QByteArray& content) const
 {
-    if (SettingsFolder::ensure(settings_) != 0)
+    if (!PrivateFolder::make(settings_).ok())
         return false;
     QFile file(lockPath());
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

@@ -3,8 +3,9 @@
 #include "app/ShutdownCommand.h"
 #include "controls/ApplicationTitle.h"
 #include "platform/NamedMarker.h"
+#include "platform/PrivateFolder.h"
 #include "platform/RuntimeFolder.h"
-#include "platform/SettingsFolder.h"
+#include "platform/SettingsFile.h"
 #include "platform/ShutdownChannel.h"
 #include "platform/ShutdownClient.h"
 #include "tests/startup/StartUpFolders.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -51,7 +53,8 @@ protected:
     }
     bool markerFree(const QString& name) const
     {
-        return NamedMarker::probe(folders.runtime(), name) == NamedMarker::Status::Taken;
+        const NamedMarker::Status probed = NamedMarker::probe(folders.runtime(), name);
+        return probed == NamedMarker::Status::Taken || probed == NamedMarker::Status::Absent;
     }
 
     StartUpFolders folders;
@@ -101,6 +104,9 @@ TEST_F(StartUpTest, AMissingLockIsCreatedEmptyPrivateAndHeldWithoutAPrompt)
     EXPECT_TRUE(startUp.holdsMarker());
     EXPECT_FALSE(markerFree(QStringLiteral("Ledgerix")));
     EXPECT_TRUE(markerFree(QStringLiteral("Kronlog")));
+    EXPECT_FALSE(
+        QFileInfo::exists(NamedMarker::lockPath(folders.runtime(), QStringLiteral("Kronlog"))))
+        << "the probe made the logger's marker";
 
     const QFileInfo lock(folders.lockPath());
     EXPECT_TRUE(lock.isFile());
@@ -117,6 +123,10 @@ TEST_F(StartUpTest, AMissingLockIsCreatedEmptyPrivateAndHeldWithoutAPrompt)
         EXPECT_TRUE(S_ISDIR(info.st_mode));
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder.toStdString();
     }
+    // So is the settings file beside Lock.
+    ASSERT_EQ(::lstat(QFile::encodeName(SettingsFile::path(folders.settings())).constData(), &info),
+              0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(StartUpTest, WrongEntriesAskAgainUntilTheRightOne)
@@ -161,7 +171,7 @@ TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
 TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)
 {
     {
-        ASSERT_EQ(SettingsFolder::ensure(folders.settings()), 0);
+        ASSERT_TRUE(PrivateFolder::make(folders.settings()).ok());
         ASSERT_TRUE(QDir(folders.settings()).mkdir(QStringLiteral("Lock")));
         StartUp startUp(folders.runtime(), folders.settings());
         EXPECT_EQ(startUp.prepare(), Outcome::Failed);
@@ -225,15 +235,17 @@ TEST_F(StartUpTest, AnUnusableRuntimeFolderEndsTheStartNamingItAndItsOwner)
     const QString base = QFileInfo(folders.runtime()).path();
     const QString ownName = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
     const QString target = base + QStringLiteral("/elsewhere");
-    ASSERT_EQ(RuntimeFolder::ensure(target), RuntimeFolder::Status::Usable);
+    ASSERT_TRUE(PrivateFolder::make(target).ok());
     const QString link = base + QStringLiteral("/linked");
     ASSERT_TRUE(QFile::link(target, link));
     // Deep enough that the socket's path no longer fits a socket address.
     QString deep = base;
-    while (deep.size() < 110) {
+    while (deep.size() < 110)
         deep += QStringLiteral("/deeper-folder");
-        ASSERT_EQ(RuntimeFolder::ensure(deep), RuntimeFolder::Status::Usable);
-    }
+    ASSERT_TRUE(PrivateFolder::make(deep).ok());
+    const QString shared = base + QStringLiteral("/shared");
+    ASSERT_TRUE(PrivateFolder::make(shared).ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0770), 0);
     struct Case
     {
         QString folder;
@@ -243,11 +255,12 @@ TEST_F(StartUpTest, AnUnusableRuntimeFolderEndsTheStartNamingItAndItsOwner)
     std::vector<Case> cases = {
         {link, QString::fromUtf8("символическая ссылка"), ownName},
         {deep + QStringLiteral("/kronlog"), QString::fromUtf8("слишком длинный"), ownName},
-        {base + QStringLiteral("/missing/kronlog"), QString::fromUtf8("нет папки"), QString()},
+        {shared, QString::fromUtf8("открыта для записи другим пользователям (права 0770)"),
+         ownName},
     };
     if (geteuid() == 0) {
         const QString foreign = base + QStringLiteral("/foreign");
-        EXPECT_EQ(RuntimeFolder::ensure(foreign), RuntimeFolder::Status::Usable);
+        EXPECT_TRUE(PrivateFolder::make(foreign).ok());
         EXPECT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
         cases.push_back({foreign, QString::fromUtf8("другому пользователю"),
                          QString::fromLocal8Bit(getpwuid(65534)->pw_name)});
@@ -267,6 +280,78 @@ TEST_F(StartUpTest, AnUnusableRuntimeFolderEndsTheStartNamingItAndItsOwner)
     EXPECT_TRUE(dialogs.calls().empty()) << "the failure is shown by the last-chance handler";
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("/Kronlog.lock")))
         << "a marker was taken through the link";
+}
+
+TEST_F(StartUpTest, ASettingsFolderOthersCouldChangeEndsTheStartNamingTheReason)
+{
+    const QString ownName = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+    const QString config = QFileInfo(folders.settings()).path();
+    ASSERT_TRUE(PrivateFolder::make(config).ok());
+    const QString elsewhere = QFileInfo(config).path() + QStringLiteral("/elsewhere");
+    ASSERT_TRUE(PrivateFolder::make(elsewhere).ok());
+    const QString shared = QFileInfo(config).path() + QStringLiteral("/shared");
+    ASSERT_TRUE(PrivateFolder::make(shared + QStringLiteral("/kronlog")).ok());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0777), 0);
+
+    struct Case
+    {
+        QString folder;
+        QString culprit;
+        QString says;
+        QString owner;
+    };
+    std::vector<Case> cases = {
+        {folders.settings(), folders.settings(), QString::fromUtf8("символическая ссылка"),
+         ownName},
+        {shared + QStringLiteral("/kronlog"), shared, QString::fromUtf8("права 0777"), ownName},
+    };
+    ASSERT_TRUE(QFile::link(elsewhere, folders.settings()));
+    if (geteuid() == 0) {
+        const QString foreign = QFileInfo(config).path() + QStringLiteral("/foreign");
+        ASSERT_TRUE(PrivateFolder::make(foreign).ok());
+        ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
+        cases.push_back({foreign, foreign, QString::fromUtf8("другому пользователю"),
+                         QString::fromLocal8Bit(getpwuid(65534)->pw_name)});
+    }
+    for (const Case& c : cases) {
+        StartUp startUp(folders.runtime(), c.folder);
+        EXPECT_EQ(startUp.prepare(), Outcome::Failed) << c.folder.toStdString();
+        ASSERT_TRUE(startUp.failure());
+        const QString message = startUp.failure()->message;
+        EXPECT_EQ(startUp.failure()->kind, QStringLiteral("EFolderError"));
+        EXPECT_TRUE(message.contains(u'"' + c.culprit + u'"')) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.says)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.owner)) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(c.folder + QStringLiteral("/Lock")));
+    }
+    EXPECT_TRUE(QDir(elsewhere).isEmpty()) << "Lock was made through the link";
+    EXPECT_TRUE(dialogs.calls().empty()) << "the failure is shown by the last-chance handler";
+}
+
+TEST_F(StartUpTest, EveryMissingSettingsFolderIsMadeAndTheFormerSettingsTakenOver)
+{
+    // As with HOME=/nonexistent/x: nothing of the way is there yet.
+    const QString settings =
+        QFileInfo(folders.runtime()).path() + QStringLiteral("/nonexistent/x/.config/kronlog");
+    {
+        StartUp first(folders.runtime(), settings);
+        EXPECT_EQ(first.prepare(), Outcome::Granted);
+        EXPECT_TRUE(QFileInfo(settings + QStringLiteral("/Lock")).isFile());
+    }
+
+    // Settings an earlier version kept, readable by everyone, beside a fresh settings folder.
+    const QString former = SettingsFile::formerPath(folders.settings());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(former).path()));
+    QFile old(former);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    ASSERT_EQ(old.write("[statistics]\nmonthStart=15\n"), 27);
+    old.close();
+    StartUp second(folders.runtime(), folders.settings());
+    EXPECT_EQ(second.prepare(), Outcome::Granted);
+    QFile taken(SettingsFile::path(folders.settings()));
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("[statistics]\nmonthStart=15\n"));
+    EXPECT_FALSE(QFileInfo::exists(former));
 }
 
 TEST_F(StartUpTest, AProbeOfTheLoggerAtTheSameMomentIsNotTheLogger)

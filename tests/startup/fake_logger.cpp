@@ -14,13 +14,13 @@ int main()
         return 1;
     }
     NamedMarker marker;
-    if (marker.acquire(runtime.folder, QStringLiteral("Kronlog")) != NamedMarker::Status::Taken) {
+    if (marker.acquire(runtime.folder(), QStringLiteral("Kronlog")) != NamedMarker::Status::Taken) {
         std::fputs("fake_logger: could not take the marker\n", stderr);
         return 1;
     }
     std::printf(
         "%s\n",
-        NamedMarker::lockPath(runtime.folder, QStringLiteral("Kronlog")).toUtf8().constData());
+        NamedMarker::lockPath(runtime.folder(), QStringLiteral("Kronlog")).toUtf8().constData());
     std::fflush(stdout);
 
     char buffer[256];

@@ -404,6 +404,10 @@ def shutdown_command_ends_the_editor(case):
     check(os.path.getsize(lock) == 0, "an empty Lock was created")
     check(os.stat(lock).st_mode & 0o777 == 0o600, "Lock is its owner's alone")
     check(os.stat(case.settings).st_mode & 0o777 == 0o700, "the settings folder is private")
+    settings_file = case.path(case.settings, "Ledgerix.conf")
+    check(os.stat(settings_file).st_mode & 0o777 == 0o600, "the settings file is private")
+    check(not os.path.exists(case.path(case.runtime, "Kronlog.lock")),
+          "the probe made the logger's marker")
     # The logger starting meanwhile does not stop the command.
     with logger_running(case):
         case.end_editor(editor)
@@ -617,8 +621,8 @@ def a_lock_that_is_a_link_is_refused(case):
 
 
 def runtime_folder_refused(case):
-    """A runtime folder that is not ours, not a folder, cannot be made or is too deep
-    for a socket ends the start: the box, a line naming the folder and its owner, 1."""
+    """A runtime folder that is not ours, not a folder, or too deep for a socket ends the
+    start: the box, a line naming the folder and its owner, 1."""
     me = pwd.getpwuid(os.geteuid()).pw_name
     linked = case.path(case.base, "linked")
     os.mkdir(case.path(case.base, "mine"), 0o700)
@@ -627,40 +631,78 @@ def runtime_folder_refused(case):
     while len(deep) < 120:
         deep = os.path.join(deep, "a-rather-long-folder-name")
         os.mkdir(deep, 0o700)
+    planted = case.path(case.base, "planted")
+    os.mkdir(planted, 0o700)
+    with open(case.path(planted, "kronlog"), "wb"):
+        pass
     variants = [
-        # (what, XDG_RUNTIME_DIR, folder named, owner named, start as nobody)
-        ("a link", None, case.runtime, me, False),
-        ("too long", deep, os.path.join(deep, "kronlog"), me, False),
+        # (what, XDG_RUNTIME_DIR, folder named, owner named, what it says)
+        ("a link", None, case.runtime, me, "символическая ссылка"),
+        ("too long", deep, os.path.join(deep, "kronlog"), me, "слишком длинный"),
+        ("a file", planted, os.path.join(planted, "kronlog"), me, "не папка"),
     ]
     if IS_ROOT:
-        # Like /tmp: a folder where anyone may make things, and nobody came first.
-        shared = case.path(case.base, "shared")
-        os.mkdir(shared)
-        os.chmod(shared, 0o1777)
-        subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
-                        "mkdir", "-m", "700", os.path.join(shared, "kronlog")], check=True)
-        readonly = case.path(case.base, "readonly")
-        os.mkdir(readonly, 0o500)
-        os.chown(readonly, 65534, 65534)
-        variants += [
-            ("made by another user", shared, os.path.join(shared, "kronlog"), "nobody", False),
-            ("a read-only parent", readonly, readonly, "nobody", True),
-        ]
+        theirs = case.path(case.base, "theirs")
+        os.mkdir(theirs, 0o700)
+        os.mkdir(os.path.join(theirs, "kronlog"), 0o700)
+        os.chown(os.path.join(theirs, "kronlog"), 65534, 65534)
+        variants.append(("made by another user", theirs, os.path.join(theirs, "kronlog"),
+                         "nobody", "другому пользователю"))
     os.symlink(case.path(case.base, "mine"), case.runtime)
-    for what, xdg, folder, owner, as_nobody in variants:
-        env = case.as_nobody() if as_nobody else dict(case.env)
+    for what, xdg, folder, owner, says in variants:
+        env = dict(case.env)
         if xdg:
             env["XDG_RUNTIME_DIR"] = xdg
-        process = case.start(env=env, user="nobody" if as_nobody else None)
+        process = case.start(env=env)
         case.x.close(case.window_of(process, "Application Error"))
         code = case.finish(process)
         text = case.stderr_of(process)
         check(code == 1, f"{what}: exit {code}, not 1")
-        check("EFolderError" in text and f"\"{folder}" in text and owner in text,
+        check("EFolderError" in text and f"\"{folder}" in text and owner in text and says in text,
               f"{what}: stderr {text!r}")
         check(not os.listdir(case.path(case.base, "mine")), f"{what}: used through the link")
         check(not os.path.exists(case.lock), f"{what}: Lock was made")
         check(case.run("E", env=env) == 0, f"{what}: E ends with 0")
+
+
+def another_users_runtime_dir_counts_as_unset(case):
+    """What `su` without `-` passes on: XDG_RUNTIME_DIR of the user before. Never used,
+    and standard error says why."""
+    if not IS_ROOT:
+        raise Skip("running as another uid needs root")
+    env = case.as_nobody()
+    command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", LEDGERIX, "E"]
+    shown = subprocess.run(command, env=env, capture_output=True, timeout=15)
+    text = shown.stderr.decode("utf-8", "replace")
+    check(shown.returncode == 0, f"E as nobody: exit {shown.returncode}: {text!r}")
+    check(f"XDG_RUNTIME_DIR \"{case.xdg}\" is ignored" in text and "root" in text,
+          f"stderr {text!r}")
+    check(os.listdir(case.xdg) == [], "something was made in the other user's folder")
+
+
+def settings_folder_refused(case):
+    """A settings folder that is a link or another user's: the box names it and why, 1,
+    and nothing is made where it points."""
+    me = pwd.getpwuid(os.geteuid()).pw_name
+    target = case.path(case.base, "elsewhere")
+    os.mkdir(target, 0o700)
+    os.symlink(target, case.settings)
+    variants = [("a link", case.config, case.settings, me, "символическая ссылка")]
+    if IS_ROOT:
+        theirs = case.path(case.base, "theirs")
+        os.makedirs(os.path.join(theirs, "kronlog"), 0o700)
+        os.chown(os.path.join(theirs, "kronlog"), 65534, 65534)
+        variants.append(("another user's", theirs, os.path.join(theirs, "kronlog"), "nobody",
+                         "другому пользователю"))
+    for what, config, folder, owner, says in variants:
+        process = case.start(env=dict(case.env, XDG_CONFIG_HOME=config))
+        case.x.close(case.window_of(process, "Application Error"))
+        code = case.finish(process)
+        text = case.stderr_of(process)
+        check(code == 1, f"{what}: exit {code}, not 1")
+        check("EFolderError" in text and f"\"{folder}\"" in text and owner in text
+              and says in text, f"{what}: stderr {text!r}")
+        check(not os.listdir(folder), f"{what}: something was made in it")
 
 
 def shutdown_during_the_start_up_box(case):
@@ -715,6 +757,8 @@ CASES = [
     planted_files_neither_stall_nor_mislead,
     a_lock_that_is_a_link_is_refused,
     runtime_folder_refused,
+    another_users_runtime_dir_counts_as_unset,
+    settings_folder_refused,
     shutdown_during_the_start_up_box,
     options_without_a_display,
     no_display_fails_in_order,

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,9 +21,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           dir_.filePath(u"config"_s));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(u"config"_s)));
     }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome_); }
 
     QString make(const QString& name)
     {
@@ -42,6 +41,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    QByteArray savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
 };
 
 TEST_F(RecentFilesTest, NewestFirstOnceEachAtMostEightAndKeptForTheNextWindow)
@@ -62,15 +62,15 @@ TEST_F(RecentFilesTest, NewestFirstOnceEachAtMostEightAndKeptForTheNextWindow)
     const QStringList expected = {made[4], made[9], made[8], made[7],
                                   made[6], made[5], made[3], made[2]};
     EXPECT_EQ(later.files(), expected);
-    EXPECT_TRUE(QFile::exists(dir_.filePath(u"config/Kronlog/Ledgerix.conf"_s)))
-        << "kept under the organisation Kronlog and the application Ledgerix";
+    EXPECT_TRUE(QFile::exists(dir_.filePath(u"config/kronlog/Ledgerix.conf"_s)))
+        << "kept in the settings folder, beside Lock";
 }
 
 // Settings that cannot be written still leave the list of this session: the files opened
 // were dropped from it as the write failed.
 TEST_F(RecentFilesTest, UnwritableSettingsKeepTheListOfThisSession)
 {
-    ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"config/Kronlog/Ledgerix.conf"_s)));
+    ASSERT_TRUE(QDir().mkpath(dir_.filePath(u"config/kronlog/Ledgerix.conf"_s)));
     const QString first = make(u"first.data"_s);
     const QString second = make(u"second.data"_s);
     RecentFiles recent;

@@ -10,7 +10,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QSettings>
+#include <QFile>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,9 +42,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
         FeedFrom(feed_, rows_);
     }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome_); }
 
     template <typename T>
     T* part(const char* name) const
@@ -79,6 +80,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    QByteArray savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
     std::vector<StatRow> rows_ = Fixture();
     SessionFeed feed_;
     std::unique_ptr<StatisticsWindow> window_;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -101,6 +102,23 @@ TEST_F(KeysAndDrops, TabLeavesOutTheReadOnlyFields)
                            u"CalcBtn"_s, u"AddBtn"_s, u"EditBtn"_s, u"DeleteBtn"_s}));
     EXPECT_EQ(pathEdit()->focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(field("DisconnectMask")->focusPolicy(), Qt::ClickFocus);
+}
+
+// The help and the statistics window close with Esc, as any window beside the main one.
+TEST_F(KeysAndDrops, EscClosesTheHelpAndTheStatisticsWindow)
+{
+    startWith(twoMonths());
+    const std::pair<const char*, const char*> windows[] = {{"mtContents", "HelpWindow"},
+                                                           {"mtStatistics", "StatisticsWindow"}};
+    for (const auto& [command, name] : windows) {
+        SCOPED_TRACE(command);
+        trigger(command);
+        QPointer<QWidget> shown = window_->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(shown.isNull() || !shown->isVisible());
+    }
 }
 
 class Drop : public WindowFixture
