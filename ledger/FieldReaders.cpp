@@ -81,13 +81,16 @@ std::optional<Moment> MomentIn(std::string_view text)
         return std::nullopt;
     }
     const char* const c = text.data();
-    const auto digit = [c](std::size_t at) { return static_cast<unsigned>(c[at] - '0') < 10; };
-    // Every place at once, without a branch each: "dd.mm.yyyy  hh:mm:ss".
-    const bool shaped = digit(0) & digit(1) & (c[2] == '.') & digit(3) & digit(4) & (c[5] == '.') &
-                        digit(6) & digit(7) & digit(8) & digit(9) & (c[10] == ' ') &
-                        (c[11] == ' ') & digit(12) & digit(13) & (c[14] == ':') & digit(15) &
-                        digit(16) & (c[17] == ':') & digit(18) & digit(19);
-    if (!shaped) {
+    // Nonzero where the text differs from its shape, "dd.mm.yyyy  hh:mm:ss": every place at
+    // once, without a branch each.
+    const auto notDigit = [c](std::size_t at) { return static_cast<unsigned>(c[at] - '0') / 10; };
+    const auto notChar = [c](std::size_t at, char ch) { return static_cast<unsigned>(c[at] ^ ch); };
+    const unsigned faults = notDigit(0) | notDigit(1) | notChar(2, '.') | notDigit(3) |
+                            notDigit(4) | notChar(5, '.') | notDigit(6) | notDigit(7) |
+                            notDigit(8) | notDigit(9) | notChar(10, ' ') | notChar(11, ' ') |
+                            notDigit(12) | notDigit(13) | notChar(14, ':') | notDigit(15) |
+                            notDigit(16) | notChar(17, ':') | notDigit(18) | notDigit(19);
+    if (faults != 0) {
         return std::nullopt;
     }
     const auto two = [c](std::size_t at) { return (c[at] - '0') * 10 + (c[at + 1] - '0'); };

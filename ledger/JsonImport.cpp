@@ -204,14 +204,14 @@ private:
                 json_.skipValue();
                 continue;
             }
+            if (subItems_.size() < count) {
+                subItems_.emplace_back();
+            }
             const std::string name = "«subItems» " + std::to_string(count);
             if (!isString()) {
                 refuse(name + " не строка");
                 json_.skipValue();
                 continue;
-            }
-            if (subItems_.size() < count) {
-                subItems_.emplace_back();
             }
             readText(subItems_[count - 1], name);
         }

@@ -102,7 +102,8 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
         ImportJson("[" + Record +
                    ", 5, {\"caption\": 1, \"subItems\": {}, \"imageIndex\": \"0\"},\n"
                    "{\"caption\": \"a\", \"subItems\": [\"b\"], \"imageIndex\": -1, \"extra\": " +
-                   deep + "},\n {\"" + cyrillicKey + "\": null}]");
+                   deep + "},\n {\"" + cyrillicKey + "\": null},\n" +
+                   "{\"caption\": \"a\", \"subItems\": [1, \"b\"], \"imageIndex\": -1}]");
     std::string cut;
     for (int i = 0; i < 40; ++i) {
         cut += "ж";
@@ -121,6 +122,7 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
                   "запись 5: «subItems» не массив строк",
                   "запись 5: «imageIndex» не целое от -2147483648 до "
                   "2147483647",
+                  "запись 6: «subItems» 1 не строка",
               }));
 }
 
