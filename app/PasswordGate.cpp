@@ -4,6 +4,7 @@
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
 #include "platform/FileMessages.h"
+#include "rules/Messages.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -53,7 +54,7 @@ PasswordGate::Result PasswordGate::run()
         return {true, std::nullopt};
 
     Dialogs::instance().message(
-        nullptr, QString::fromUtf8("Ошибка..."),
+        nullptr, QString::fromUtf8(ErrorCaption),
         QString::fromUtf8("Пароль неверный!\r\nЕсли он утерян, то обратитесь к автору программы."),
         Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
     return {false, std::nullopt};

@@ -21,17 +21,21 @@ TSmartListView::TSmartListView(StatDocument* document, QWidget* parent)
     setModel(model_);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         ++selectionEvents_;
+        followCurrentRow();
         Q_EMIT selectItem();
     });
     // A reset clears the selection without a selection signal; it still ends a selection.
     connect(model_, &QAbstractItemModel::modelAboutToBeReset, this,
             [this] { selectedBeforeReset_ = currentRow() >= 0; });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        followCurrentRow();
         if (std::exchange(selectedBeforeReset_, false)) {
             ++selectionEvents_;
             Q_EMIT selectItem();
         }
     });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TSmartListView::followCurrentRow);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &TSmartListView::followCurrentRow);
 
     setShowGrid(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -116,6 +120,15 @@ void TSmartListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, 
     if (current >= start && current <= end)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void TSmartListView::followCurrentRow()
+{
+    const int row = currentRow();
+    if (row == lastCurrentRow_)
+        return;
+    lastCurrentRow_ = row;
+    Q_EMIT currentRowChanged(row);
 }
 
 int TSmartListView::currentRow() const

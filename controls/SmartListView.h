@@ -51,6 +51,9 @@ public:
 Q_SIGNALS:
     // A row became selected, or none is selected any more.
     void selectItem();
+    // currentRow() is another now: another row selected, none, or the selected row moved as a
+    // row before it came or went.
+    void currentRowChanged(int row);
 
 protected:
     void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
@@ -60,6 +63,10 @@ private:
     StatRowModel* model_ = nullptr;
     QString msg1_;
     QString msg2_;
+    // Tells currentRowChanged when the selected row is another than it was.
+    void followCurrentRow();
+
     int selectionEvents_ = 0;
     bool selectedBeforeReset_ = false;
+    int lastCurrentRow_ = -1;
 };

@@ -1,20 +1,26 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/ApplicationTitle.h"
 #include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
 #include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "document/DocumentJournal.h"
+#include "document/JournalMessages.h"
+#include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
+#include "editor/CheckWindow.h"
 #include "editor/FileDrop.h"
+#include "editor/FindBar.h"
+#include "editor/GoToDate.h"
 #include "editor/HelpWindow.h"
+#include "editor/LogonEndQuery.h"
 #include "editor/ModalScope.h"
 #include "editor/ReadOnlyFieldAccessible.h"
 #include "editor/RecentFiles.h"
-#include "editor/ScopedFlag.h"
 #include "editor/SessionFeed.h"
-#include "editor/SessionQuery.h"
 #include "editor/StatisticsWindow.h"
 #include "editor/TotalsLine.h"
 #include "ledger/RowExport.h"
@@ -47,6 +53,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QUndoStack>
 #include <QWidget>
@@ -114,11 +121,11 @@ StatFileStore::Replace replaceChosen(const QString& path)
                                                  : StatFileStore::Replace::Nothing;
 }
 
-// The session manager as the close question needs it.
-class SessionManagerQuery : public SessionQuery
+// The session manager's query before the logon ends, as the close question needs it.
+class ManagerLogonEndQuery : public LogonEndQuery
 {
 public:
-    explicit SessionManagerQuery(QSessionManager& manager) : manager_(manager) {}
+    explicit ManagerLogonEndQuery(QSessionManager& manager) : manager_(manager) {}
     bool allowsInteraction() override { return manager_.allowsInteraction(); }
     void release() override { manager_.release(); }
     void cancel() override { manager_.cancel(); }
@@ -139,15 +146,15 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent), document_(new StatDocument(this)), feed_(new SessionFeed(this)),
+    : QMainWindow(parent), document_(new StatDocument(this)),
+      journal_(new DocumentJournal(document_, this)), feed_(new SessionFeed(this)),
       recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
-    feed_->setRows([this] { return document_->rowCount(); },
-                   [this](int index) { return document_->row(index); });
+    feed_->readFrom(document_);
     connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::rowsReset);
     connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::rowInserted);
     connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::rowRemoved);
@@ -157,12 +164,15 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     // The query before the logon ends asks what closing the window asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             &TDBStatEditForm::commitDataRequest);
-    // The application is told to quit as the session ends; and the fields' keys pass here.
+    // The application is told to quit as the logon ends; and the fields' keys pass here.
     qApp->installEventFilter(this);
     // Any edit, undo or redo takes back a No given at the logon end.
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
             [this] { changesDiscarded_ = false; });
     connect(document_, &StatDocument::historyStepApplied, this, &TDBStatEditForm::showHistoryStep);
+    // After the edit that failed to go into the journal has returned.
+    connect(journal_, &DocumentJournal::failed, this, &TDBStatEditForm::showJournalBox,
+            Qt::QueuedConnection);
     FormCreate(firstArgument);
 }
 
@@ -188,7 +198,7 @@ const StatDocument& TDBStatEditForm::document() const
 bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
-        sessionEnds_ = true;
+        logonEnds_ = true;
     // A field of the window would claim the undo keys as a line edit's own, and then swallow
     // them, since it offers no undo of its own: they go to the document's history instead.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
@@ -284,14 +294,23 @@ void TDBStatEditForm::createControls()
     Totals->setObjectName(u"Totals"_s);
     Totals->setGeometry(8, 311, 513, 15);
 
-    QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
-                        TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
+    SearchBar = new FindBar(
+        document_, [this] { return NetList->currentRow(); }, client);
+    placeFindBar(false);
+    connect(SearchBar, &FindBar::rowFound, this, &TDBStatEditForm::showFoundRow);
+    connect(SearchBar, &FindBar::closed, this, [this] {
+        placeFindBar(false);
+        NetList->setFocus(Qt::OtherFocusReason);
+    });
+
+    QWidget* order[] = {NetList,   SearchBar,   PathEdit, ConnectMask, TimeMask, DisconnectMask,
+                        MoneyMask, TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
-    connect(NetList, &TSmartListView::selectItem, this,
-            [this] { feed_->setCurrentRow(NetList->currentRow()); });
+    // The current row is the list's: the totals follow it wherever it moves.
+    connect(NetList, &TSmartListView::currentRowChanged, feed_, &SessionFeed::setCurrentRow);
     connect(ConnectMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(TimeMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(CalcBtn, &QPushButton::clicked, this, &TDBStatEditForm::CalcBtnClick);
@@ -386,6 +405,25 @@ void TDBStatEditForm::createEditMenu()
         mtEdit->addAction(action);
         addAction(action);
     }
+
+    mtEdit->addSeparator();
+    auto addItem = [this](const QString& name, const QString& caption, const QKeySequence& key,
+                          const std::function<void()>& handler) {
+        QAction* action = mtEdit->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mtFind = addItem(u"mtFind"_s, u"&Найти..."_s, QKeySequence(Qt::CTRL | Qt::Key_F),
+                     [this] { mtFindClick(); });
+    mtFindNext = addItem(u"mtFindNext"_s, u"Найти &далее"_s, QKeySequence(Qt::Key_F3),
+                         [this] { SearchBar->findNext(); });
+    mtFindPrevious =
+        addItem(u"mtFindPrevious"_s, u"Найти &ранее"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                [this] { SearchBar->findPrevious(); });
+    mtGoToDate = addItem(u"mtGoToDate"_s, u"Перейти &к дате..."_s,
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { mtGoToDateClick(); });
 }
 
 void TDBStatEditForm::createServiceMenu()
@@ -395,6 +433,9 @@ void TDBStatEditForm::createServiceMenu()
     mtStatistics = mtService->addAction(u"&Статистика..."_s);
     mtStatistics->setObjectName(u"mtStatistics"_s);
     connect(mtStatistics, &QAction::triggered, this, &TDBStatEditForm::mtStatisticsClick);
+    mtCheck = mtService->addAction(u"&Проверить файл..."_s);
+    mtCheck->setObjectName(u"mtCheck"_s);
+    connect(mtCheck, &QAction::triggered, this, &TDBStatEditForm::mtCheckClick);
 }
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
@@ -409,10 +450,12 @@ void TDBStatEditForm::FormCreate(const QString& firstArgument)
 
 // ---- command boundary ----
 
-void TDBStatEditForm::runCommand(const std::function<Result()>& command)
+CommandOutcome TDBStatEditForm::runCommand(const std::function<CommandOutcome()>& command)
 {
-    if (const Result failure = command())
-        showErrorBox(failure->message);
+    const CommandOutcome outcome = command();
+    if (outcome.kind() == CommandOutcome::Kind::Failed)
+        showErrorBox(outcome.message());
+    return outcome;
 }
 
 Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::Button>& buttons)
@@ -460,8 +503,13 @@ void TDBStatEditForm::DisableEditing()
 
 void TDBStatEditForm::setEditingEnabled(bool enabled)
 {
-    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose})
+    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose, mtFind, mtFindNext,
+                             mtFindPrevious, mtGoToDate, mtCheck})
         command->setEnabled(enabled);
+    if (!enabled && SearchBar->isVisible()) {
+        SearchBar->hide();
+        placeFindBar(false);
+    }
     for (QWidget* control :
          std::initializer_list<QWidget*>{ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                                          TrafficMask, AddBtn, EditBtn, DeleteBtn})
@@ -477,9 +525,9 @@ void TDBStatEditForm::ResetFields()
     TrafficMask->setText(DefaultTraffic);
 }
 
-TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
+CommandOutcome TDBStatEditForm::fillFields(int index)
 {
-    ScopedFlag filling(Filling);
+    const QScopedValueRollback<bool> filling(Filling, true);
     const StatRow row = document_->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
@@ -487,19 +535,36 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
         // A row written elsewhere may hold fewer sub-items; the fields before
         // the missing one keep the row's texts.
         if (i >= row.subItems.size())
-            return Failure{IndexError.arg(i)};
+            return CommandOutcome::failed(IndexError.arg(i));
         subFields[i]->setText(fieldText(row.subItems[i]));
     }
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::selectRow(int index)
 {
-    if (NetList->setCurrentRow(index))
-        return;
-    NetListSelectItem();
-    // The row may have become current without an event, moved there as a row above it went.
-    feed_->setCurrentRow(NetList->currentRow());
+    if (!NetList->setCurrentRow(index))
+        NetListSelectItem();
+}
+
+void TDBStatEditForm::placeFindBar(bool shown)
+{
+    // The list's place in the form; the bar takes the bottom of it.
+    const QRect list(7, 32, 514, 217);
+    const int bar = shown ? SearchBar->sizeHint().height() : 0;
+    NetList->setGeometry(list.adjusted(0, 0, 0, shown ? -(bar + 3) : 0));
+    SearchBar->setGeometry(list.left(), list.bottom() + 1 - bar, list.width(), bar);
+    if (NetList->currentRow() >= 0)
+        NetList->scrollTo(NetList->model()->index(NetList->currentRow(), 0));
+}
+
+void TDBStatEditForm::showFoundRow(int index)
+{
+    const QModelIndex found = NetList->model()->index(index, 0);
+    const bool inSight = NetList->viewport()->rect().contains(NetList->visualRect(found));
+    selectRow(index);
+    if (!inSight)
+        NetList->scrollTo(found, QAbstractItemView::PositionAtCenter);
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -511,64 +576,49 @@ void TDBStatEditForm::showHistoryStep(int index)
 
 // ---- document commands ----
 
-TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool offerSave,
-                                                   bool& goOn)
+CommandOutcome TDBStatEditForm::askToSave(const QString& question, bool offerSave)
 {
-    goOn = true;
     if (!document_->isModified())
-        return {};
-    if (!offerSave) {
-        goOn = confirm(question);
-        return {};
-    }
+        return CommandOutcome::done();
+    if (!offerSave)
+        return confirm(question) ? CommandOutcome::done() : CommandOutcome::declined();
     const Button answer = ask(question, {Button::Yes, Button::No, Button::Cancel});
     // The shutdown ended the question: nothing is written, and the window may close.
     if (shuttingDown_)
-        return {};
-    if (answer == Button::Cancel) {
-        goOn = false;
-        return {};
-    }
-    if (answer == Button::Yes) {
-        bool saved = false;
-        Result failure = saveDocument(saved);
-        goOn = saved;
-        return failure;
-    }
-    return {};
+        return CommandOutcome::done();
+    if (answer == Button::Cancel)
+        return CommandOutcome::declined();
+    if (answer == Button::Yes)
+        return saveDocument();
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtOpenClick()
 {
-    runCommand([this] { return openDocument(); });
+    runCommand([this] { return openDocument(QString()); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::openDocument()
+CommandOutcome TDBStatEditForm::openDocument(const QString& named)
 {
-    bool goOn = true;
-    if (Result failure = askToSave(UnsavedBeforeOpen, false, goOn); failure || !goOn)
-        return failure;
-    if (AskForFile) {
-        std::optional<QString> chosen;
-        {
-            ModalScope modal(modalDepth_);
-            chosen = Dialogs::instance().openFile(this, OpenDlg);
-        }
-        if (!chosen)
-            return {};
-        OpenDlg.initialPath = *chosen;
-    }
-    const QString fileName = OpenDlg.initialPath;
-
+    if (const CommandOutcome goOn = askToSave(UnsavedBeforeOpen, false); !goOn.isDone())
+        return goOn;
+    if (!AskForFile)
+        return loadDocument(named);
+    std::optional<QString> chosen;
     {
-        ScopedFlag loading(Loading);
-        if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok())
-            return Failure{
-                FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2())};
-        // Month and year free again; the disconnect field keeps the base mask throughout.
-        ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        document_->setFileName(fileName);
+        ModalScope modal(modalDepth_);
+        chosen = Dialogs::instance().openFile(this, OpenDlg);
     }
+    if (!chosen)
+        return CommandOutcome::declined();
+    OpenDlg.initialPath = *chosen; // the dialog shows it the next time
+    return loadDocument(*chosen);
+}
+
+CommandOutcome TDBStatEditForm::loadDocument(const QString& fileName)
+{
+    if (const CommandOutcome read = readDocument(fileName); !read.isDone())
+        return read;
     recent_->add(fileName);
 
     const bool hasRows = document_->rowCount() > 0;
@@ -584,40 +634,80 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         fillFields(0);
     }
     EnableEditing();
-    return {};
+    return CommandOutcome::done();
+}
+
+CommandOutcome TDBStatEditForm::readDocument(const QString& fileName)
+{
+    JournalRecovery::Found found = JournalRecovery::find(fileName);
+    // This document's own journal, its file read anew: those edits have just been given up.
+    if (!found.journal.isEmpty() && found.journal == journal_->path())
+        found.status = JournalRecovery::Status::None;
+    bool recover = false;
+    if (found.status == JournalRecovery::Status::Unreadable) {
+        showJournalBox(JournalRecovery::putAside(found));
+    } else if (found.status == JournalRecovery::Status::Offered) {
+        const Button answer = ask(JournalRecovery::question(found), {Button::Yes, Button::No});
+        // A shutdown while it was asked: nothing is read, and the journal stays.
+        if (shuttingDown_)
+            return CommandOutcome::declined();
+        recover = answer == Button::Yes;
+        if (!recover)
+            JournalRecovery::discard(found);
+    }
+
+    const QScopedValueRollback<bool> loading(Loading, true);
+    // A file changed otherwise than by rows appended: the edits go onto the rows they were
+    // made on, and a save asks before it writes over the file.
+    if (recover && found.since == JournalMessages::FileSince::Changed) {
+        if (!JournalRecovery::loadBase(*document_, found))
+            return CommandOutcome::failed(JournalRecovery::putAside(found));
+    } else if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok()) {
+        return CommandOutcome::failed(
+            FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2()));
+    }
+    // Month and year free again; the disconnect field keeps the base mask throughout.
+    ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
+    document_->setFileName(fileName);
+    if (recover) {
+        const std::size_t applied = JournalRecovery::apply(*document_, found);
+        if (applied < found.edits.size())
+            showJournalBox(JournalMessages::recoveredInPart(applied, found.edits.size(),
+                                                            StatDocument::MaxRows));
+    }
+    return CommandOutcome::done();
+}
+
+void TDBStatEditForm::showJournalBox(const QString& message)
+{
+    ModalScope modal(modalDepth_);
+    Dialogs::instance().message(this, ApplicationTitle(), message, Dialogs::Icon::Warning,
+                                {Button::Ok}, Button::Ok);
 }
 
 void TDBStatEditForm::mtSaveClick()
 {
-    runCommand([this] {
-        bool saved = false;
-        return saveDocument(saved);
-    });
+    runCommand([this] { return saveDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
+CommandOutcome TDBStatEditForm::saveDocument()
 {
-    saved = false;
     const QString fileName = document_->fileName();
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
         const QString question = ChangedOnDisk.arg(FileMessages::shortName(fileName));
         if (!confirm(question))
-            return {};
+            return CommandOutcome::declined();
     }
-    if (Result failure = wroteDocument(fileName, NetList->SaveToFile(fileName)))
-        return failure;
-    saved = true;
-    return {};
+    return wroteDocument(fileName, NetList->SaveToFile(fileName));
 }
 
-TDBStatEditForm::Result TDBStatEditForm::wroteDocument(const QString& fileName,
-                                                       const FileOutcome& written)
+CommandOutcome TDBStatEditForm::wroteDocument(const QString& fileName, const FileOutcome& written)
 {
     if (!written.ok())
-        return Failure{FileMessages::saveFailure(written)};
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
     recent_->add(fileName);
-    return {};
+    return CommandOutcome::done();
 }
 
 std::optional<Dialogs::SavedFile>
@@ -639,25 +729,23 @@ void TDBStatEditForm::mtSaveAsClick()
     runCommand([this] { return saveDocumentAs(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
+CommandOutcome TDBStatEditForm::saveDocumentAs()
 {
     const std::optional<Dialogs::SavedFile> chosen = askFileName(
         {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
     // meanwhile.
-    if (StatFileStore::sameFile(chosen->path, document_->fileName())) {
-        bool saved = false;
-        return saveDocument(saved);
-    }
+    if (StatFileStore::sameFile(chosen->path, document_->fileName()))
+        return saveDocument();
     // The same safe save; a held or read-only file, a link, a folder, a device or a pipe is
     // refused, a new name stays new, and the document stays as it was.
     const QString& path = chosen->path;
-    if (Result failure = wroteDocument(path, document_->save(path, replaceChosen(path))))
-        return failure;
-    document_->setFileName(chosen->path);
-    return {};
+    const CommandOutcome written = wroteDocument(path, document_->save(path, replaceChosen(path)));
+    if (written.isDone())
+        document_->setFileName(path);
+    return written;
 }
 
 void TDBStatEditForm::mtExportClick()
@@ -665,25 +753,26 @@ void TDBStatEditForm::mtExportClick()
     runCommand([this] { return exportRows(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::exportRows()
+CommandOutcome TDBStatEditForm::exportRows()
 {
     const QFileInfo current(document_->fileName());
     const std::optional<Dialogs::SavedFile> chosen =
         askFileName({ExportTitle, ExportFilters, ExportSuffixes,
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Written over the statistics file itself, or through a link to it, the export would
     // take the rows' place on disk.
     if (StatFileStore::sameFile(chosen->path, document_->fileName()))
-        return Failure{ExportOverDocument.arg(FileMessages::shortName(document_->fileName()))};
+        return CommandOutcome::failed(
+            ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
     const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(source).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
-            return {};
+            return CommandOutcome::declined();
     }
     TextOutput out;
     if (json)
@@ -693,15 +782,15 @@ TDBStatEditForm::Result TDBStatEditForm::exportRows()
     const FileOutcome written =
         StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
     if (!written.ok())
-        return Failure{FileMessages::saveFailure(written)};
-    return {};
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::openNamed(const QString& fileName)
 {
-    OpenDlg.initialPath = fileName;
-    ScopedFlag noDialog(AskForFile, false);
-    mtOpenClick();
+    OpenDlg.initialPath = fileName; // given to the dialog, which shows it the next time
+    const QScopedValueRollback<bool> noDialog(AskForFile, false);
+    runCommand([this, &fileName] { return openDocument(fileName); });
 }
 
 void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
@@ -728,17 +817,16 @@ void TDBStatEditForm::mtCloseClick()
     runCommand([this] { return closeDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeDocument()
+CommandOutcome TDBStatEditForm::closeDocument()
 {
-    bool goOn = true;
-    if (Result failure = askToSave(SaveBeforeClose, true, goOn); failure || !goOn)
-        return failure;
+    if (const CommandOutcome goOn = askToSave(SaveBeforeClose, true); !goOn.isDone())
+        return goOn;
     if (shuttingDown_)
-        return {};
+        return CommandOutcome::done();
     document_->clear(); // the rows, the file's name and state, and the history
     DisableEditing();
     ResetFields();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtExitClick()
@@ -748,36 +836,37 @@ void TDBStatEditForm::mtExitClick()
 
 void TDBStatEditForm::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    if (!shuttingDown_)
-        runCommand([this, &mayClose] { return closeQuery(mayClose); });
-    if (!mayClose) {
+    if (!shuttingDown_ && !runCommand([this] { return closeQuery(); }).isDone()) {
         event->ignore();
         return;
     }
+    // Closed by the user, the edits saved or given up; a shutdown keeps them in the journal.
+    if (!shuttingDown_)
+        journal_->discard();
     if (help_)
         help_->close();
     if (statistics_)
         statistics_->close();
+    if (check_)
+        check_->close();
     event->accept();
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
+CommandOutcome TDBStatEditForm::closeQuery()
 {
-    mayClose = true;
-    if (changesDiscarded_ && sessionEnds_)
-        return {};
+    if (changesDiscarded_ && logonEnds_)
+        return CommandOutcome::done();
     const QString name = QFileInfo(document_->fileName()).fileName();
-    return askToSave(SaveBeforeExit.arg(name), true, mayClose);
+    return askToSave(SaveBeforeExit.arg(name), true);
 }
 
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 {
-    SessionManagerQuery query(manager);
+    ManagerLogonEndQuery query(manager);
     logonEndQuery(query);
 }
 
-void TDBStatEditForm::logonEndQuery(SessionQuery& query)
+void TDBStatEditForm::logonEndQuery(LogonEndQuery& query)
 {
     if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;
@@ -785,14 +874,12 @@ void TDBStatEditForm::logonEndQuery(SessionQuery& query)
     // up either: only the user's answer may refuse it.
     if (!query.allowsInteraction())
         return;
-    bool mayEnd = true;
-    runCommand([this, &mayEnd] { return closeQuery(mayEnd); });
-    if (!mayEnd) {
+    if (!runCommand([this] { return closeQuery(); }).isDone()) {
         // Not released first: the refusal goes out as the asking ends.
         query.cancel();
         return;
     }
-    // Saved, or No: the window closing with the session asks nothing more.
+    // Saved, or No: the window closing with the logon asks nothing more.
     changesDiscarded_ = document_->isModified();
     query.release();
 }
@@ -842,6 +929,38 @@ void TDBStatEditForm::mtStatisticsClick()
     statistics_->present();
 }
 
+void TDBStatEditForm::mtFindClick()
+{
+    placeFindBar(true);
+    SearchBar->open();
+}
+
+void TDBStatEditForm::mtGoToDateClick()
+{
+    const std::optional<int> row =
+        GoToDate(this, modalDepth_).run(*document_, NetList->currentRow());
+    if (!row || shuttingDown_)
+        return;
+    showFoundRow(*row);
+    NetList->setFocus(Qt::OtherFocusReason);
+}
+
+void TDBStatEditForm::mtCheckClick()
+{
+    // One window, brought forward when it is open already.
+    if (!check_) {
+        check_ = new CheckWindow(document_, this);
+        check_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(check_, &CheckWindow::rowChosen, this, [this](int row) {
+            showFoundRow(row);
+            activateWindow();
+            raise();
+            NetList->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    check_->present();
+}
+
 void TDBStatEditForm::CalcBtnClick()
 {
     const ProgramStarter::Result result = ProgramStarter().start();
@@ -858,12 +977,12 @@ void TDBStatEditForm::NetListSelectItem()
     runCommand([this] { return showCurrentRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::showCurrentRow()
+CommandOutcome TDBStatEditForm::showCurrentRow()
 {
     const int index = NetList->currentRow();
     if (index < 0) {
         ResetFields();
-        return {};
+        return CommandOutcome::done();
     }
     return fillFields(index);
 }
@@ -914,20 +1033,20 @@ void TDBStatEditForm::AddBtnClick()
     runCommand([this] { return addRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::addRow()
+CommandOutcome TDBStatEditForm::addRow()
 {
     // Refused before the fields are read: the file could not hold another row.
     if (document_->rowCount() >= StatDocument::MaxRows) {
         showFieldError(TooManyRows.arg(StatDocument::MaxRows).toStdString());
-        return {};
+        return CommandOutcome::declined();
     }
     const std::optional<StatRow> row = rowFromFields();
     if (!row)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     document_->addRow(*row);
     selectRow(document_->rowCount() - 1);
     NetList->scrollToBottom();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::EditBtnClick()
@@ -935,14 +1054,14 @@ void TDBStatEditForm::EditBtnClick()
     runCommand([this] { return replaceRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::replaceRow()
+CommandOutcome TDBStatEditForm::replaceRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     const std::optional<StatRow> fields = rowFromFields();
     if (!fields)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     StatRow row = document_->row(index);
     row.caption = fields->caption;
     row.imageIndex = -1;
@@ -953,7 +1072,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
     for (std::size_t i = 0; i < fields->subItems.size(); ++i)
         row.subItems[i] = fields->subItems[i];
     document_->replaceRow(index, row);
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::DeleteBtnClick()
@@ -961,19 +1080,19 @@ void TDBStatEditForm::DeleteBtnClick()
     runCommand([this] { return deleteRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deleteRow()
+CommandOutcome TDBStatEditForm::deleteRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     if (!confirm(DeleteQuestion))
-        return {};
+        return CommandOutcome::declined();
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the
     // new last row does; with none left the fields show their defaults.
     const int count = document_->rowCount();
     selectRow(index < count ? index : count - 1);
-    return {};
+    return CommandOutcome::done();
 }
 
 // ---- disconnect recompute ----
@@ -985,7 +1104,7 @@ void TDBStatEditForm::MaskChange()
     runCommand([this] { return deriveDisconnect(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
+CommandOutcome TDBStatEditForm::deriveDisconnect()
 {
     const Derived derived =
         DeriveDisconnectText(rowText(ConnectMask->text()), rowText(TimeMask->text()));
@@ -993,10 +1112,10 @@ TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
         // Month and year are still free while the user types them: no box at each key;
         // Add and Replace check them.
         if (!connectFrozen())
-            return {};
-        return Failure{QString::fromUtf8(InvalidDateEncodeMessage)};
+            return CommandOutcome::done();
+        return CommandOutcome::failed(QString::fromUtf8(InvalidDateEncodeMessage));
     }
     if (derived.text)
         DisconnectMask->setText(QString::fromStdString(*derived.text));
-    return {};
+    return CommandOutcome::done();
 }

@@ -2,6 +2,7 @@
 
 #include "ledger/CsvImport.h"
 #include "ledger/JsonImport.h"
+#include "ledger/RowLine.h"
 
 namespace {
 
@@ -14,8 +15,10 @@ std::string RowImport::refusalLine(const ImportRefusal& refusal) const
     if (refusal.place == 0) {
         return refusal.reason;
     }
-    return (unit == Unit::Lines ? "строка " : "запись ") + std::to_string(refusal.place) + ": " +
-           refusal.reason;
+    if (unit == Unit::Lines) {
+        return RowLineText(refusal.place, refusal.reason);
+    }
+    return "запись " + std::to_string(refusal.place) + ": " + refusal.reason;
 }
 
 std::string RowImport::unshownLine() const

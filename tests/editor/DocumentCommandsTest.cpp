@@ -2,7 +2,7 @@
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
-#include "editor/SessionQuery.h"
+#include "editor/LogonEndQuery.h"
 #include "rules/FieldRules.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -410,10 +410,10 @@ TEST_F(DocumentCommands, CloseQuestionWithAFailingSaveKeepsTheWindow)
 }
 
 // A session manager as the close question sees it; counts what it was told.
-class ScriptedSessionQuery : public SessionQuery
+class ScriptedLogonEndQuery : public LogonEndQuery
 {
 public:
-    explicit ScriptedSessionQuery(bool interaction) : interaction_(interaction) {}
+    explicit ScriptedLogonEndQuery(bool interaction) : interaction_(interaction) {}
     bool allowsInteraction() override { return interaction_; }
     void release() override { ++released; }
     void cancel() override { ++cancelled; }
@@ -466,7 +466,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
             dialogs_.expectMessage(Button::Ok);
         const std::size_t callsBefore = dialogs_.calls().size();
 
-        ScriptedSessionQuery query(c.interaction);
+        ScriptedLogonEndQuery query(c.interaction);
         window_->logonEndQuery(query);
 
         if (c.answer) {
@@ -506,7 +506,7 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     startWith(marchRows());
     modify();
     dialogs_.expectMessage(Button::No);
-    ScriptedSessionQuery query(true);
+    ScriptedLogonEndQuery query(true);
     window_->logonEndQuery(query);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
 
@@ -561,8 +561,9 @@ TEST_F(DocumentCommands, ShutdownRequestEndsAnOpenQuestionAsCancelled)
     EXPECT_TRUE(dialogs_.calls()[0].cancelled);
     EXPECT_EQ(readBytes(path), original);
 
-    // And while Open's file dialog is shown: nothing is opened.
-    startWith(marchRows());
+    // And while Open's file dialog is shown: nothing is opened. (Another file: the edit of the
+    // first is kept in its journal, and would be offered.)
+    start(writeRows(QStringLiteral("second.data"), marchRows()));
     dialogs_.expectOpenFile(writeRows(QStringLiteral("other.data"), {}),
                             [this] { window_->ShutdownRequest(); });
     trigger("mtOpen");

@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,4 +99,33 @@ TEST_F(Selection, RemovingOrClearingTheSelectedRowEndsTheSelection)
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(list.rowCount(), 0);
+}
+
+// The selected row as a number: it follows the row when one before it comes or goes, and
+// every change is told once.
+TEST_F(Selection, CurrentRowChangedFollowsTheSelectedRow)
+{
+    QSignalSpy moved(&list, &TSmartListView::currentRowChanged);
+    const auto told = [&moved] {
+        QList<int> rows;
+        for (const QList<QVariant>& signal : moved)
+            rows << signal.at(0).toInt();
+        moved.clear();
+        return rows;
+    };
+    list.setCurrentRow(2);
+    EXPECT_EQ(told(), QList<int>{2});
+    document.deleteRow(0);
+    EXPECT_EQ(told(), QList<int>{1});
+    document.addRow(ConnectionRow("04.03.2004  13:00:00"));
+    list.setCurrentRow(1);
+    EXPECT_EQ(told(), QList<int>{}) << "nothing moved";
+    document.undoStack()->undo(); // the add
+    document.undoStack()->undo(); // the delete: the first row is back before it
+    EXPECT_EQ(told(), QList<int>{2});
+    document.deleteRow(2);
+    EXPECT_EQ(told(), QList<int>{-1});
+    list.setCurrentRow(0);
+    document.clear();
+    EXPECT_EQ(told(), (QList<int>{0, -1}));
 }
