@@ -124,6 +124,7 @@ private:
     using Result = std::optional<Failure>;
 
     void createControls();
+    void setUpControls();
     void createMenu();
     void createEditMenu();
     void createServiceMenu();
