@@ -16,14 +16,24 @@ DEPS = build
 test: DEPS = test
 package: DEPS = package
 
+# Only make test configures the tests (and needs GoogleTest); the others build the programs
+# alone, in the same tree. make run builds just the editor.
+TESTING = OFF
+test: TESTING = ON
+TARGETS =
+run: TARGETS = --target ledgerix
+
+# Warnings are errors on CI, also in a tree configured before without (and stay so there).
+WERROR = $(if $(filter-out false 0,$(CI)),-DLEDGERIX_WERROR=ON)
+
 deps:
 	sh scripts/install-deps.sh $(DEPS)
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DBUILD_TESTING=$(TESTING) $(WERROR)
 
 build: configure
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake --build $(BUILD) -j $(JOBS) $(TARGETS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -38,16 +48,16 @@ install: build
 uninstall:
 	sh packaging/uninstall.sh $(BUILD)
 
-# The Debian package ledgerix_<version>_<arch>.deb, copied to the top of the tree.
+# The Debian packages ledgerix_<version>_<arch>.deb and ledgerix-cli_<version>_<arch>.deb,
+# copied to the top of the tree.
 package: build
-	rm -f $(BUILD)/package/ledgerix_*.deb
+	rm -f $(BUILD)/package/ledgerix_*.deb $(BUILD)/package/ledgerix-cli_*.deb
 	cd $(BUILD) && cpack --config CPackConfig.cmake
-	cp $(BUILD)/package/ledgerix_*.deb .
+	cp $(BUILD)/package/ledgerix_*.deb $(BUILD)/package/ledgerix-cli_*.deb .
 
 format: DEPS = test
 format: deps
-	find rules statfile journal ledger platform document controls editor about app cli tests fuzz bench examples \
-		-name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	sh scripts/source-files.sh | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD)

@@ -3,7 +3,8 @@
 #include "app/LockPassword.h"
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
-#include "platform/FileErrorText.h"
+#include "platform/FileMessages.h"
+#include "rules/Messages.h"
 
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -53,7 +54,7 @@ PasswordGate::Result PasswordGate::run()
         return {true, std::nullopt};
 
     Dialogs::instance().message(
-        nullptr, QString::fromUtf8("Ошибка..."),
+        nullptr, QString::fromUtf8(ErrorCaption),
         QString::fromUtf8("Пароль неверный!\r\nЕсли он утерян, то обратитесь к автору программы."),
         Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
     return {false, std::nullopt};
@@ -75,7 +76,7 @@ std::optional<StartFailure> PasswordGate::reread(QByteArray& content)
     if (!read.ok())
         return StartFailure::unexpected(
             QStringLiteral("EReadError"),
-            FileErrorText::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
+            FileMessages::cannotRead(path, StartFailure::trimmedSystemText(read.errorText)));
 
     // Held again before anything is shown, whatever the entry was.
     opened =

@@ -1,6 +1,6 @@
 #include "app/StartFailure.h"
 
-#include "platform/FileErrorText.h"
+#include "platform/FileMessages.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ quintptr callerOf(void* returnAddress)
                                                           const QString& systemText)
 {
     return {QStringLiteral("EFCreateError"),
-            FileErrorText::cannotCreate(path, trimmedSystemText(systemText)),
+            FileMessages::cannotCreate(path, trimmedSystemText(systemText)),
             callerOf(__builtin_return_address(0))};
 }
 
@@ -25,7 +25,7 @@ quintptr callerOf(void* returnAddress)
                                                         const QString& systemText)
 {
     return {QStringLiteral("EFOpenError"),
-            FileErrorText::cannotOpen(path, trimmedSystemText(systemText)),
+            FileMessages::cannotOpen(path, trimmedSystemText(systemText)),
             callerOf(__builtin_return_address(0))};
 }
 

@@ -8,6 +8,7 @@
 #include "platform/PrivateFolder.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShutdownServer.h"
+#include "rules/Messages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,7 +47,7 @@ QString StartUp::applicationTitle()
 
 void StartUp::refuse(const char* text)
 {
-    Dialogs::instance().message(nullptr, QString::fromUtf8("Ошибка..."), QString::fromUtf8(text),
+    Dialogs::instance().message(nullptr, QString::fromUtf8(ErrorCaption), QString::fromUtf8(text),
                                 Dialogs::Icon::Warning, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
 }
 

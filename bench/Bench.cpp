@@ -53,50 +53,58 @@ public:
         fullBytes_ = full.bytes;
     }
 
-    // (a), (c), (d): the editor with both files and the QLabel window, runs interleaved.
+    // (a), (c), (d): the editor with both files and the QLabel window, runs interleaved, each
+    // from its start to its first paint and on to a free event loop (see FreeLoopReporter).
     bool measureStarts()
     {
         for (int run = -1; run < Runs; ++run) { // run -1 warms the caches and is not counted
-            const std::optional<ChildOutcome> l = paint(LEDGERIX_BENCH_LABEL, {});
-            const std::optional<ChildOutcome> e = paint(LEDGERIX_BENCH_EDITOR, emptyFile());
-            const std::optional<ChildOutcome> f = paint(LEDGERIX_BENCH_EDITOR, fullFile());
+            const std::optional<ChildOutcome> l = start(LEDGERIX_BENCH_LABEL, {}, 3);
+            const std::optional<ChildOutcome> e = start(LEDGERIX_BENCH_EDITOR, emptyFile(), 3);
+            const std::optional<ChildOutcome> f = start(LEDGERIX_BENCH_EDITOR, fullFile(), 3);
             if (!l || !e || !f)
                 return false;
             if (run < 0)
                 continue;
-            labelPaint_.push_back(*l->reportedSeconds);
-            emptyPaint_.push_back(*e->reportedSeconds);
-            fullPaint_.push_back(*f->reportedSeconds);
-            emptyRss_.push_back(static_cast<double>(e->reportedPeakKb.value_or(e->maxRssKb)));
-            fullRss_.push_back(static_cast<double>(f->reportedPeakKb.value_or(f->maxRssKb)));
+            label_.add(*l);
+            empty_.add(*e);
+            full_.add(*f);
         }
         return true;
     }
 
     void printStarts() const
     {
-        printRatio("(a) start to first paint of the list, 65535 rows against an empty file",
-                   median(fullPaint_), median(emptyPaint_), 1.25);
+        printRatio("(a) start to first paint to a free event loop, 65535 rows against an empty "
+                   "file",
+                   median(full_.free), median(empty_.free), 1.25);
+        std::printf("    first paint: %.2f ms against %.2f ms\n", median(full_.paint) * 1e3,
+                    median(empty_.paint) * 1e3);
     }
 
     void printMemory() const
     {
         const double fileMiB = static_cast<double>(fullBytes_.size()) / (1024 * 1024);
-        const double fullMiB = median(fullRss_) / 1024;
-        const double emptyMiB = median(emptyRss_) / 1024;
+        const double fullMiB = median(full_.freePeak) / 1024;
+        const double emptyMiB = median(empty_.freePeak) / 1024;
         const double extraMiB = fullMiB - emptyMiB;
-        std::printf("(c) peak memory, 65535 rows against an empty file\n"
+        std::printf("(c) peak memory at the free event loop, 65535 rows against an empty file\n"
                     "    %.1f MiB against %.1f MiB: +%.1f MiB for a %.1f MiB file "
                     "(goal <= +%.1f MiB, 2x the file) %s\n",
                     fullMiB, emptyMiB, extraMiB, fileMiB, 2 * fileMiB,
                     verdict(extraMiB <= 2 * fileMiB));
+        const double restExtraMiB = (median(full_.restPeak) - median(empty_.restPeak)) / 1024;
+        std::printf(
+            "    at rest (the totals counted, 200 ms after the first paint): +%.1f MiB %s\n",
+            restExtraMiB, verdict(restExtraMiB <= 2 * fileMiB));
     }
 
     void printAnchoredStart() const
     {
-        printRatio("(d) start to first paint, the editor with an empty file against a QLabel "
-                   "window",
-                   median(emptyPaint_), median(labelPaint_), 1.15);
+        printRatio("(d) start to a free event loop, the editor with an empty file against a "
+                   "QLabel window",
+                   median(empty_.free), median(label_.free), 1.15);
+        std::printf("    first paint: %.2f ms against %.2f ms\n", median(empty_.paint) * 1e3,
+                    median(label_.paint) * 1e3);
     }
 
     // (b): no start-up involved, in a process of its own (see DocumentRead.cpp).
@@ -158,8 +166,9 @@ private:
     }
 
     // A run under the offscreen platform with a private runtime and settings folder; nothing
-    // when it ends without reporting its first paint.
-    std::optional<ChildOutcome> paint(const std::string& program, const std::string& file)
+    // when it ends without the `reports` moments it is to write.
+    std::optional<ChildOutcome> start(const std::string& program, const std::string& file,
+                                      std::size_t reports)
     {
         const fs::path runtime = folder_ / ("run-" + std::to_string(runCount_++));
         fs::create_directory(runtime);
@@ -173,19 +182,35 @@ private:
             {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.string(),
              "XDG_CONFIG_HOME=" + (folder_ / "config").string(), "LEDGERIX_BENCH_REPORT=" + report},
             log(), report);
-        if (outcome.reportedSeconds)
+        if (outcome.reports.size() >= reports)
             return outcome;
-        std::printf("%s %s ended without a first paint (exit %d); its output:\n", program.c_str(),
-                    file.c_str(), outcome.exitCode);
+        std::printf("%s %s ended with %zu of its %zu moments (exit %d); its output:\n",
+                    program.c_str(), file.c_str(), outcome.reports.size(), reports,
+                    outcome.exitCode);
         std::ifstream output(log());
         std::printf("%s\n", std::string(std::istreambuf_iterator<char>(output), {}).c_str());
         return std::nullopt;
     }
 
+    // The moments of one program's starts: first paint, free event loop, at rest.
+    struct Starts
+    {
+        std::vector<double> paint, free, freePeak, restPeak;
+
+        void add(const ChildOutcome& outcome)
+        {
+            const std::vector<ChildOutcome::Report>& r = outcome.reports;
+            paint.push_back(r[0].seconds);
+            free.push_back(r[1].seconds);
+            freePeak.push_back(static_cast<double>(r[1].peakKb));
+            restPeak.push_back(static_cast<double>(r[2].peakKb));
+        }
+    };
+
     fs::path folder_;
     std::string fullBytes_;
     int runCount_ = 0;
-    std::vector<double> labelPaint_, emptyPaint_, fullPaint_, emptyRss_, fullRss_;
+    Starts label_, empty_, full_;
 };
 
 } // namespace

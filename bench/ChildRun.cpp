@@ -83,12 +83,10 @@ ChildOutcome ChildRun::Run(const std::vector<std::string>& arguments,
 
     if (!reportPath.empty()) {
         std::ifstream report(reportPath);
-        long long reported = 0;
+        long long moment = 0;
         long peakKb = 0;
-        if (report >> reported)
-            outcome.reportedSeconds = static_cast<double>(reported - start) / 1e9;
-        if (report >> peakKb && peakKb > 0)
-            outcome.reportedPeakKb = peakKb;
+        while (report >> moment >> peakKb)
+            outcome.reports.push_back({static_cast<double>(moment - start) / 1e9, peakKb});
     }
     return outcome;
 }

@@ -1,20 +1,19 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
-#include "cli/FileBytes.h"
 #include "cli/JsonImport.h"
-#include "cli/SafeSave.h"
 #include "cli/SummaryReport.h"
 #include "ledger/CsvImport.h"
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
+#include "platform/FileMessages.h"
+#include "platform/StatFileStore.h"
 
-#include <QFile>
+#include <QByteArray>
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -42,54 +41,56 @@ std::string RowLine(std::size_t row, const std::string& text)
     return "строка " + std::to_string(row) + ": " + text + "\n";
 }
 
-std::optional<FileBytes> ReadBytes(const QString& path, const FileBytes::Complete& complete = {})
+// "'path': why" on stderr.
+void ComplainAbout(const QString& path, const QString& why)
 {
-    FileBytesRead read = FileBytes::Read(path, complete);
-    if (const std::string* why = std::get_if<std::string>(&read)) {
-        Complain(u"'%1': "_s.arg(path).toStdString() + *why);
-        return std::nullopt;
-    }
-    return std::move(std::get<FileBytes>(read));
+    Complain(u"'%1': %2"_s.arg(path, why).toStdString());
 }
 
-// A statistics file's bytes and the index over them; the bytes stay in place when it moves.
-struct IndexedFile
-{
-    FileBytes bytes;
-    ListIndex index;
-};
+// Files are read as they come: a pipe or a device too, and nothing is locked.
+constexpr StatFileStore::ReadMode Reading = StatFileStore::ReadMode::AsStream;
 
-// A statistics file is read only as far as its list goes: bytes behind its last row (a file
-// grown huge, a device without end) are never read.
-bool ListComplete(std::string_view bytesSoFar)
+std::optional<QByteArray> ReadBytes(const QString& path)
 {
-    return ReadListIndex(bytesSoFar).error != ListFileError::Truncated;
+    QByteArray bytes;
+    const FileOutcome read = StatFileStore::read(path, Reading, bytes);
+    if (!read.ok()) {
+        ComplainAbout(path, FileMessages::readRefusal(read));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// A statistics file read as far as its list goes, and indexed; nothing when it cannot be read,
+// which has been said. A file that is not a statistics file comes back with the bytes read.
+std::optional<StatFileStore::ListRead> ReadList(const QString& path)
+{
+    StatFileStore::ListRead read = StatFileStore::readList(path, Reading);
+    if (!read.outcome.ok() && read.outcome.failure != FileFailure::NotStatistics) {
+        ComplainAbout(path, FileMessages::readRefusal(read.outcome));
+        return std::nullopt;
+    }
+    return read;
+}
+
+// Why the bytes read are not a statistics file, as check tells it.
+std::string ListProblem(const IndexedListFile& file)
+{
+    return ListFileProblem(CheckListFile(file.bytes()));
 }
 
 // The file indexed, or a complaint about it.
-std::optional<IndexedFile> ReadIndexed(const QString& path)
+std::optional<IndexedListFile> ReadIndexed(const QString& path)
 {
-    std::optional<FileBytes> bytes = ReadBytes(path, ListComplete);
-    if (!bytes) {
+    std::optional<StatFileStore::ListRead> read = ReadList(path);
+    if (!read) {
         return std::nullopt;
     }
-    ListIndexResult read = ReadListIndex(bytes->view());
-    if (read.error != ListFileError::None) {
-        Complain(u"'%1': "_s.arg(path).toStdString() +
-                 ListFileProblem(CheckListFile(bytes->view())));
+    if (!read->outcome.ok()) {
+        ComplainAbout(path, QString::fromStdString(ListProblem(read->file)));
         return std::nullopt;
     }
-    return IndexedFile{std::move(*bytes), std::move(read.index)};
-}
-
-// Whether both names lead to one file, as cp tells it.
-bool SameFile(const QString& a, const QString& b)
-{
-    struct stat first = {};
-    struct stat second = {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    return std::move(read->file);
 }
 
 // To stdout, or as a new file at `output`.
@@ -100,15 +101,19 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
         return ExitDone;
     }
     // --force replaces a file, never the one that was read: its rows would be gone.
-    if (SameFile(invocation.output, invocation.file)) {
+    if (StatFileStore::sameFile(invocation.output, invocation.file)) {
         Complain(u"'%1': is the input itself; it is not replaced; nothing written"_s
                      .arg(invocation.output)
                      .toStdString());
         return ExitFailed;
     }
-    const std::string error = SaveWholeFile(invocation.output, bytes, invocation.force);
-    if (!error.empty()) {
-        Complain(error + "; nothing written");
+    // Without --force a file that takes the name meanwhile is not replaced either.
+    const StatFileStore::Replace replace =
+        invocation.force ? StatFileStore::Replace::PlainFile : StatFileStore::Replace::Nothing;
+    const FileOutcome written = StatFileStore::write(invocation.output, bytes, {replace, {}});
+    if (!written.ok()) {
+        ComplainAbout(invocation.output,
+                      FileMessages::writeRefusal(written) + u"; nothing written"_s);
         return ExitFailed;
     }
     return ExitDone;
@@ -116,11 +121,11 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
 
 int Summary(const Invocation& invocation)
 {
-    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    const std::optional<IndexedListFile> file = ReadIndexed(invocation.file);
     if (!file) {
         return ExitFailed;
     }
-    const SummaryReport report = MakeSummary(file->index, invocation.by, invocation.monthStart);
+    const SummaryReport report = MakeSummary(file->index(), invocation.by, invocation.monthStart);
     switch (invocation.format) {
     case OutputFormat::Text:
         Write(stdout, SummaryText(report));
@@ -144,11 +149,11 @@ int Summary(const Invocation& invocation)
 
 int Export(const Invocation& invocation)
 {
-    const std::optional<IndexedFile> file = ReadIndexed(invocation.file);
+    const std::optional<IndexedListFile> file = ReadIndexed(invocation.file);
     if (!file) {
         return ExitFailed;
     }
-    const ListIndex& index = file->index;
+    const ListIndex& index = file->index();
     if (invocation.format == OutputFormat::Json) {
         return Deliver(invocation, ExportJson(index));
     }
@@ -169,12 +174,13 @@ int Export(const Invocation& invocation)
 
 int Import(const Invocation& invocation)
 {
-    const std::optional<FileBytes> bytes = ReadBytes(invocation.file);
+    const std::optional<QByteArray> bytes = ReadBytes(invocation.file);
     if (!bytes) {
         return ExitFailed;
     }
     // JSON is an array; anything else is taken for CSV, whose header decides.
-    std::string_view text = bytes->view();
+    const std::string_view all(bytes->constData(), static_cast<std::size_t>(bytes->size()));
+    std::string_view text = all;
     if (text.starts_with("\xEF\xBB\xBF")) {
         text.remove_prefix(3);
     }
@@ -190,7 +196,7 @@ int Import(const Invocation& invocation)
             refusals.push_back(refusal + "\n");
         }
     } else {
-        RowImport import = ImportCsv(bytes->view());
+        RowImport import = ImportCsv(all);
         rows = std::move(import.rows);
         for (const ImportRefusal& refusal : import.refusals) {
             refusals.push_back(refusal.line == 0 ? refusal.reason + "\n"
@@ -214,16 +220,15 @@ int Import(const Invocation& invocation)
 
 int Check(const Invocation& invocation)
 {
-    const std::optional<FileBytes> bytes = ReadBytes(invocation.file, ListComplete);
-    if (!bytes) {
+    const std::optional<StatFileStore::ListRead> read = ReadList(invocation.file);
+    if (!read) {
         return ExitFailed;
     }
-    const ListIndexResult read = ReadListIndex(bytes->view());
-    if (read.error != ListFileError::None) {
-        Write(stdout, "файл: " + ListFileProblem(CheckListFile(bytes->view())) + "\n");
+    if (!read->outcome.ok()) {
+        Write(stdout, "файл: " + ListProblem(read->file) + "\n");
         return ExitFailed;
     }
-    const std::vector<RowFinding> findings = CheckRows(read.index);
+    const std::vector<RowFinding> findings = CheckRows(read->file.index());
     for (const RowFinding& finding : findings) {
         Write(stdout, RowLine(finding.row, finding.text));
     }

@@ -17,9 +17,9 @@ struct Column
 const Column columns[StatRowModel::ColumnCount] = {
     {ConnectCaption, Qt::AlignLeft | Qt::AlignVCenter},
     {TimeOnlineCaption, Qt::AlignCenter},
-    {"Отключено", Qt::AlignCenter},
-    {"Оплата", Qt::AlignCenter},
-    {"Трафик (кБ)", Qt::AlignCenter},
+    {DisconnectCaption, Qt::AlignCenter},
+    {PaymentCaption, Qt::AlignCenter},
+    {TrafficCaption, Qt::AlignCenter},
 };
 
 bool validColumn(int column)

@@ -1,13 +1,100 @@
 #include "document/StatDocument.h"
 
-#include "document/AddOrDeleteRowCommand.h"
-#include "document/ReplaceRowCommand.h"
-#include "statfile/ListFileFormat.h"
-
+#include <QFileInfo>
+#include <QUndoCommand>
 #include <QUndoStack>
-#include <optional>
 #include <stdexcept>
 #include <utility>
+
+using namespace Qt::StringLiterals;
+
+// Add and Delete, which are each other's undo: the row at `index` comes into the list or
+// goes out of it.
+class StatDocument::AddOrDeleteStep : public QUndoCommand
+{
+public:
+    enum class Kind
+    {
+        Add,   // a new row at `index`
+        Delete // the row at `index` removed
+    };
+
+    AddOrDeleteStep(StatDocument* document, Kind kind, int index, const Row& row)
+        : QUndoCommand(kind == Kind::Add ? u"добавление строки"_s : u"удаление строки"_s),
+          document_(document), kind_(kind), index_(index), row_(row)
+    {}
+
+    void undo() override
+    {
+        if (kind_ == Kind::Add)
+            remove(true);
+        else
+            insert(true);
+    }
+
+    void redo() override
+    {
+        if (kind_ == Kind::Add)
+            insert(done_);
+        else
+            remove(done_);
+        done_ = true;
+    }
+
+private:
+    void insert(bool report)
+    {
+        document_->insertRowAt(index_, row_);
+        if (report)
+            Q_EMIT document_->historyStepApplied(index_);
+    }
+
+    void remove(bool report)
+    {
+        document_->removeRowAt(index_);
+        // The row that follows takes its place; after the last row, the new last row.
+        const int count = document_->rowCount();
+        if (report)
+            Q_EMIT document_->historyStepApplied(index_ < count ? index_ : count - 1);
+    }
+
+    StatDocument* document_;
+    Kind kind_;
+    int index_;
+    Row row_;
+    bool done_ = false; // the first redo is the edit itself, not a step of the history
+};
+
+// Replace: the row at `index` overwritten in place.
+class StatDocument::ReplaceStep : public QUndoCommand
+{
+public:
+    ReplaceStep(StatDocument* document, int index, const Row& before, const Row& after)
+        : QUndoCommand(u"замену строки"_s), document_(document), index_(index), before_(before),
+          after_(after)
+    {}
+
+    void undo() override
+    {
+        document_->setRowAt(index_, before_);
+        Q_EMIT document_->historyStepApplied(index_);
+    }
+
+    void redo() override
+    {
+        document_->setRowAt(index_, after_);
+        if (done_)
+            Q_EMIT document_->historyStepApplied(index_);
+        done_ = true;
+    }
+
+private:
+    StatDocument* document_;
+    int index_;
+    Row before_;
+    Row after_;
+    bool done_ = false; // the first redo is the edit itself, not a step of the history
+};
 
 StatDocument::StatDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {}
 
@@ -36,30 +123,30 @@ QUndoStack* StatDocument::undoStack() const
     return undoStack_;
 }
 
-StatFileStore::Outcome StatDocument::load(const QString& fileName)
+FileOutcome StatDocument::load(const QString& fileName)
 {
-    QByteArray bytes;
-    std::optional<ListIndexResult> indexed;
-    // Read only as far as the list goes: bytes behind its last row are never read.
-    const auto complete = [&indexed](std::string_view soFar) {
-        indexed = ReadListIndex(soFar);
-        return indexed->error != ListFileError::Truncated;
-    };
-    StatFileStore::Outcome read =
-        StatFileStore::read(fileName, ListFileFormat::Signature, bytes, complete);
-    if (!read.ok())
-        return read;
-    // A file cut short is as little a statistics file as one without the signature.
-    if (!indexed || indexed->error != ListFileError::None)
-        return {StatFileStore::Failure::NotSigned, read.path, {}, {}};
-
+    StatFileStore::ListRead read =
+        StatFileStore::readList(fileName, StatFileStore::ReadMode::HeldAlone);
+    if (!read.outcome.ok())
+        return read.outcome;
     undoStack_->clear();
-    snapshot_ = read.snapshot;
-    replaceAll(std::move(bytes), std::move(indexed->index));
-    return read;
+    snapshot_ = read.outcome.snapshot;
+    replaceAll(std::move(read.file));
+    return read.outcome;
 }
 
-StatDocument::SaveResult StatDocument::save(const QString& fileName)
+bool StatDocument::loadList(QByteArray list, const FileSnapshot& snapshot)
+{
+    ListIndexResult indexed = ReadListIndex(std::string_view(list.constData(), list.size()));
+    if (indexed.error != ListFileError::None)
+        return false;
+    undoStack_->clear();
+    snapshot_ = snapshot;
+    replaceAll(IndexedListFile(std::move(list), std::move(indexed.index)));
+    return true;
+}
+
+WriteResult StatDocument::listBytes() const
 {
     std::vector<ListRowSource> sources;
     sources.reserve(static_cast<std::size_t>(rowCount()));
@@ -67,15 +154,23 @@ StatDocument::SaveResult StatDocument::save(const QString& fileName)
         const Row r = rowAt(i);
         sources.push_back(r.given ? ListRowSource::Given(*r.given) : ListRowSource::Kept(r.kept));
     }
-    const WriteResult bytes = WriteListFile(index_, sources);
+    return WriteListFile(listIndex(), sources);
+}
+
+FileOutcome StatDocument::save(const QString& fileName, StatFileStore::Replace replace)
+{
+    const WriteResult bytes = listBytes();
     if (bytes.error != ListFileError::None)
-        return {true, {}};
-    SaveResult result{false, StatFileStore::write(fileName, bytes.bytes, snapshot_)};
-    if (result.written.ok()) {
-        snapshot_ = result.written.snapshot;
+        return {FileFailure::BeyondFormat, QFileInfo(fileName).absoluteFilePath(), 0, {}, {}};
+    // Only the document's own file is known: another is written as the policy has it.
+    const FileSnapshot known =
+        replace == StatFileStore::Replace::OwnFile ? snapshot_ : FileSnapshot();
+    FileOutcome written = StatFileStore::write(fileName, bytes.bytes, {replace, known});
+    if (written.ok()) {
+        snapshot_ = written.snapshot;
         undoStack_->setClean();
     }
-    return result;
+    return written;
 }
 
 StatFileStore::DiskState StatDocument::diskState(const QString& fileName) const
@@ -85,13 +180,13 @@ StatFileStore::DiskState StatDocument::diskState(const QString& fileName) const
 
 int StatDocument::rowCount() const
 {
-    return static_cast<int>(rowsLaidOut_ ? rows_.size() : index_.rowCount());
+    return static_cast<int>(rowsLaidOut_ ? rows_.size() : listIndex().rowCount());
 }
 
 StatRow StatDocument::row(int index) const
 {
     const Row r = rowAt(index);
-    return r.given ? *r.given : index_.toStatRow(r.kept);
+    return r.given ? *r.given : listIndex().toStatRow(r.kept);
 }
 
 std::vector<StatRow> StatDocument::rows() const
@@ -109,8 +204,8 @@ std::string_view StatDocument::text(int index, int part) const
         return {};
     const Row r = rowAt(index);
     if (!r.given)
-        return part == 0 ? index_.caption(r.kept)
-                         : index_.subItem(r.kept, static_cast<std::size_t>(part - 1));
+        return part == 0 ? listIndex().caption(r.kept)
+                         : listIndex().subItem(r.kept, static_cast<std::size_t>(part - 1));
     if (part == 0)
         return r.given->caption;
     const auto sub = static_cast<std::size_t>(part - 1);
@@ -118,12 +213,24 @@ std::string_view StatDocument::text(int index, int part) const
                                           : std::string_view();
 }
 
+StatDocument::RowPlace StatDocument::rowPlace(int index) const
+{
+    if (!rowsLaidOut_)
+        return {nullptr, rowAt(index).kept};
+    const Row& r = rows_.at(static_cast<std::size_t>(index));
+    return {r.given.get(), r.kept};
+}
+
 bool StatDocument::addRow(const StatRow& row)
 {
-    if (rowCount() >= MaxRows)
+    return insertRow(rowCount(), row);
+}
+
+bool StatDocument::insertRow(int index, const StatRow& row)
+{
+    if (rowCount() >= MaxRows || index < 0 || index > rowCount())
         return false;
-    undoStack_->push(new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Add, rowCount(),
-                                               givenRow(row)));
+    undoStack_->push(new AddOrDeleteStep(this, AddOrDeleteStep::Kind::Add, index, givenRow(row)));
     return true;
 }
 
@@ -131,22 +238,21 @@ void StatDocument::replaceRow(int index, const StatRow& row)
 {
     if (index < 0 || index >= rowCount())
         return;
-    undoStack_->push(new ReplaceRowCommand(this, index, rowAt(index), givenRow(row)));
+    undoStack_->push(new ReplaceStep(this, index, rowAt(index), givenRow(row)));
 }
 
 void StatDocument::deleteRow(int index)
 {
     if (index < 0 || index >= rowCount())
         return;
-    undoStack_->push(
-        new AddOrDeleteRowCommand(this, AddOrDeleteRowCommand::Step::Delete, index, rowAt(index)));
+    undoStack_->push(new AddOrDeleteStep(this, AddOrDeleteStep::Kind::Delete, index, rowAt(index)));
 }
 
 void StatDocument::clear()
 {
     undoStack_->clear();
     snapshot_ = {};
-    replaceAll({}, {});
+    replaceAll({});
     setFileName(QString());
 }
 
@@ -160,7 +266,7 @@ StatDocument::Row StatDocument::rowAt(int index) const
     const auto at = static_cast<std::size_t>(index);
     if (rowsLaidOut_)
         return rows_.at(at);
-    if (at >= index_.rowCount())
+    if (at >= listIndex().rowCount())
         throw std::out_of_range("StatDocument: no such row");
     return {at, nullptr};
 }
@@ -169,7 +275,7 @@ void StatDocument::layOutRows()
 {
     if (rowsLaidOut_)
         return;
-    rows_.resize(index_.rowCount());
+    rows_.resize(listIndex().rowCount());
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i].kept = i;
     rowsLaidOut_ = true;
@@ -177,6 +283,7 @@ void StatDocument::layOutRows()
 
 void StatDocument::insertRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, row);
@@ -185,6 +292,7 @@ void StatDocument::insertRowAt(int index, const Row& row)
 
 void StatDocument::setRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     rows_[static_cast<std::size_t>(index)] = row;
     Q_EMIT rowChanged(index);
@@ -192,18 +300,17 @@ void StatDocument::setRowAt(int index, const Row& row)
 
 void StatDocument::removeRowAt(int index)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeRemoved(index);
     rows_.erase(rows_.begin() + index);
     Q_EMIT rowRemoved(index);
 }
 
-void StatDocument::replaceAll(QByteArray bytes, ListIndex index)
+void StatDocument::replaceAll(IndexedListFile file)
 {
     Q_EMIT aboutToReset();
-    // Moving keeps the bytes where they are, so the index still views them.
-    bytes_ = std::move(bytes);
-    index_ = std::move(index);
+    file_ = std::move(file);
     rows_ = {};
     rowsLaidOut_ = false;
     Q_EMIT wasReset();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/FileOutcome.h"
+#include "platform/IndexedListFile.h"
 #include "platform/StatFileStore.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -38,21 +38,26 @@ public:
     bool isModified() const;
     QUndoStack* undoStack() const;
 
-    // Reads `fileName` in place of the rows; the history is cleared and the document
-    // clean. On failure nothing changes.
-    StatFileStore::Outcome load(const QString& fileName);
+    // Reads `fileName` in place of the rows, held with no sharing for the length of the read;
+    // the history is cleared and the document clean. On failure nothing changes.
+    FileOutcome load(const QString& fileName);
 
-    struct SaveResult
-    {
-        bool beyondFormat = false;      // more than the format can hold: nothing written
-        StatFileStore::Outcome written; // otherwise what the store did
-        bool ok() const { return !beyondFormat && written.ok(); }
-    };
-    // Writes the rows to `fileName`; a write that succeeds is the new clean point.
-    SaveResult save(const QString& fileName);
+    // Takes `list`, a whole list file's bytes (as a journal keeps them), in place of the rows,
+    // as read from the file `snapshot` tells of; false, changing nothing, when it is no list.
+    bool loadList(QByteArray list, const FileSnapshot& snapshot);
+
+    // Writes the rows to `fileName`, replacing what `replace` allows; the document's own file
+    // is written as it was known when last read or written. A write that succeeds is the new
+    // clean point; a list beyond the format is refused before anything is written.
+    FileOutcome save(const QString& fileName,
+                     StatFileStore::Replace replace = StatFileStore::Replace::OwnFile);
 
     // Whether `fileName` still stands as this document last read or wrote it.
     StatFileStore::DiskState diskState(const QString& fileName) const;
+    // What the document knows of its file from the last read or write.
+    const FileSnapshot& snapshot() const { return snapshot_; }
+    // The rows as a list file holds them; TooLarge beyond the format.
+    WriteResult listBytes() const;
 
     int rowCount() const;
     StatRow row(int index) const; // index in range
@@ -60,9 +65,21 @@ public:
     // Part `part` of row `index` as stored: 0 the caption, 1 on the sub-items; empty when
     // the row has no such part.
     std::string_view text(int index, int part) const;
+    // Where row `index` (in range) is held, for readers that take its texts where they lie:
+    // the row an edit gave, or, when there is none, row `kept` of listIndex().
+    struct RowPlace
+    {
+        const StatRow* given = nullptr; // valid while the row stands
+        std::size_t kept = 0;
+    };
+    RowPlace rowPlace(int index) const;
+    // The index of the file last read, over its bytes.
+    const ListIndex& listIndex() const { return file_.index(); }
 
     // The edits, each one step of the history.
     bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes
+    // Add, at `index` instead of the end; false at MaxRows rows or past the end.
+    bool insertRow(int index, const StatRow& row);
     void replaceRow(int index, const StatRow& row);
     void deleteRow(int index);
     // No rows, no file, no history.
@@ -72,6 +89,8 @@ Q_SIGNALS:
     void fileNameChanged(const QString& fileName);
     void aboutToReset();
     void wasReset();
+    // An edit, undo or redo is about to change a row: the rows still stand as before.
+    void rowAboutToChange();
     void rowAboutToBeInserted(int index);
     void rowInserted(int index);
     void rowAboutToBeRemoved(int index);
@@ -81,8 +100,9 @@ Q_SIGNALS:
     void historyStepApplied(int index);
 
 private:
-    friend class AddOrDeleteRowCommand;
-    friend class ReplaceRowCommand;
+    // The steps of the history; they live in the document's source file.
+    class AddOrDeleteStep;
+    class ReplaceStep;
 
     // One row: row `kept` of the file's index, or the row given by an edit.
     struct Row
@@ -100,15 +120,13 @@ private:
     void insertRowAt(int index, const Row& row);
     void setRowAt(int index, const Row& row);
     void removeRowAt(int index);
-    // The index views `bytes`: both come together, and the bytes are never touched again.
-    // The rows are then the index's, in its order.
-    void replaceAll(QByteArray bytes, ListIndex index);
+    // The rows are then the file's, in its order.
+    void replaceAll(IndexedListFile file);
 
     QString fileName_;
-    QByteArray bytes_;
-    ListIndex index_;
+    IndexedListFile file_;
     std::vector<Row> rows_; // while rowsLaidOut_
     bool rowsLaidOut_ = false;
-    StatFileStore::FileSnapshot snapshot_;
+    FileSnapshot snapshot_;
     QUndoStack* undoStack_;
 };

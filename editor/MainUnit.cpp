@@ -1,23 +1,27 @@
 #include "editor/MainUnit.h"
 
 #include "about/AboutUnit.h"
+#include "controls/ApplicationTitle.h"
 #include "controls/DeferredIconEngine.h"
 #include "controls/ErrorBox.h"
 #include "controls/InstalledFontFamily.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "document/DocumentJournal.h"
+#include "document/JournalMessages.h"
+#include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
 #include "editor/FileDrop.h"
 #include "editor/HelpWindow.h"
+#include "editor/LogonEndQuery.h"
 #include "editor/ModalScope.h"
 #include "editor/ReadOnlyFieldAccessible.h"
 #include "editor/RecentFiles.h"
-#include "editor/ScopedFlag.h"
 #include "editor/SessionFeed.h"
-#include "editor/SessionQuery.h"
 #include "editor/StatisticsWindow.h"
 #include "editor/TotalsLine.h"
 #include "ledger/RowExport.h"
+#include "platform/FileMessages.h"
 #include "platform/ProgramStarter.h"
 #include "platform/StatFileStore.h"
 #include "rules/DecimalText.h"
@@ -45,6 +49,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QUndoStack>
 #include <QWidget>
@@ -104,20 +109,19 @@ std::string rowText(const QString& fieldText)
     return fieldText.toLatin1().toStdString();
 }
 
-// Whether the two names lead to one file: the same path, or links to one file.
-bool sameFile(const QString& one, const QString& other)
+// A name the save dialog let the user replace, or a new one.
+StatFileStore::Replace replaceChosen(const QString& path)
 {
-    if (QFileInfo(one).absoluteFilePath() == QFileInfo(other).absoluteFilePath())
-        return true;
-    const QString canonical = QFileInfo(one).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+    const QFileInfo chosen(path);
+    return chosen.exists() || chosen.isSymLink() ? StatFileStore::Replace::PlainFile
+                                                 : StatFileStore::Replace::Nothing;
 }
 
-// The session manager as the close question needs it.
-class SessionManagerQuery : public SessionQuery
+// The session manager's query before the logon ends, as the close question needs it.
+class ManagerLogonEndQuery : public LogonEndQuery
 {
 public:
-    explicit SessionManagerQuery(QSessionManager& manager) : manager_(manager) {}
+    explicit ManagerLogonEndQuery(QSessionManager& manager) : manager_(manager) {}
     bool allowsInteraction() override { return manager_.allowsInteraction(); }
     void release() override { manager_.release(); }
     void cancel() override { manager_.cancel(); }
@@ -138,15 +142,15 @@ QFont windowFont()
 } // namespace
 
 TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
-    : QMainWindow(parent), document_(new StatDocument(this)), feed_(new SessionFeed(this)),
+    : QMainWindow(parent), document_(new StatDocument(this)),
+      journal_(new DocumentJournal(document_, this)), feed_(new SessionFeed(this)),
       recent_(new RecentFiles(this))
 {
     Q_INIT_RESOURCE(editor);
     ReadOnlyFieldAccessible::install();
     setObjectName(u"TDBStatEditForm"_s);
     // The totals and the statistics window read the rows as they stand, unsaved edits included.
-    feed_->setRows([this] { return document_->rowCount(); },
-                   [this](int index) { return document_->row(index); });
+    feed_->readFrom(document_);
     connect(document_, &StatDocument::wasReset, feed_, &SessionFeed::rowsReset);
     connect(document_, &StatDocument::rowInserted, feed_, &SessionFeed::rowInserted);
     connect(document_, &StatDocument::rowRemoved, feed_, &SessionFeed::rowRemoved);
@@ -156,12 +160,15 @@ TDBStatEditForm::TDBStatEditForm(const QString& firstArgument, QWidget* parent)
     // The query before the logon ends asks what closing the window asks.
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
             &TDBStatEditForm::commitDataRequest);
-    // The application is told to quit as the session ends; and the fields' keys pass here.
+    // The application is told to quit as the logon ends; and the fields' keys pass here.
     qApp->installEventFilter(this);
     // Any edit, undo or redo takes back a No given at the logon end.
     connect(document_->undoStack(), &QUndoStack::indexChanged, this,
             [this] { changesDiscarded_ = false; });
     connect(document_, &StatDocument::historyStepApplied, this, &TDBStatEditForm::showHistoryStep);
+    // After the edit that failed to go into the journal has returned.
+    connect(journal_, &DocumentJournal::failed, this, &TDBStatEditForm::showJournalBox,
+            Qt::QueuedConnection);
     FormCreate(firstArgument);
 }
 
@@ -187,7 +194,7 @@ const StatDocument& TDBStatEditForm::document() const
 bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == qApp && event->type() == QEvent::Quit)
-        sessionEnds_ = true;
+        logonEnds_ = true;
     // A field of the window would claim the undo keys as a line edit's own, and then swallow
     // them, since it offers no undo of its own: they go to the document's history instead.
     if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
@@ -257,8 +264,8 @@ void TDBStatEditForm::createControls()
     setUpControls();
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
-    connect(NetList, &TSmartListView::selectItem, this,
-            [this] { feed_->setCurrentRow(NetList->currentRow()); });
+    // The current row is the list's: the totals follow it wherever it moves.
+    connect(NetList, &TSmartListView::currentRowChanged, feed_, &SessionFeed::setCurrentRow);
     connect(ConnectMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(TimeMask, &MaskEdit::changed, this, &TDBStatEditForm::MaskChange);
     connect(CalcBtn, &QPushButton::clicked, this, &TDBStatEditForm::CalcBtnClick);
@@ -276,9 +283,8 @@ void TDBStatEditForm::createControls()
 void TDBStatEditForm::setUpControls()
 {
     NetList->setAccessibleName(u"Подключения"_s);
-    NetList->setMsg1(u"Файл \"%s\" отсутствует!"_s);
-    NetList->setMsg2(
-        u"Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."_s);
+    NetList->setMsg1(FileMessages::windowMsg1());
+    NetList->setMsg2(FileMessages::windowMsg2());
 
     // Read-only, yet reached by Tab so that a screen reader reads the file's name.
     ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
@@ -423,10 +429,12 @@ void TDBStatEditForm::FormCreate(const QString& firstArgument)
 
 // ---- command boundary ----
 
-void TDBStatEditForm::runCommand(const std::function<Result()>& command)
+CommandOutcome TDBStatEditForm::runCommand(const std::function<CommandOutcome()>& command)
 {
-    if (const Result failure = command())
-        showErrorBox(failure->message);
+    const CommandOutcome outcome = command();
+    if (outcome.kind() == CommandOutcome::Kind::Failed)
+        showErrorBox(outcome.message());
+    return outcome;
 }
 
 Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::Button>& buttons)
@@ -491,9 +499,9 @@ void TDBStatEditForm::ResetFields()
     TrafficMask->setText(DefaultTraffic);
 }
 
-TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
+CommandOutcome TDBStatEditForm::fillFields(int index)
 {
-    ScopedFlag filling(Filling);
+    const QScopedValueRollback<bool> filling(Filling, true);
     const StatRow row = document_->row(index); // a copy: the fields raise events meanwhile
     ConnectMask->setText(fieldText(row.caption));
     MaskEdit* const subFields[] = {TimeMask, DisconnectMask, MoneyMask, TrafficMask};
@@ -501,19 +509,16 @@ TDBStatEditForm::Result TDBStatEditForm::fillFields(int index)
         // A row written elsewhere may hold fewer sub-items; the fields before
         // the missing one keep the row's texts.
         if (i >= row.subItems.size())
-            return Failure{IndexError.arg(i)};
+            return CommandOutcome::failed(IndexError.arg(i));
         subFields[i]->setText(fieldText(row.subItems[i]));
     }
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::selectRow(int index)
 {
-    if (NetList->setCurrentRow(index))
-        return;
-    NetListSelectItem();
-    // The row may have become current without an event, moved there as a row above it went.
-    feed_->setCurrentRow(NetList->currentRow());
+    if (!NetList->setCurrentRow(index))
+        NetListSelectItem();
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -525,63 +530,49 @@ void TDBStatEditForm::showHistoryStep(int index)
 
 // ---- document commands ----
 
-TDBStatEditForm::Result TDBStatEditForm::askToSave(const QString& question, bool offerSave,
-                                                   bool& goOn)
+CommandOutcome TDBStatEditForm::askToSave(const QString& question, bool offerSave)
 {
-    goOn = true;
     if (!document_->isModified())
-        return {};
-    if (!offerSave) {
-        goOn = confirm(question);
-        return {};
-    }
+        return CommandOutcome::done();
+    if (!offerSave)
+        return confirm(question) ? CommandOutcome::done() : CommandOutcome::declined();
     const Button answer = ask(question, {Button::Yes, Button::No, Button::Cancel});
     // The shutdown ended the question: nothing is written, and the window may close.
     if (shuttingDown_)
-        return {};
-    if (answer == Button::Cancel) {
-        goOn = false;
-        return {};
-    }
-    if (answer == Button::Yes) {
-        bool saved = false;
-        Result failure = saveDocument(saved);
-        goOn = saved;
-        return failure;
-    }
-    return {};
+        return CommandOutcome::done();
+    if (answer == Button::Cancel)
+        return CommandOutcome::declined();
+    if (answer == Button::Yes)
+        return saveDocument();
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtOpenClick()
 {
-    runCommand([this] { return openDocument(); });
+    runCommand([this] { return openDocument(QString()); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::openDocument()
+CommandOutcome TDBStatEditForm::openDocument(const QString& named)
 {
-    bool goOn = true;
-    if (Result failure = askToSave(UnsavedBeforeOpen, false, goOn); failure || !goOn)
-        return failure;
-    if (AskForFile) {
-        std::optional<QString> chosen;
-        {
-            ModalScope modal(modalDepth_);
-            chosen = Dialogs::instance().openFile(this, OpenDlg);
-        }
-        if (!chosen)
-            return {};
-        OpenDlg.initialPath = *chosen;
-    }
-    const QString fileName = OpenDlg.initialPath;
-
+    if (const CommandOutcome goOn = askToSave(UnsavedBeforeOpen, false); !goOn.isDone())
+        return goOn;
+    if (!AskForFile)
+        return loadDocument(named);
+    std::optional<QString> chosen;
     {
-        ScopedFlag loading(Loading);
-        if (const std::optional<ListError> error = NetList->LoadFromFile(fileName))
-            return Failure{error->message};
-        // Month and year free again; the disconnect field keeps the base mask throughout.
-        ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
-        document_->setFileName(fileName);
+        ModalScope modal(modalDepth_);
+        chosen = Dialogs::instance().openFile(this, OpenDlg);
     }
+    if (!chosen)
+        return CommandOutcome::declined();
+    OpenDlg.initialPath = *chosen; // the dialog shows it the next time
+    return loadDocument(*chosen);
+}
+
+CommandOutcome TDBStatEditForm::loadDocument(const QString& fileName)
+{
+    if (const CommandOutcome read = readDocument(fileName); !read.isDone())
+        return read;
     recent_->add(fileName);
 
     const bool hasRows = document_->rowCount() > 0;
@@ -597,39 +588,80 @@ TDBStatEditForm::Result TDBStatEditForm::openDocument()
         fillFields(0);
     }
     EnableEditing();
-    return {};
+    return CommandOutcome::done();
+}
+
+CommandOutcome TDBStatEditForm::readDocument(const QString& fileName)
+{
+    JournalRecovery::Found found = JournalRecovery::find(fileName);
+    // This document's own journal, its file read anew: those edits have just been given up.
+    if (!found.journal.isEmpty() && found.journal == journal_->path())
+        found.status = JournalRecovery::Status::None;
+    bool recover = false;
+    if (found.status == JournalRecovery::Status::Unreadable) {
+        showJournalBox(JournalRecovery::putAside(found));
+    } else if (found.status == JournalRecovery::Status::Offered) {
+        const Button answer = ask(JournalRecovery::question(found), {Button::Yes, Button::No});
+        // A shutdown while it was asked: nothing is read, and the journal stays.
+        if (shuttingDown_)
+            return CommandOutcome::declined();
+        recover = answer == Button::Yes;
+        if (!recover)
+            JournalRecovery::discard(found);
+    }
+
+    const QScopedValueRollback<bool> loading(Loading, true);
+    // A file changed otherwise than by rows appended: the edits go onto the rows they were
+    // made on, and a save asks before it writes over the file.
+    if (recover && found.since == JournalMessages::FileSince::Changed) {
+        if (!JournalRecovery::loadBase(*document_, found))
+            return CommandOutcome::failed(JournalRecovery::putAside(found));
+    } else if (const FileOutcome loaded = NetList->LoadFromFile(fileName); !loaded.ok()) {
+        return CommandOutcome::failed(
+            FileMessages::loadFailure(loaded, fileName, NetList->Msg1(), NetList->Msg2()));
+    }
+    // Month and year free again; the disconnect field keeps the base mask throughout.
+    ConnectMask->setEditMask(QString::fromLatin1(ConnectMaskBase));
+    document_->setFileName(fileName);
+    if (recover) {
+        const std::size_t applied = JournalRecovery::apply(*document_, found);
+        if (applied < found.edits.size())
+            showJournalBox(JournalMessages::recoveredInPart(applied, found.edits.size(),
+                                                            StatDocument::MaxRows));
+    }
+    return CommandOutcome::done();
+}
+
+void TDBStatEditForm::showJournalBox(const QString& message)
+{
+    ModalScope modal(modalDepth_);
+    Dialogs::instance().message(this, ApplicationTitle(), message, Dialogs::Icon::Warning,
+                                {Button::Ok}, Button::Ok);
 }
 
 void TDBStatEditForm::mtSaveClick()
 {
-    runCommand([this] {
-        bool saved = false;
-        return saveDocument(saved);
-    });
+    runCommand([this] { return saveDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocument(bool& saved)
+CommandOutcome TDBStatEditForm::saveDocument()
 {
-    saved = false;
     const QString fileName = document_->fileName();
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
-        const QString question = ChangedOnDisk.arg(TSmartListView::shortName(fileName));
+        const QString question = ChangedOnDisk.arg(FileMessages::shortName(fileName));
         if (!confirm(question))
-            return {};
+            return CommandOutcome::declined();
     }
-    if (Result failure = writeDocument(fileName))
-        return failure;
-    saved = true;
-    return {};
+    return wroteDocument(fileName, NetList->SaveToFile(fileName));
 }
 
-TDBStatEditForm::Result TDBStatEditForm::writeDocument(const QString& fileName)
+CommandOutcome TDBStatEditForm::wroteDocument(const QString& fileName, const FileOutcome& written)
 {
-    if (const std::optional<ListError> error = NetList->SaveToFile(fileName))
-        return Failure{error->message};
+    if (!written.ok())
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
     recent_->add(fileName);
-    return {};
+    return CommandOutcome::done();
 }
 
 std::optional<Dialogs::SavedFile>
@@ -651,23 +683,23 @@ void TDBStatEditForm::mtSaveAsClick()
     runCommand([this] { return saveDocumentAs(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::saveDocumentAs()
+CommandOutcome TDBStatEditForm::saveDocumentAs()
 {
     const std::optional<Dialogs::SavedFile> chosen = askFileName(
         {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
     // meanwhile.
-    if (sameFile(chosen->path, document_->fileName())) {
-        bool saved = false;
-        return saveDocument(saved);
-    }
-    // The same safe save; a held or read-only file is refused and the document stays as it was.
-    if (Result failure = writeDocument(chosen->path))
-        return failure;
-    document_->setFileName(chosen->path);
-    return {};
+    if (StatFileStore::sameFile(chosen->path, document_->fileName()))
+        return saveDocument();
+    // The same safe save; a held or read-only file, a link, a folder, a device or a pipe is
+    // refused, a new name stays new, and the document stays as it was.
+    const QString& path = chosen->path;
+    const CommandOutcome written = wroteDocument(path, document_->save(path, replaceChosen(path)));
+    if (written.isDone())
+        document_->setFileName(path);
+    return written;
 }
 
 void TDBStatEditForm::mtExportClick()
@@ -675,37 +707,39 @@ void TDBStatEditForm::mtExportClick()
     runCommand([this] { return exportRows(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::exportRows()
+CommandOutcome TDBStatEditForm::exportRows()
 {
     const QFileInfo current(document_->fileName());
     const std::optional<Dialogs::SavedFile> chosen =
         askFileName({ExportTitle, ExportFilters, ExportSuffixes,
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
-        return {};
+        return CommandOutcome::declined();
     // Written over the statistics file itself, or through a link to it, the export would
     // take the rows' place on disk.
-    if (sameFile(chosen->path, document_->fileName()))
-        return Failure{ExportOverDocument.arg(TSmartListView::shortName(document_->fileName()))};
+    if (StatFileStore::sameFile(chosen->path, document_->fileName()))
+        return CommandOutcome::failed(
+            ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(rows).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
-            return {};
+            return CommandOutcome::declined();
     }
     const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
-    const StatDocument::SaveResult written{false, StatFileStore::write(chosen->path, bytes, {})};
-    if (const std::optional<ListError> error = TSmartListView::saveFailure(written, chosen->path))
-        return Failure{error->message};
-    return {};
+    const FileOutcome written =
+        StatFileStore::write(chosen->path, bytes, {replaceChosen(chosen->path), {}});
+    if (!written.ok())
+        return CommandOutcome::failed(FileMessages::saveFailure(written));
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::openNamed(const QString& fileName)
 {
-    OpenDlg.initialPath = fileName;
-    ScopedFlag noDialog(AskForFile, false);
-    mtOpenClick();
+    OpenDlg.initialPath = fileName; // given to the dialog, which shows it the next time
+    const QScopedValueRollback<bool> noDialog(AskForFile, false);
+    runCommand([this, &fileName] { return openDocument(fileName); });
 }
 
 void TDBStatEditForm::dragEnterEvent(QDragEnterEvent* event)
@@ -732,17 +766,16 @@ void TDBStatEditForm::mtCloseClick()
     runCommand([this] { return closeDocument(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeDocument()
+CommandOutcome TDBStatEditForm::closeDocument()
 {
-    bool goOn = true;
-    if (Result failure = askToSave(SaveBeforeClose, true, goOn); failure || !goOn)
-        return failure;
+    if (const CommandOutcome goOn = askToSave(SaveBeforeClose, true); !goOn.isDone())
+        return goOn;
     if (shuttingDown_)
-        return {};
+        return CommandOutcome::done();
     document_->clear(); // the rows, the file's name and state, and the history
     DisableEditing();
     ResetFields();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::mtExitClick()
@@ -752,13 +785,13 @@ void TDBStatEditForm::mtExitClick()
 
 void TDBStatEditForm::closeEvent(QCloseEvent* event)
 {
-    bool mayClose = true;
-    if (!shuttingDown_)
-        runCommand([this, &mayClose] { return closeQuery(mayClose); });
-    if (!mayClose) {
+    if (!shuttingDown_ && !runCommand([this] { return closeQuery(); }).isDone()) {
         event->ignore();
         return;
     }
+    // Closed by the user, the edits saved or given up; a shutdown keeps them in the journal.
+    if (!shuttingDown_)
+        journal_->discard();
     if (help_)
         help_->close();
     if (statistics_)
@@ -766,22 +799,21 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-TDBStatEditForm::Result TDBStatEditForm::closeQuery(bool& mayClose)
+CommandOutcome TDBStatEditForm::closeQuery()
 {
-    mayClose = true;
-    if (changesDiscarded_ && sessionEnds_)
-        return {};
+    if (changesDiscarded_ && logonEnds_)
+        return CommandOutcome::done();
     const QString name = QFileInfo(document_->fileName()).fileName();
-    return askToSave(SaveBeforeExit.arg(name), true, mayClose);
+    return askToSave(SaveBeforeExit.arg(name), true);
 }
 
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
 {
-    SessionManagerQuery query(manager);
+    ManagerLogonEndQuery query(manager);
     logonEndQuery(query);
 }
 
-void TDBStatEditForm::logonEndQuery(SessionQuery& query)
+void TDBStatEditForm::logonEndQuery(LogonEndQuery& query)
 {
     if (shuttingDown_ || !document_->isModified() || changesDiscarded_)
         return;
@@ -789,14 +821,12 @@ void TDBStatEditForm::logonEndQuery(SessionQuery& query)
     // up either: only the user's answer may refuse it.
     if (!query.allowsInteraction())
         return;
-    bool mayEnd = true;
-    runCommand([this, &mayEnd] { return closeQuery(mayEnd); });
-    if (!mayEnd) {
+    if (!runCommand([this] { return closeQuery(); }).isDone()) {
         // Not released first: the refusal goes out as the asking ends.
         query.cancel();
         return;
     }
-    // Saved, or No: the window closing with the session asks nothing more.
+    // Saved, or No: the window closing with the logon asks nothing more.
     changesDiscarded_ = document_->isModified();
     query.release();
 }
@@ -862,12 +892,12 @@ void TDBStatEditForm::NetListSelectItem()
     runCommand([this] { return showCurrentRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::showCurrentRow()
+CommandOutcome TDBStatEditForm::showCurrentRow()
 {
     const int index = NetList->currentRow();
     if (index < 0) {
         ResetFields();
-        return {};
+        return CommandOutcome::done();
     }
     return fillFields(index);
 }
@@ -918,20 +948,20 @@ void TDBStatEditForm::AddBtnClick()
     runCommand([this] { return addRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::addRow()
+CommandOutcome TDBStatEditForm::addRow()
 {
     // Refused before the fields are read: the file could not hold another row.
     if (document_->rowCount() >= StatDocument::MaxRows) {
         showFieldError(TooManyRows.arg(StatDocument::MaxRows).toStdString());
-        return {};
+        return CommandOutcome::declined();
     }
     const std::optional<StatRow> row = rowFromFields();
     if (!row)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     document_->addRow(*row);
     selectRow(document_->rowCount() - 1);
     NetList->scrollToBottom();
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::EditBtnClick()
@@ -939,14 +969,14 @@ void TDBStatEditForm::EditBtnClick()
     runCommand([this] { return replaceRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::replaceRow()
+CommandOutcome TDBStatEditForm::replaceRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     const std::optional<StatRow> fields = rowFromFields();
     if (!fields)
-        return {};
+        return CommandOutcome::declined(); // the check has said why
     StatRow row = document_->row(index);
     row.caption = fields->caption;
     row.imageIndex = -1;
@@ -957,7 +987,7 @@ TDBStatEditForm::Result TDBStatEditForm::replaceRow()
     for (std::size_t i = 0; i < fields->subItems.size(); ++i)
         row.subItems[i] = fields->subItems[i];
     document_->replaceRow(index, row);
-    return {};
+    return CommandOutcome::done();
 }
 
 void TDBStatEditForm::DeleteBtnClick()
@@ -965,19 +995,19 @@ void TDBStatEditForm::DeleteBtnClick()
     runCommand([this] { return deleteRow(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deleteRow()
+CommandOutcome TDBStatEditForm::deleteRow()
 {
     const int index = NetList->currentRow();
     if (index < 0)
-        return {};
+        return CommandOutcome::declined();
     if (!confirm(DeleteQuestion))
-        return {};
+        return CommandOutcome::declined();
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the
     // new last row does; with none left the fields show their defaults.
     const int count = document_->rowCount();
     selectRow(index < count ? index : count - 1);
-    return {};
+    return CommandOutcome::done();
 }
 
 // ---- disconnect recompute ----
@@ -989,7 +1019,7 @@ void TDBStatEditForm::MaskChange()
     runCommand([this] { return deriveDisconnect(); });
 }
 
-TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
+CommandOutcome TDBStatEditForm::deriveDisconnect()
 {
     const Derived derived =
         DeriveDisconnectText(rowText(ConnectMask->text()), rowText(TimeMask->text()));
@@ -997,10 +1027,10 @@ TDBStatEditForm::Result TDBStatEditForm::deriveDisconnect()
         // Month and year are still free while the user types them: no box at each key;
         // Add and Replace check them.
         if (!connectFrozen())
-            return {};
-        return Failure{QString::fromUtf8(InvalidDateEncodeMessage)};
+            return CommandOutcome::done();
+        return CommandOutcome::failed(QString::fromUtf8(InvalidDateEncodeMessage));
     }
     if (derived.text)
         DisconnectMask->setText(QString::fromStdString(*derived.text));
-    return {};
+    return CommandOutcome::done();
 }

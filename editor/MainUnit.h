@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Dialogs.h"
+#include "editor/CommandOutcome.h"
 
 #include <QIcon>
 #include <QList>
@@ -11,7 +12,9 @@
 #include <optional>
 #include <string>
 
+class DocumentJournal;
 class HelpWindow;
+class LogonEndQuery;
 class MaskEdit;
 class QAction;
 class QCloseEvent;
@@ -26,11 +29,11 @@ class QPushButton;
 class QSessionManager;
 class RecentFiles;
 class SessionFeed;
-class SessionQuery;
 class StatDocument;
 class StatisticsWindow;
 class TSmartListView;
 class TotalsLine;
+struct FileOutcome;
 struct StatRow;
 
 // The editor's state as it stands: the document's name and whether it is
@@ -65,9 +68,9 @@ public:
     void ShutdownRequest();
 
     // The system asks whether the user's logon may end: the close question,
-    // asked only with the session's leave. Cancel, or a save that fails,
+    // asked only with the session manager's leave. Cancel, or a save that fails,
     // refuses the logon end.
-    void logonEndQuery(SessionQuery& query);
+    void logonEndQuery(LogonEndQuery& query);
 
     // The help context of the window and of Help contents.
     static constexpr int HelpContext = 17;
@@ -116,13 +119,6 @@ private:
 
     void commitDataRequest(QSessionManager& manager);
 
-    // Why a command failed; shown in the application's error box.
-    struct Failure
-    {
-        QString message;
-    };
-    using Result = std::optional<Failure>;
-
     void createControls();
     void setUpControls();
     void createMenu();
@@ -148,34 +144,43 @@ private:
     void MaskChange();
 
     // The commands; each reports a failure instead of showing it.
-    Result openDocument();
-    // `saved` tells whether the file was written: the user may decline to overwrite a
-    // file that another program changed.
-    Result saveDocument(bool& saved);
-    // The list's safe save to `fileName`; a file written joins the recent files.
-    Result writeDocument(const QString& fileName);
-    Result saveDocumentAs();
+    // Open: the unsaved-changes question, the dialog while AskForFile, then the open step.
+    // `named` is the file to open when there is no dialog.
+    CommandOutcome openDocument(const QString& named);
+    // The open step: reads `fileName` in place of the document and shows its first row.
+    CommandOutcome loadDocument(const QString& fileName);
+    // Declined when the user would not overwrite a file that another program changed.
+    CommandOutcome saveDocument();
+    // What came of the safe save to `fileName`; a file written joins the recent files.
+    CommandOutcome wroteDocument(const QString& fileName, const FileOutcome& written);
+    CommandOutcome saveDocumentAs();
     // The save dialog of Save As and Export; nothing when cancelled.
     std::optional<Dialogs::SavedFile> askFileName(const Dialogs::SaveFileOptions& options);
-    Result exportRows();
+    CommandOutcome exportRows();
+    // Reads `fileName` into the document, with the edits a journal left for it when the user
+    // wants them back; declined when a shutdown came while that was asked (nothing is read).
+    CommandOutcome readDocument(const QString& fileName);
+    // A box about the journal of unsaved edits; the editing goes on.
+    void showJournalBox(const QString& message);
     // Open, given the file instead of asking for one: the unsaved-changes question stays.
     void openNamed(const QString& fileName);
-    Result closeDocument();
-    Result closeQuery(bool& mayClose);
-    Result showCurrentRow();
-    Result addRow();
-    Result replaceRow();
-    Result deleteRow();
-    Result deriveDisconnect();
+    CommandOutcome closeDocument();
+    // Done when the window may close.
+    CommandOutcome closeQuery();
+    CommandOutcome showCurrentRow();
+    CommandOutcome addRow();
+    CommandOutcome replaceRow();
+    CommandOutcome deleteRow();
+    CommandOutcome deriveDisconnect();
 
-    // The command boundary: a failure reaches the application's error box;
-    // the flags a command raised are put back by their ScopedFlag.
-    void runCommand(const std::function<Result()>& command);
+    // The command boundary: a failure reaches the application's error box; the flags a
+    // command raised are put back by their QScopedValueRollback.
+    CommandOutcome runCommand(const std::function<CommandOutcome()>& command);
 
-    // Whether the command may go on past the unsaved changes: asks `question` while the
-    // document is modified. With `offerSave` the answers are Yes (save, then go on), No
+    // Whether the command may go on past the unsaved changes (Done): asks `question` while
+    // the document is modified. With `offerSave` the answers are Yes (save, then go on), No
     // and Cancel; without, Yes (go on without saving) and No.
-    Result askToSave(const QString& question, bool offerSave, bool& goOn);
+    CommandOutcome askToSave(const QString& question, bool offerSave);
 
     void EnableEditing();
     void DisableEditing();
@@ -184,7 +189,7 @@ private:
     // Undo or redo applied a step: its row becomes current and the fields follow.
     void showHistoryStep(int index);
     // Copies the row at `index` into the five fields with Filling raised.
-    Result fillFields(int index);
+    CommandOutcome fillFields(int index);
     // Makes `index` current (-1: none) and sees the fields follow it, also when
     // the list raised no selection event because the row was current already.
     void selectRow(int index);
@@ -204,6 +209,7 @@ private:
     std::string fieldCaption(int column) const;
 
     StatDocument* document_;
+    DocumentJournal* journal_;
     bool Loading = false;
     bool AskForFile = true;
     bool Filling = false;
@@ -215,9 +221,9 @@ private:
     int modalDepth_ = 0; // dialogs of this window open right now
     bool shuttingDown_ = false;
     // No to the question at the logon end: the closing that comes with the
-    // session's end does not ask about the same changes again. Until the
-    // session really ends (the application is told to quit), nothing is
+    // logon's end does not ask about the same changes again. Until the
+    // logon really ends (the application is told to quit), nothing is
     // discarded, and an edit takes the answer back.
     bool changesDiscarded_ = false;
-    bool sessionEnds_ = false;
+    bool logonEnds_ = false;
 };

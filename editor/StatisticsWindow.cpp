@@ -4,6 +4,7 @@
 #include "editor/UserSettings.h"
 #include "ledger/Amounts.h"
 #include "ledger/Totals.h"
+#include "rules/Messages.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -48,24 +49,9 @@ QString MonthText(const Period& month)
     return DateText(month.first()) + u" – "_s + DateText(month.last());
 }
 
-// Every day of a month that starts on its start day: the rest of its first calendar month,
-// then the next one up to the day before the start day.
-std::vector<PeriodTotals> DaysOf(const std::vector<Session>& sessions, const Period& month)
-{
-    std::vector<PeriodTotals> days;
-    for (const PeriodTotals& day : DaysOfMonth(sessions, month.year, month.month))
-        if (day.period.day >= month.startDay)
-            days.push_back(day);
-    const CalendarDay last = month.last();
-    if (last.month != month.month || last.year != month.year)
-        for (const PeriodTotals& day : DaysOfMonth(sessions, last.year, last.month))
-            if (day.period.day <= last.day)
-                days.push_back(day);
-    return days;
-}
-
-const QStringList TotalsColumns = {u"Подключений"_s, u"Время в сети"_s, u"Оплата"_s,
-                                   u"Трафик (кБ)"_s};
+const QStringList TotalsColumns = {u"Подключений"_s, QString::fromUtf8(TimeOnlineCaption),
+                                   QString::fromUtf8(PaymentCaption),
+                                   QString::fromUtf8(TrafficCaption)};
 
 QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
 {
@@ -171,8 +157,6 @@ StatisticsWindow::StatisticsWindow(SessionFeed* feed, QWidget* parent)
     createControls();
     connect(feed_, &SessionFeed::changed, this, &StatisticsWindow::readMonths);
     readMonths();
-    if (const std::optional<Session> current = feed_->currentSession())
-        chooseMonthOf(current->connect.date);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -269,16 +253,22 @@ void StatisticsWindow::chooseMonthOf(const CalendarDay& day)
 }
 
 // The months under the current start day; the chosen one stays chosen while the file has it.
+// A new window, or one whose rows are new, chooses the current row's month once they are
+// counted.
 void StatisticsWindow::readMonths()
 {
-    const std::vector<Session>& sessions = feed_->sessions().sessions;
     const int chosen = monthBox_->currentIndex();
-    const std::optional<CalendarDay> kept =
+    std::optional<CalendarDay> kept =
         chosen >= 0 && chosen < static_cast<int>(months_.size())
             ? std::optional<CalendarDay>(months_[static_cast<std::size_t>(chosen)].first())
             : std::nullopt;
+    if (followCurrentRow_) {
+        const std::optional<Session> current = feed_->currentSession();
+        kept = current ? std::optional<CalendarDay>(current->connect.date) : std::nullopt;
+    }
+    followCurrentRow_ = !feed_->isCounted();
 
-    monthTotals_ = TotalsBy(sessions, PeriodKind::Month, billingStartDay());
+    monthTotals_ = feed_->totalsBy(PeriodKind::Month, billingStartDay());
     months_.clear();
     for (const PeriodTotals& month : monthTotals_)
         months_.push_back(month.period);
@@ -303,7 +293,7 @@ void StatisticsWindow::showMonth()
     Totals month;
     if (chosen >= 0 && chosen < static_cast<int>(monthTotals_.size())) {
         const PeriodTotals& picked = monthTotals_[static_cast<std::size_t>(chosen)];
-        days_ = DaysOf(feed_->sessions().sessions, picked.period);
+        days_ = feed_->days(picked.period.first(), picked.period.last());
         month = picked.totals;
     }
     fillDayTable(month);
@@ -322,13 +312,12 @@ void StatisticsWindow::fillDayTable(const Totals& month)
 
 void StatisticsWindow::fillMonthTable()
 {
-    const std::vector<Session>& sessions = feed_->sessions().sessions;
     monthTable_->setRowCount(monthTotals_.empty() ? 0 : static_cast<int>(monthTotals_.size()) + 1);
     int row = 0;
     for (const PeriodTotals& month : monthTotals_)
         SetRow(monthTable_, row++, MonthText(month.period), month.totals, false);
     if (!monthTotals_.empty())
-        SetRow(monthTable_, row, u"Всего"_s, TotalOf(sessions), true);
+        SetRow(monthTable_, row, u"Всего"_s, feed_->total(), true);
 }
 
 void StatisticsWindow::fillCharts()

@@ -21,7 +21,7 @@ class SessionFeed;
 // charts, and the same per-day totals with the month's and every month's totals as
 // tables. A month begins on the billing start day (1 to 28; 1 is the calendar month),
 // which the user sets and the settings keep. It reads the feed, so it shows unsaved
-// edits too, and follows every change of the rows.
+// edits too, and follows every change of the rows; rows still being counted show once they are.
 class StatisticsWindow : public CompanionWindow
 {
     Q_OBJECT
@@ -62,4 +62,5 @@ private:
     std::vector<PeriodTotals> monthTotals_;
     std::vector<Period> months_;
     std::vector<PeriodTotals> days_;
+    bool followCurrentRow_ = true;
 };

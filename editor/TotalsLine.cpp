@@ -6,8 +6,6 @@
 
 #include <QFontMetrics>
 #include <QResizeEvent>
-#include <QTimer>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,19 +27,14 @@ const QString HintForm = u"подключений %1, в сети %2, оплат
 
 } // namespace
 
-struct TotalsLine::Sums
-{
-    Totals whole;
-    std::vector<PeriodTotals> months;
-};
+const QString TotalsLine::CountingText = u"Всего: подсчёт…"_s;
 
-TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent)
-    : QLabel(parent), feed_(feed), sums_(std::make_unique<Sums>())
+TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent) : QLabel(parent), feed_(feed)
 {
     setTextFormat(Qt::PlainText);
-    connect(feed_, &SessionFeed::changed, this, &TotalsLine::feedChanged);
+    connect(feed_, &SessionFeed::changed, this, &TotalsLine::showTotals);
     connect(feed_, &SessionFeed::currentRowChanged, this, &TotalsLine::showTotals);
-    feedChanged();
+    showTotals();
 }
 
 TotalsLine::~TotalsLine() = default;
@@ -51,67 +44,33 @@ QString TotalsLine::fullText() const
     return full_;
 }
 
-void TotalsLine::feedChanged()
-{
-    if (feed_->isRead()) {
-        pending_ = false;
-        readTotals();
-        return;
-    }
-    // The old file's totals must not stand for the new one meanwhile.
-    pending_ = true;
-    full_.clear();
-    setAccessibleName(full_);
-    setText(full_);
-    update();
-}
-
-void TotalsLine::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    if (pending_)
-        QTimer::singleShot(0, this, &TotalsLine::readPending);
-}
-
-void TotalsLine::readPending()
-{
-    if (!pending_)
-        return;
-    pending_ = false;
-    readTotals();
-}
-
-void TotalsLine::readTotals()
-{
-    const SessionList& list = feed_->sessions();
-    sums_->whole = TotalOf(list.sessions);
-    sums_->months = TotalsBy(list.sessions, PeriodKind::Month);
-    showTotals();
-}
-
 void TotalsLine::showTotals()
 {
-    // The current row moved before the new rows are summed: they will show it.
-    if (pending_)
+    if (!feed_->isCounted()) {
+        showLine(CountingText, u"Итоги файла ещё подсчитываются"_s);
         return;
-    QString line = u"Всего: "_s + Summary(WholeForm, sums_->whole);
-    QString hint = u"Весь файл: "_s + Summary(HintForm, sums_->whole);
+    }
+    const Totals whole = feed_->total();
+    QString line = u"Всего: "_s + Summary(WholeForm, whole);
+    QString hint = u"Весь файл: "_s + Summary(HintForm, whole);
     if (const std::optional<Session> current = feed_->currentSession()) {
         const Period month = PeriodOf(current->connect.date, PeriodKind::Month);
-        const auto found = std::find_if(sums_->months.begin(), sums_->months.end(),
-                                        [&](const PeriodTotals& p) { return p.period == month; });
-        if (found != sums_->months.end()) {
-            const QString name =
-                u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));
-            line += u"; за месяц "_s + name + u": "_s + Summary(MonthForm, found->totals);
-            hint += u"\nЗа месяц "_s + name + u": "_s + Summary(HintForm, found->totals);
-        }
+        const Totals sums = feed_->totalsFrom(month.first(), month.last());
+        const QString name =
+            u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));
+        line += u"; за месяц "_s + name + u": "_s + Summary(MonthForm, sums);
+        hint += u"\nЗа месяц "_s + name + u": "_s + Summary(HintForm, sums);
     }
-    const std::size_t unreadable = feed_->sessions().unreadable.size();
+    const std::size_t unreadable = feed_->unreadableCount();
     if (unreadable > 0) {
         line += u"; нечитаемых строк: %1"_s.arg(unreadable);
         hint += u"\nНечитаемых строк: %1"_s.arg(unreadable);
     }
+    showLine(line, hint);
+}
+
+void TotalsLine::showLine(const QString& line, const QString& hint)
+{
     full_ = line;
     setAccessibleName(full_);
     setToolTip(hint);

@@ -1,11 +1,9 @@
 #pragma once
 
-// Texts of the ledger's findings, UTF-8. "%s" and "%d" are filled in order.
+// The captions of the list's columns are the rules'.
+#include "rules/Messages.h"
 
-// Captions of list columns 3 to 5; columns 1 and 2 have theirs in the rules.
-inline constexpr const char* DisconnectCaption = "Отключено";
-inline constexpr const char* PaymentCaption = "Оплата";
-inline constexpr const char* TrafficCaption = "Трафик (кБ)";
+// Texts of the ledger's findings, UTF-8. "%s" and "%d" are filled in order.
 
 inline constexpr const char* ShapeMessage = "подэлементов %d, а нужно 4";
 inline constexpr const char* EmptyFieldMessage = "поле «%s» пусто";

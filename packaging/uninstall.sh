@@ -1,6 +1,8 @@
 #!/bin/sh
-# uninstall.sh BUILD: removes every file that install.sh recorded, and the folders named after
-# the program once they are empty; shared folders such as bin/ stay.
+# uninstall.sh BUILD: removes every file that install.sh recorded, rebuilds the desktop's caches
+# without them, and removes what the install made beside: the caches where nothing else is left
+# to describe, and the folders it made once they are empty. Folders that were there before,
+# such as bin/, stay.
 set -eu
 build=$1
 record=${LEDGERIX_INSTALL_RECORD:-$build/installed-files.txt}
@@ -10,27 +12,56 @@ if [ ! -f "$record" ]; then
     exit 0
 fi
 
-prefixes=$(mktemp)
-trap 'rm -f "$prefixes"' EXIT
-while IFS= read -r file; do
-    [ -n "$file" ] || continue
-    if [ -e "$file" ] || [ -L "$file" ]; then
-        rm -f -- "$file"
-        echo "Removed $file"
-    fi
-    folder=$(dirname -- "$file")
-    if [ "$(basename -- "$folder")" = ledgerix ]; then
-        rmdir -- "$folder" 2>/dev/null || true
-    fi
-    # Every install has a desktop entry; the folders above it are the install's prefix.
-    case "$file" in
-        */share/applications/ledgerix.desktop) echo "${file%/share/applications/ledgerix.desktop}" >>"$prefixes" ;;
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+: >"$work/prefixes"
+: >"$work/caches"
+: >"$work/folders"
+while IFS= read -r line; do
+    case "$line" in
+        "made-folder "*) echo "${line#made-folder }" >>"$work/folders" ;;
+        "made-cache "*) echo "${line#made-cache }" >>"$work/caches" ;;
+        /*)
+            if [ -e "$line" ] || [ -L "$line" ]; then
+                rm -f -- "$line"
+                echo "Removed $line"
+            fi
+            # Every install has a desktop entry; the folders above it are the install's prefix.
+            case "$line" in
+                */share/applications/ledgerix.desktop)
+                    echo "${line%/share/applications/ledgerix.desktop}" >>"$work/prefixes" ;;
+            esac
+            ;;
     esac
 done <"$record"
-rm -f -- "$record"
 
 if [ -z "${DESTDIR:-}" ]; then
-    while IFS= read -r prefix; do
+    sort -u "$work/prefixes" | while IFS= read -r prefix; do
         sh "$(dirname "$0")/refresh-desktop-caches.sh" "$prefix"
-    done <"$prefixes"
+    done
 fi
+
+# A cache the install made goes once there is nothing left for it to describe.
+described() {
+    case "$1" in
+        */share/mime/*)
+            packages=${1%%/share/mime/*}/share/mime/packages
+            [ -n "$(ls -A "$packages" 2>/dev/null)" ] ;;
+        */share/applications/mimeinfo.cache)
+            ls "${1%/mimeinfo.cache}"/*.desktop >/dev/null 2>&1 ;;
+        *) return 0 ;;
+    esac
+}
+# Deepest first, so that a folder is emptied before it is looked at.
+sort -r "$work/caches" | while IFS= read -r made; do
+    described "$made" && continue
+    if [ -d "$made" ] && [ ! -L "$made" ]; then
+        rmdir -- "$made" 2>/dev/null || true
+    elif [ -e "$made" ] || [ -L "$made" ]; then
+        rm -f -- "$made"
+    fi
+done
+sort -r "$work/folders" | while IFS= read -r made; do
+    rmdir -- "$made" 2>/dev/null || true
+done
+rm -f -- "$record"

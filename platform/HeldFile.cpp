@@ -1,5 +1,7 @@
 #include "platform/HeldFile.h"
 
+#include "platform/FileMessages.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -55,12 +57,12 @@ HeldFile& HeldFile::operator=(HeldFile&& other) noexcept
 
 QString HeldFile::refusedText()
 {
-    return QString::fromUtf8("Файл занят другим процессом");
+    return FileMessages::held();
 }
 
 QString HeldFile::notRegularText()
 {
-    return QString::fromUtf8("Это не обычный файл");
+    return FileMessages::notRegular();
 }
 
 HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing sharing)
@@ -89,9 +91,6 @@ HeldFile::Result HeldFile::open(const QString& path, Access access, Sharing shar
         break;
     case Access::ReadWriteExisting:
         flags |= O_RDWR;
-        break;
-    case Access::ReadWriteCreate:
-        flags |= O_RDWR | O_CREAT;
         break;
     case Access::ReadExistingNoLink:
         flags |= O_RDONLY | O_NOFOLLOW;

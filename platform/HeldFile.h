@@ -24,7 +24,6 @@ public:
     {
         ReadExisting,      // reading; the file must exist
         ReadWriteExisting, // reading and writing; the file must exist (never created)
-        ReadWriteCreate,   // reading and writing; created empty when missing
         ReadCreatePrivate, // reading; created owner-only when missing; never through a link
         ReadExistingNoLink // reading; the file must exist; never through a link
     };
@@ -75,7 +74,7 @@ public:
     // At most maxBytes from the start of the file, whatever its size.
     Result readPrefix(QByteArray& bytes, qsizetype maxBytes) const;
 
-    // The texts of ours for a refused lock and for a pipe or a device.
+    // The texts of ours for a refused lock and for a pipe or a device (FileMessages').
     static QString refusedText();
     static QString notRegularText();
 

@@ -36,7 +36,9 @@ ProgramStarter::Result ProgramStarter::start() const
         result.status = Status::FailedToStart;
         result.message = QStringLiteral("Не удалось запустить калькулятор.");
     }
+    // The package only suggests a calculator: say which packages bring one.
     if (result.status == Status::NotFound)
-        result.message = QStringLiteral("Калькулятор не найден.");
+        result.message = QStringLiteral(
+            "Калькулятор не найден. Установите, например, пакет galculator или kcalc.");
     return result;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "platform/FileOutcome.h"
+#include "platform/FileSnapshot.h"
+#include "platform/IndexedListFile.h"
+
 #include <QByteArray>
 #include <QString>
-#include <ctime>
-#include <functional>
 #include <string_view>
-#include <sys/types.h>
 
-// Reading and saving a statistics file: the file is held with no sharing for the length of
-// one call, and a save never leaves a half-written file in the old one's place.
+// Reading and saving statistics files and the files the command line reads and writes. A save
+// never leaves a half-written file in the old one's place, and every call says what came of it
+// in one FileOutcome.
 //
 // The store keeps no state. What it knew of a file when it last read or wrote it comes back
 // as a FileSnapshot, which the caller keeps and hands to diskState() and write(), so that a
@@ -16,38 +18,47 @@
 class StatFileStore
 {
 public:
-    enum class Failure
+    enum class ReadMode
     {
-        None,
-        Missing,      // no such file, or a folder of that name
-        OpenFailed,   // exists, but cannot be opened or is held by another program
-        ReadFailed,   // opened, but reading failed (or not enough memory for it)
-        NotSigned,    // does not begin with the expected signature
-        CreateFailed, // the new file cannot be made, or the target is refused
-        WriteFailed   // the new file was made but could not be written whole
+        HeldAlone, // held with no sharing for the length of the read; a plain file only
+        AsStream   // not held; a pipe or a device is read too, until it ends
     };
 
-    // A file as it stood at one moment: what it is (device, inode), how it stood (size,
-    // modification time to the nanosecond) and whether its name was a link.
-    struct FileSnapshot
-    {
-        QString path; // absolute; empty: nothing is known
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified = {};
-        bool link = false;
-        bool known() const { return !path.isEmpty(); }
-    };
+    // The whole file, in growing pieces; a regular file as far as it reached when the read
+    // began.
+    static FileOutcome read(const QString& fileName, ReadMode mode, QByteArray& bytes);
 
-    struct Outcome
+    struct ListRead
     {
-        Failure failure = Failure::None;
-        QString path;          // the absolute path the call worked on
-        QString reason;        // the system's text, or a clear text of ours
-        FileSnapshot snapshot; // of the file read or written; only on success
-        bool ok() const { return failure == Failure::None; }
+        FileOutcome outcome;
+        // On success the list and its index; when it is not a statistics file the bytes read
+        // so far, which tell why.
+        IndexedListFile file;
     };
+    // A statistics file, read only as far as its list goes: a file of another kind is refused
+    // unread past its signature, and bytes behind the last row (a file grown huge, a device
+    // without end) are never read. The list is indexed once, as it is read.
+    static ListRead readList(const QString& fileName, ReadMode mode);
+
+    // What a write may replace.
+    enum class Replace
+    {
+        OwnFile,   // the document's own file: replaced, through a link it was known by
+        PlainFile, // a plain file the user chose to replace; never a link, folder, device, pipe
+        Nothing    // a new file: a file that has taken the name meanwhile is not replaced
+    };
+    struct WritePolicy
+    {
+        Replace replace = Replace::Nothing;
+        // What the caller last knew of the file (OwnFile): a name that was not a link then and
+        // is one now is refused.
+        FileSnapshot known;
+    };
+    // Writes `bytes` as the file's whole content. A read-only or held target is refused before
+    // anything is written, the old file stays whole until the new one is complete, and a
+    // replaced file keeps its owner.
+    static FileOutcome write(const QString& fileName, std::string_view bytes,
+                             const WritePolicy& policy);
 
     enum class DiskState
     {
@@ -55,27 +66,11 @@ public:
         Changed,    // another program wrote or replaced it
         LinkSwapped // its name has become a link since: a write would be refused
     };
-
-    // Says whether the bytes read so far hold all the caller needs of the file.
-    using Complete = std::function<bool(std::string_view bytesSoFar)>;
-
-    // A file that does not begin with `signature` is refused unread past it, so a large
-    // file of another kind costs nothing. The rest is read in growing pieces; after each,
-    // `complete` is asked, and reading stops once it says yes or the file ends, so that
-    // whatever follows the part the caller needs is not read. `bytes` is left alone once
-    // `complete` has said yes. Without `complete` the whole file is read.
-    static Outcome read(const QString& fileName, std::string_view signature, QByteArray& bytes,
-                        const Complete& complete = {});
-
-    // Replaces the file's contents with `bytes`. A read-only or held target is refused
-    // before anything is written, the old file stays whole until the new one is complete,
-    // and the new one keeps the old one's owner. `known` is what the caller last knew of
-    // the file: a name that was not a link then and is one now is refused.
-    static Outcome write(const QString& fileName, std::string_view bytes,
-                         const FileSnapshot& known);
-
     // How the file named `fileName` stands against `known`.
     static DiskState diskState(const QString& fileName, const FileSnapshot& known);
+
+    // Whether both names lead to one file: the same path, or the same device and inode.
+    static bool sameFile(const QString& one, const QString& other);
 
     // The call that makes a written file durable; a test puts a failing one in its place.
     using SyncFunction = int (*)(int fd);

@@ -20,9 +20,12 @@ inline constexpr const char* ErrorCaption = "Ошибка...";
 // Text of the failure when a connect date cannot be turned into a calendar moment.
 inline constexpr const char* InvalidDateEncodeMessage = "Invalid argument to date encode";
 
-// Captions of list columns 1 and 2, by which the messages name the connect and online fields.
+// Captions of the list's columns 1 to 5, by which the messages name the fields.
 inline constexpr const char* ConnectCaption = "Подключено";
 inline constexpr const char* TimeOnlineCaption = "Время в сети";
+inline constexpr const char* DisconnectCaption = "Отключено";
+inline constexpr const char* PaymentCaption = "Оплата";
+inline constexpr const char* TrafficCaption = "Трафик (кБ)";
 
 // Fills the first "%s" or "%d" of `format` with `value`, taken literally: a "%" inside
 // `value` is not expanded again.

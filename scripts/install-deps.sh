@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages that a task needs, and nothing else:
-#   install-deps.sh build     building and running the editor (the default)
+#   install-deps.sh build     building and running the programs (the default)
 #   install-deps.sh test      the whole test suite, including the desktop-file and package checks
-#   install-deps.sh package   building the Debian package
+#   install-deps.sh package   building the Debian packages
 #   install-deps.sh fuzz      the libFuzzer build (clang and its runtime)
 #   install-deps.sh sanitize  the suite under AddressSanitizer and UBSan (GCC's runtimes)
 # Several sections may be named at once. Only missing packages are installed; a machine that
@@ -15,7 +15,6 @@ ninja-build
 g++
 make
 pkgconf
-libgtest-dev
 qt6-base-dev
 qt6-qpa-plugins
 qt6-charts-dev
@@ -29,9 +28,11 @@ fonts-comic-neue
 fonts-comfortaa
 "
 
-# The whole-process tests run under a private X server; permission tests use setpriv; the
-# accessibility test reads the program over the AT-SPI bus of a private D-Bus session.
+# GoogleTest; the whole-process tests run under a private X server; permission tests use
+# setpriv; the accessibility test reads the program over the AT-SPI bus of a private D-Bus
+# session.
 TEST="
+libgtest-dev
 xvfb
 dbus-daemon
 at-spi2-core
@@ -53,7 +54,8 @@ groff-base
 lintian
 "
 
-# CPack needs dpkg-shlibdeps and file to find the libraries the programs link.
+# CPack needs dpkg-shlibdeps and file to find the libraries the programs link, objcopy to
+# drop the compiler's notes from them.
 PACKAGE="
 dpkg-dev
 file

@@ -226,6 +226,52 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
 }
 
+// Two imports to one new name started at once: one makes the file, the other finds it taken,
+// says so and leaves nothing behind; neither replaces the other's file.
+TEST(Import, OfTwoAtOnceToOneNewNameOneWinsAndTheOtherReplacesNothing)
+{
+    QTemporaryDir folder;
+    const std::string header = "connect,online,disconnect,payment,traffic\r\n";
+    WriteBytes(folder.filePath(QStringLiteral("a.csv")),
+               header + "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
+    WriteBytes(folder.filePath(QStringLiteral("b.csv")),
+               header + "08.03.2004  10:00:00,00:10:00,08.03.2004  10:10:00,1.00,10\r\n");
+    ASSERT_EQ(RunLedgerixCli({Import, QStringLiteral("a.csv"), Output, QStringLiteral("a.data")},
+                             folder.path())
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunLedgerixCli({Import, QStringLiteral("b.csv"), Output, QStringLiteral("b.data")},
+                             folder.path())
+                  .exitCode,
+              0);
+    // Per round: both exit codes, whether the file is one import's whole, and the entries left.
+    const CliOutput races = RunLedgerixCliFromShell(
+        QStringLiteral(
+            "for round in $(seq 40); do rm -f out.data; "
+            "\"$CLI\" import a.csv -o out.data 2>a.err & first=$!; "
+            "\"$CLI\" import b.csv -o out.data 2>b.err & second=$!; "
+            "wait $first; a=$?; wait $second; b=$?; "
+            "if cmp -s out.data a.data; then won=a; elif cmp -s out.data b.data; then won=b; "
+            "else won=none; fi; "
+            "echo \"$a $b $won $(ls -A | wc -l)\"; cat a.err b.err >&2; done"),
+        folder.path());
+    ASSERT_EQ(races.exitCode, 0) << races.err;
+    QStringList rounds = QString::fromStdString(races.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rounds.size(), 40);
+    for (const QString& round : rounds) {
+        // a.csv, b.csv, a.data, b.data, the two error files and out.data
+        EXPECT_TRUE(round == QStringLiteral("0 1 a 7") || round == QStringLiteral("1 0 b 7"))
+            << round.toStdString();
+    }
+    const std::string refusal = "ledgerix-cli: 'out.data': exists; --force replaces it; nothing "
+                                "written\n";
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        expected += refusal;
+    }
+    EXPECT_EQ(races.err, expected);
+}
+
 TEST(ExportImport, NeverOverTheInputItself)
 {
     QTemporaryDir folder;

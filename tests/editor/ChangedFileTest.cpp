@@ -53,7 +53,7 @@ TEST_F(ChangedFile, AConnectionTheLoggerAddedIsOverwrittenOnlyAfterYes)
         startWith(marchRows());
         const QString path = window_->state().CurrentFileName;
         click("AddBtn");
-        const std::vector<StatRow> edited = list()->rows();
+        const std::vector<StatRow> edited = list()->document()->rows();
         const std::string logged = appendConnection(path);
         const std::size_t callsBefore = dialogs_.calls().size();
 
@@ -69,7 +69,7 @@ TEST_F(ChangedFile, AConnectionTheLoggerAddedIsOverwrittenOnlyAfterYes)
         } else {
             EXPECT_EQ(readBytes(path), logged);
             EXPECT_TRUE(window_->state().Modified);
-            EXPECT_EQ(list()->rows(), edited);
+            EXPECT_EQ(list()->document()->rows(), edited);
         }
         window_.reset();
     }
@@ -147,7 +147,9 @@ TEST_F(ChangedFile, ALinkPutInTheFilesPlaceIsRefused)
     const std::string others = "LVF" + std::string(2, '\0') + "the user's other file";
     for (const bool targetExists : {true, false}) {
         SCOPED_TRACE(targetExists ? "to an existing file" : "to a missing file");
-        startWith(marchRows());
+        // A file of its own each: the round before left its edit in the journal of its file.
+        start(writeRows(targetExists ? QStringLiteral("net.data") : QStringLiteral("net2.data"),
+                        marchRows()));
         const QString path = window_->state().CurrentFileName;
         click("AddBtn");
         const QString target = dir_.filePath(QStringLiteral("other.data"));
@@ -189,7 +191,7 @@ TEST_F(ChangedFile, ALinkThatWasThereAtOpenStillWorks)
     EXPECT_TRUE(dialogs_.calls().empty());
     EXPECT_FALSE(window_->state().Modified);
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(readBytes(real), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(real), WriteListFile(list()->document()->rows()).bytes);
 }
 
 TEST_F(ChangedFile, ALinkWhoseTargetHasGoneIsRefused)

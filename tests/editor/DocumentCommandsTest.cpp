@@ -2,7 +2,7 @@
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
-#include "editor/SessionQuery.h"
+#include "editor/LogonEndQuery.h"
 #include "rules/FieldRules.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(pathEdit()->text(), path);
         ASSERT_EQ(list()->rowCount(), static_cast<int>(rows.size()));
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(list()->row(static_cast<int>(i)).caption, rows[i].caption);
+            EXPECT_EQ(list()->document()->row(static_cast<int>(i)).caption, rows[i].caption);
         EXPECT_EQ(window_->state().Modified, modified);
         EXPECT_FALSE(window_->state().Loading);
         EXPECT_TRUE(window_->state().AskForFile);
@@ -174,7 +174,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
     startWith(rows);
     const QString path = window_->state().CurrentFileName;
     modify();
-    std::vector<StatRow> changed = list()->rows();
+    std::vector<StatRow> changed = list()->document()->rows();
 
     // No: nothing happens, not even the dialog.
     dialogs_.expectMessage(Button::No);
@@ -205,7 +205,7 @@ TEST_F(DocumentCommands, FailedOpenLeavesThePreviousDocumentAsItWas)
     startWith(marchRows());
     const QString path = window_->state().CurrentFileName;
     modify();
-    const std::vector<StatRow> changed = list()->rows();
+    const std::vector<StatRow> changed = list()->document()->rows();
     const QString frozen = field("ConnectMask")->editMask();
 
     struct Case
@@ -266,13 +266,13 @@ TEST_F(DocumentCommands, SaveWritesTheRowsWithoutAQuestion)
     trigger("mtSave");
     EXPECT_TRUE(dialogs_.calls().empty());
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->document()->rows()).bytes);
 
     // A second Save rewrites the same file.
     modify();
     trigger("mtSave");
     EXPECT_FALSE(window_->state().Modified);
-    EXPECT_EQ(readBytes(path), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(list()->document()->rows()).bytes);
     EXPECT_EQ(list()->rowCount(), 5);
 }
 
@@ -328,7 +328,7 @@ TEST_F(DocumentCommands, CloseAsksOnlyWhenChanged)
         const QString frozen = field("ConnectMask")->editMask();
         if (c.modify)
             modify();
-        const std::vector<StatRow> before = list()->rows();
+        const std::vector<StatRow> before = list()->document()->rows();
         if (c.answer)
             dialogs_.expectMessage(*c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
@@ -374,7 +374,7 @@ TEST_F(DocumentCommands, CloseQuestionOnExit)
         QString path;
         ASSERT_NO_FATAL_FAILURE(startInFolder(QString::fromLatin1(c.name), path));
         modify();
-        const std::vector<StatRow> changed = list()->rows();
+        const std::vector<StatRow> changed = list()->document()->rows();
         dialogs_.expectMessage(c.answer);
         const std::size_t callsBefore = dialogs_.calls().size();
         trigger("mtExit");
@@ -410,10 +410,10 @@ TEST_F(DocumentCommands, CloseQuestionWithAFailingSaveKeepsTheWindow)
 }
 
 // A session manager as the close question sees it; counts what it was told.
-class ScriptedSessionQuery : public SessionQuery
+class ScriptedLogonEndQuery : public LogonEndQuery
 {
 public:
-    explicit ScriptedSessionQuery(bool interaction) : interaction_(interaction) {}
+    explicit ScriptedLogonEndQuery(bool interaction) : interaction_(interaction) {}
     bool allowsInteraction() override { return interaction_; }
     void release() override { ++released; }
     void cancel() override { ++cancelled; }
@@ -456,7 +456,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
                                         nullptr));
         if (c.modify)
             modify();
-        const std::vector<StatRow> changed = list()->rows();
+        const std::vector<StatRow> changed = list()->document()->rows();
         if (c.failingSave) {
             ASSERT_TRUE(QDir(dir_.filePath(folder)).removeRecursively());
         }
@@ -466,7 +466,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
             dialogs_.expectMessage(Button::Ok);
         const std::size_t callsBefore = dialogs_.calls().size();
 
-        ScriptedSessionQuery query(c.interaction);
+        ScriptedLogonEndQuery query(c.interaction);
         window_->logonEndQuery(query);
 
         if (c.answer) {
@@ -506,7 +506,7 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     startWith(marchRows());
     modify();
     dialogs_.expectMessage(Button::No);
-    ScriptedSessionQuery query(true);
+    ScriptedLogonEndQuery query(true);
     window_->logonEndQuery(query);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
 
@@ -561,8 +561,9 @@ TEST_F(DocumentCommands, ShutdownRequestEndsAnOpenQuestionAsCancelled)
     EXPECT_TRUE(dialogs_.calls()[0].cancelled);
     EXPECT_EQ(readBytes(path), original);
 
-    // And while Open's file dialog is shown: nothing is opened.
-    startWith(marchRows());
+    // And while Open's file dialog is shown: nothing is opened. (Another file: the edit of the
+    // first is kept in its journal, and would be offered.)
+    start(writeRows(QStringLiteral("second.data"), marchRows()));
     dialogs_.expectOpenFile(writeRows(QStringLiteral("other.data"), {}),
                             [this] { window_->ShutdownRequest(); });
     trigger("mtOpen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/StatDocument.h"
 #include "editor/MainUnit.h"
 #include "statfile/ListFile.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -45,7 +45,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
 
     start(path);
     EXPECT_TRUE(dialogs_.calls().empty());
-    const std::vector<StatRow>& rows = list()->rows();
+    const std::vector<StatRow>& rows = list()->document()->rows();
     ASSERT_GE(rows.size(), 60u);
     ASSERT_LE(rows.size(), 90u);
     const ErrorSink noMessage = [](const std::string& message) { ADD_FAILURE() << message; };

@@ -15,7 +15,7 @@ class RowEditing : public EditorFixture
 protected:
     std::vector<QString> rowTexts(int index) const
     {
-        const StatRow& r = list()->row(index);
+        const StatRow& r = list()->document()->row(index);
         std::vector<QString> texts{QString::fromStdString(r.caption)};
         for (const std::string& sub : r.subItems)
             texts.push_back(QString::fromStdString(sub));
@@ -90,7 +90,7 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
                                 QStringLiteral("15.03.2004  10:10:10"), QStringLiteral("05:30:00"),
                                 QStringLiteral("15.03.2004  15:40:10"), QStringLiteral("12.50"),
                                 QStringLiteral("1534")}));
-    EXPECT_EQ(list()->row(30).imageIndex, -1);
+    EXPECT_EQ(list()->document()->row(30).imageIndex, -1);
     EXPECT_EQ(list()->currentRow(), 30);
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_EQ(shown(), (std::vector<QString>{QStringLiteral("15.03.2004  10:10:10"),
@@ -149,7 +149,7 @@ TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
          "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
     };
     startWith(marchRows());
-    const std::vector<StatRow> before = list()->rows();
+    const std::vector<StatRow> before = list()->document()->rows();
     for (const char* command : {"AddBtn", "EditBtn"}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(command) + " " + c.connect + " " + c.time);
@@ -170,7 +170,8 @@ TEST_F(RowEditing, AddAndReplaceRefuseRowsThatFailTheChecks)
 
             EXPECT_EQ(list()->rowCount(), 3);
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(list()->row(i).subItems, before[static_cast<std::size_t>(i)].subItems);
+                EXPECT_EQ(list()->document()->row(i).subItems,
+                          before[static_cast<std::size_t>(i)].subItems);
             EXPECT_EQ(list()->currentRow(), 1);
             EXPECT_FALSE(window_->state().Modified);
             EXPECT_EQ(shown(), typed); // left for the user to correct
@@ -194,9 +195,9 @@ TEST_F(RowEditing, ReplaceOverwritesTheCurrentRowInPlace)
                                                  QStringLiteral("10:15:00"),
                                                  QStringLiteral("08.03.2004  20:15:00"),
                                                  QStringLiteral("5.00"), QStringLiteral("800")}));
-    EXPECT_EQ(list()->row(1).imageIndex, -1);
-    EXPECT_EQ(list()->row(0).caption, rows[0].caption);
-    EXPECT_EQ(list()->row(2).caption, rows[2].caption);
+    EXPECT_EQ(list()->document()->row(1).imageIndex, -1);
+    EXPECT_EQ(list()->document()->row(0).caption, rows[0].caption);
+    EXPECT_EQ(list()->document()->row(2).caption, rows[2].caption);
     EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_TRUE(window_->state().Modified);
     EXPECT_TRUE(dialogs_.calls().empty());
@@ -224,7 +225,7 @@ TEST_F(RowEditing, DeleteAsksAndMovesTheSelection)
     dialogs_.expectMessage(Button::Yes);
     click("DeleteBtn");
     ASSERT_EQ(list()->rowCount(), 2);
-    EXPECT_EQ(list()->row(1).caption, rows[2].caption);
+    EXPECT_EQ(list()->document()->row(1).caption, rows[2].caption);
     EXPECT_EQ(list()->currentRow(), 1);
     EXPECT_EQ(shown()[0], QStringLiteral("09.03.2004  08:15:00"));
     EXPECT_TRUE(window_->state().Modified);

@@ -38,7 +38,7 @@ protected:
     void expectCurrent(int index)
     {
         ASSERT_EQ(list()->currentRow(), index);
-        const StatRow row = list()->row(index);
+        const StatRow row = list()->document()->row(index);
         EXPECT_EQ(shown()[0], QString::fromStdString(row.caption));
         EXPECT_EQ(shown()[2], QString::fromStdString(row.subItems[1]));
     }
@@ -101,21 +101,22 @@ TEST_F(UndoRedo, EachCommandUndoesAndRedoesWithItsRowCurrent)
     const Case cases[] = {{"AddBtn", 2, 3}, {"EditBtn", 1, 1}, {"DeleteBtn", 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        startWith(marchRows());
-        const std::vector<StatRow> before = list()->rows();
+        // A file of its own each: the window before left its edits in the journal of its file.
+        start(writeRows(QString::fromLatin1(c.command) + u".data"_s, marchRows()));
+        const std::vector<StatRow> before = list()->document()->rows();
         runCommand(c.command);
-        const std::vector<StatRow> after = list()->rows();
+        const std::vector<StatRow> after = list()->document()->rows();
         ASSERT_NE(after, before);
 
         list()->setCurrentRow(0); // elsewhere: the step brings its own row back
         trigger("mtUndo");
-        EXPECT_EQ(list()->rows(), before);
+        EXPECT_EQ(list()->document()->rows(), before);
         expectCurrent(c.currentAfterUndo);
         EXPECT_FALSE(window_->state().Modified);
 
         list()->setCurrentRow(0);
         trigger("mtRedo");
-        EXPECT_EQ(list()->rows(), after);
+        EXPECT_EQ(list()->document()->rows(), after);
         expectCurrent(c.currentAfterRedo);
         EXPECT_TRUE(window_->state().Modified);
     }
@@ -127,19 +128,19 @@ TEST_F(UndoRedo, TheKeysReachTheHistoryAlsoFromAField)
     startWith(marchRows());
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    const std::vector<StatRow> before = list()->rows();
+    const std::vector<StatRow> before = list()->document()->rows();
     runCommand("AddBtn");
-    const std::vector<StatRow> after = list()->rows();
+    const std::vector<StatRow> after = list()->document()->rows();
 
     MaskEdit* time = field("TimeMask");
     time->setFocus();
     QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(list()->rows(), before);
+    EXPECT_EQ(list()->document()->rows(), before);
     QTest::keyClick(time, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(list()->rows(), after);
+    EXPECT_EQ(list()->document()->rows(), after);
     QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(time, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(list()->rows(), after);
+    EXPECT_EQ(list()->document()->rows(), after);
 }
 
 TEST_F(UndoRedo, SavingMarksTheCleanPoint)
@@ -168,14 +169,14 @@ TEST_F(UndoRedo, OpenAndCloseClearTheHistoryAndAFailedOpenKeepsIt)
 {
     startWith(marchRows());
     runCommand("AddBtn");
-    const std::vector<StatRow> changed = list()->rows();
+    const std::vector<StatRow> changed = list()->document()->rows();
 
     // A failed Open: rows and history as they were.
     dialogs_.expectMessage(Button::Yes);
     dialogs_.expectOpenFile(writeBytes(QStringLiteral("bad.data"), "LV"));
     dialogs_.expectMessage(Button::Ok);
     trigger("mtOpen");
-    EXPECT_EQ(list()->rows(), changed);
+    EXPECT_EQ(list()->document()->rows(), changed);
     EXPECT_TRUE(action("mtUndo")->isEnabled());
     EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8("Отменить добавление строки"));
 

@@ -1,6 +1,8 @@
 // Files that are not what they claim, on the real open path: each is refused with its message
 // or read as stored, never with bytes it does not hold, and the document open before stays.
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
+#include "platform/FileMessages.h"
 #include "tests/faults/FaultFiles.h"
 #include "tests/faults/FaultFixture.h"
 #include "tests/support/ListFileBytes.h"
@@ -33,25 +35,33 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(FaultFiles::write(path("before.data"), ListFileBytes::Of(ConnectionRows(4))));
-        ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
-        before_ = list_.rows();
+        ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
+        before_ = document_.rows();
     }
 
     bool listUnchanged() const
     {
-        return ListFileBytes::Of(list_.rows()) == ListFileBytes::Of(before_);
+        return ListFileBytes::Of(document_.rows()) == ListFileBytes::Of(before_);
     }
 
     // Loads `bytes` from a file: nothing when read, else the message.
     std::optional<QString> load(const std::string& bytes)
     {
         EXPECT_TRUE(FaultFiles::write(path("bad.data"), bytes));
-        const std::optional<ListError> error = list_.LoadFromFile(path("bad.data"));
-        return error ? std::optional<QString>(error->message) : std::nullopt;
+        const FileOutcome loaded = list_.LoadFromFile(path("bad.data"));
+        if (loaded.ok())
+            return std::nullopt;
+        return FileMessages::loadFailure(loaded, path("bad.data"), list_.Msg1(), list_.Msg2());
+    }
+    // The text of a cell as the list shows it; row from 0, column from 1.
+    QString shown(int row, int column) const
+    {
+        return list_.model()->index(row, column - 1).data().toString();
     }
 
     const QString notListFile = QStringLiteral("\"bad.data\" is not a ListView file!");
-    TSmartListView list_;
+    StatDocument document_;
+    TSmartListView list_{&document_};
     std::vector<StatRow> before_;
 };
 
@@ -59,14 +69,14 @@ TEST_F(BadFiles, EveryCutOfAValidFileIsRefusedAndTheListStays)
 {
     const std::string file = ListFileBytes::Of(variedRows());
     ASSERT_EQ(load(file), std::nullopt);
-    ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
+    ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
     for (std::size_t length = 0; length < file.size(); ++length) {
         SCOPED_TRACE(length);
         const std::optional<QString> error = load(file.substr(0, length));
         if (length == 3) { // the signature alone is an empty list
             EXPECT_EQ(error, std::nullopt);
             EXPECT_EQ(list_.rowCount(), 0);
-            ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
+            ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
             continue;
         }
         EXPECT_EQ(error, notListFile);
@@ -95,12 +105,12 @@ TEST_F(BadFiles, RandomBytesAreRefusedOrReadAsStored)
         ++read;
         const ReadResult expected = ReadListFile(bytes);
         ASSERT_EQ(expected.error, ListFileError::None);
-        EXPECT_EQ(ListFileBytes::Of(list_.rows()), ListFileBytes::Of(expected.rows));
+        EXPECT_EQ(ListFileBytes::Of(document_.rows()), ListFileBytes::Of(expected.rows));
         for (int r = 0; r < list_.rowCount(); ++r) {
             for (int column = 1; column <= 5; ++column)
-                EXPECT_FALSE(list_.cellText(r, column).contains(QChar(u'\0')));
+                EXPECT_FALSE(shown(r, column).contains(QChar(u'\0')));
         }
-        ASSERT_EQ(list_.LoadFromFile(path("before.data")), std::nullopt);
+        ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -112,24 +122,24 @@ TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
         ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab\0cd"s).text("\x98\0"s).str();
     ASSERT_EQ(load(file), std::nullopt);
     ASSERT_EQ(list_.rowCount(), 1);
-    EXPECT_EQ(list_.row(0).caption, "07\x98\x98"s);
-    EXPECT_EQ(list_.row(0).subItems, (std::vector<std::string>{"ab", "\x98"}));
-    EXPECT_FALSE(list_.cellText(0, 1).isEmpty());
+    EXPECT_EQ(document_.row(0).caption, "07\x98\x98"s);
+    EXPECT_EQ(document_.row(0).subItems, (std::vector<std::string>{"ab", "\x98"}));
+    EXPECT_FALSE(shown(0, 1).isEmpty());
 
     // Saved unchanged, the row goes back byte for byte, the tails behind the zeros too; a row
     // that is replaced is written from what it shows.
-    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    ASSERT_TRUE(list_.SaveToFile(path("saved.data")).ok());
     EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
-    list_.setRow(0, list_.row(0));
-    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    document_.replaceRow(0, document_.row(0));
+    ASSERT_TRUE(list_.SaveToFile(path("saved.data")).ok());
     EXPECT_EQ(FaultFiles::read(path("saved.data")),
               ListFileBytes::Header(1).row(2, -1, "07\x98\x98"s).text("ab").text("\x98").str());
 
     // Undone, the replace and a delete give the row back as the file held it.
-    list_.document()->undoStack()->undo();
-    list_.removeRow(0);
-    list_.document()->undoStack()->undo();
-    ASSERT_EQ(list_.SaveToFile(path("saved.data")), std::nullopt);
+    document_.undoStack()->undo();
+    document_.deleteRow(0);
+    document_.undoStack()->undo();
+    ASSERT_TRUE(list_.SaveToFile(path("saved.data")).ok());
     EXPECT_EQ(FaultFiles::read(path("saved.data")), file);
 }
 
@@ -139,7 +149,7 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
     ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(6))));
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
-    const std::vector<StatRow> rows = list()->rows();
+    const std::vector<StatRow> rows = list()->document()->rows();
     const int currentRow = list()->currentRow();
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.data")));
 
@@ -181,7 +191,7 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         EXPECT_TRUE(window.state().Modified);
         EXPECT_FALSE(window.state().Loading);
         EXPECT_EQ(list()->currentRow(), currentRow);
-        EXPECT_EQ(ListFileBytes::Of(list()->rows()), ListFileBytes::Of(rows));
+        EXPECT_EQ(ListFileBytes::Of(list()->document()->rows()), ListFileBytes::Of(rows));
     }
 }
 
@@ -193,7 +203,7 @@ TEST_F(BadFiles, ValidFilesLoadedAndSavedAreTheSameBytesUpToTheirLastRow)
         std::size_t rowsEnd = 0;
         const std::string bytes = FaultFiles::randomValidFile(random, false, rowsEnd);
         ASSERT_EQ(load(bytes), std::nullopt);
-        ASSERT_EQ(list_.SaveToFile(path("bad.data")), std::nullopt);
+        ASSERT_TRUE(list_.SaveToFile(path("bad.data")).ok());
         EXPECT_EQ(FaultFiles::read(path("bad.data")), bytes.substr(0, rowsEnd));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/StatDocument.h"
 #include "editor/MainUnit.h"
 #include "tests/support/ScriptedDialogs.h"
 

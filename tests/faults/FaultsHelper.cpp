@@ -1,5 +1,5 @@
 // The program that fault tests run as a child process: it drives the document's real load
-// and save paths, worded as the list words them, and prints the outcome on one line, so that
+// and save paths, worded as the window words them, and prints the outcome on one line, so that
 // the test can limit it, run it as another user, kill it or measure its memory. It needs no
 // application object and no display.
 //   faults_helper load FILE
@@ -9,8 +9,8 @@
 //   faults_helper loop FIRST SECOND TARGET
 //       saves SECOND, FIRST, SECOND, ... as TARGET until killed; "ready <microseconds>" after
 //       the first save
-#include "controls/SmartListView.h"
 #include "document/StatDocument.h"
+#include "platform/FileMessages.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -26,22 +26,27 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-int failed(const ListError& error)
+int failed(const QString& message)
 {
-    say(QStringLiteral("error: ") + error.message);
+    say(QStringLiteral("error: ") + message);
     return 1;
 }
 
-std::optional<ListError> load(StatDocument& document, const QString& fileName)
+std::optional<QString> load(StatDocument& document, const QString& fileName)
 {
-    return TSmartListView::loadFailure(document.load(fileName), fileName,
-                                       TSmartListView::defaultMsg1(),
-                                       TSmartListView::defaultMsg2());
+    const FileOutcome loaded = document.load(fileName);
+    if (loaded.ok())
+        return std::nullopt;
+    return FileMessages::loadFailure(loaded, fileName, FileMessages::defaultMsg1(),
+                                     FileMessages::defaultMsg2());
 }
 
-std::optional<ListError> save(StatDocument& document, const QString& fileName)
+std::optional<QString> save(StatDocument& document, const QString& fileName)
 {
-    return TSmartListView::saveFailure(document.save(fileName), fileName);
+    const FileOutcome saved = document.save(fileName);
+    if (saved.ok())
+        return std::nullopt;
+    return FileMessages::saveFailure(saved);
 }
 
 } // namespace
@@ -55,16 +60,16 @@ int main(int argc, char** argv)
 
     if (mode == QLatin1String("load") && args.size() == 2) {
         StatDocument document;
-        if (const std::optional<ListError> error = load(document, args[1]))
+        if (const std::optional<QString> error = load(document, args[1]))
             return failed(*error);
         say(QStringLiteral("loaded %1").arg(document.rowCount()));
         return 0;
     }
     if (mode == QLatin1String("save") && args.size() == 3) {
         StatDocument document;
-        if (const std::optional<ListError> error = load(document, args[1]))
+        if (const std::optional<QString> error = load(document, args[1]))
             return failed(*error);
-        if (const std::optional<ListError> error = save(document, args[2]))
+        if (const std::optional<QString> error = save(document, args[2]))
             return failed(*error);
         say(QStringLiteral("saved"));
         return 0;
@@ -72,15 +77,14 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("loop") && args.size() == 4) {
         StatDocument first;
         StatDocument second;
-        if (const std::optional<ListError> error = load(first, args[1]))
+        if (const std::optional<QString> error = load(first, args[1]))
             return failed(*error);
-        if (const std::optional<ListError> error = load(second, args[2]))
+        if (const std::optional<QString> error = load(second, args[2]))
             return failed(*error);
         for (long round = 0;; ++round) {
             QElapsedTimer timer;
             timer.start();
-            if (const std::optional<ListError> error =
-                    save(round % 2 == 0 ? second : first, args[3]))
+            if (const std::optional<QString> error = save(round % 2 == 0 ? second : first, args[3]))
                 return failed(*error);
             if (round == 0)
                 say(QStringLiteral("ready %1").arg(timer.nsecsElapsed() / 1000));

@@ -27,13 +27,13 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
     const std::string old = *FaultFiles::read(current);
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
-    const std::vector<StatRow> rows = list()->rows();
+    const std::vector<StatRow> rows = list()->document()->rows();
 
     auto unchanged = [&] {
         EXPECT_EQ(window.state().CurrentFileName, current);
         EXPECT_EQ(pathEdit()->text(), current);
         EXPECT_TRUE(window.state().Modified);
-        EXPECT_EQ(ListFileBytes::Of(list()->rows()), ListFileBytes::Of(rows));
+        EXPECT_EQ(ListFileBytes::Of(list()->document()->rows()), ListFileBytes::Of(rows));
         EXPECT_EQ(FaultFiles::read(current), old);
         EXPECT_EQ(FaultFiles::entries(dir_.path()),
                   (QStringList{QStringLiteral("net.data"), QStringLiteral("other.data")}));

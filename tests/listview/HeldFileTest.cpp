@@ -90,18 +90,19 @@ TEST_F(Held, OpenModesAndWhatTheyRefuse)
               Failure::NotFound);
     EXPECT_FALSE(QFileInfo::exists(missing));
 
-    ASSERT_TRUE(held.open(missing, Access::ReadWriteCreate, Sharing::None).ok());
+    ASSERT_TRUE(held.open(missing, Access::ReadCreatePrivate, Sharing::None).ok());
     EXPECT_TRUE(QFileInfo(missing).isFile());
     EXPECT_EQ(QFileInfo(missing).size(), 0);
 
     // an existing file is opened as it is, not emptied
-    ASSERT_TRUE(held.open(file, Access::ReadWriteCreate, Sharing::None).ok());
+    ASSERT_TRUE(held.open(file, Access::ReadCreatePrivate, Sharing::None).ok());
     QByteArray bytes;
     ASSERT_TRUE(held.readAll(bytes).ok());
     EXPECT_EQ(bytes, QByteArrayLiteral("content"));
     EXPECT_EQ(held.path(), file);
 
-    for (Access access : {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadWriteCreate})
+    for (Access access :
+         {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadCreatePrivate})
         EXPECT_EQ(held.open(dir.path(), access, Sharing::None).failure, Failure::NotRegular);
     EXPECT_FALSE(held.isHeld());
 }
@@ -118,7 +119,7 @@ TEST_F(Held, PipeOrDeviceIsRefusedWithoutBeingOpened)
     char events[1024];
 
     for (Access access :
-         {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadWriteCreate}) {
+         {Access::ReadExisting, Access::ReadWriteExisting, Access::ReadCreatePrivate}) {
         HeldFile held;
         const HeldFile::Result result = held.open(QFile::decodeName(fifo), access, Sharing::None);
         EXPECT_EQ(result.failure, Failure::NotRegular);

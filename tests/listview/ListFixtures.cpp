@@ -26,7 +26,7 @@ std::string readFile(const QString& path)
 
 } // namespace fixture
 
-void PrintTo(const ListError& error, std::ostream* os)
+QString shown(const TSmartListView& list, int row, int column)
 {
-    *os << '"' << error.message.toStdString() << '"';
+    return list.model()->index(row, column - 1).data().toString();
 }

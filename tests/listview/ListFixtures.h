@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <ostream>
 #include <string>
 
 // List files on disk.
@@ -12,6 +11,6 @@ std::string readFile(const QString& path); // empty when missing
 
 } // namespace fixture
 
-struct ListError;
-// Shows the message when an expectation on a load or save fails.
-void PrintTo(const ListError& error, std::ostream* os);
+class TSmartListView;
+// The text of a cell as the list shows it; row from 0, column from 1.
+QString shown(const TSmartListView& list, int row, int column);

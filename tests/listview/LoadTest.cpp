@@ -1,7 +1,9 @@
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 #include "platform/HeldFile.h"
 #include "statfile/StatRowEquality.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/FileErrors.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
@@ -30,14 +32,19 @@ protected:
             "Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."));
         before = {ConnectionRow("01.01.2001  01:01:01"), ConnectionRow("02.01.2001  02:02:02")};
         for (const StatRow& row : before)
-            list.appendRow(row);
+            document.addRow(row);
         list.setCurrentRow(1);
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    std::optional<FileError> load(const QString& file)
+    {
+        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
+    }
 
     QTemporaryDir dir;
-    TSmartListView list;
+    StatDocument document;
+    TSmartListView list{&document};
     std::vector<StatRow> before;
 };
 
@@ -63,14 +70,14 @@ TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
     ASSERT_TRUE(writeFile(path("net.data"), bytes));
 
     QSignalSpy spy(&list, &TSmartListView::selectItem);
-    EXPECT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(load(path("net.data")), std::nullopt);
 
     const std::vector<StatRow> expected = {zeros, unusual, wide, bare, {"ab", {"x"}, -1}};
-    EXPECT_TRUE(list.rows() == expected);
+    EXPECT_TRUE(document.rows() == expected);
     EXPECT_EQ(list.rowCount(), 5);
     EXPECT_EQ(list.currentRow(), -1);
     EXPECT_EQ(spy.count(), 1); // the selection that loading ended
-    EXPECT_EQ(list.cellText(0, 3), QStringLiteral("00.00.0000  00:00:00"));
+    EXPECT_EQ(shown(list, 0, 3), QStringLiteral("00.00.0000  00:00:00"));
     HeldFile logger;
     EXPECT_TRUE(
         logger.open(path("net.data"), HeldFile::Access::ReadExisting, HeldFile::Sharing::None).ok())
@@ -80,7 +87,7 @@ TEST_F(Load, ReadsEveryRowAsStoredAndSelectsNone)
 TEST_F(Load, SignatureAloneIsAnEmptyList)
 {
     ASSERT_TRUE(writeFile(path("empty.data"), "LVF"));
-    EXPECT_EQ(list.LoadFromFile(path("empty.data")), std::nullopt);
+    EXPECT_EQ(load(path("empty.data")), std::nullopt);
     EXPECT_EQ(list.rowCount(), 0);
 }
 
@@ -118,10 +125,10 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
             ASSERT_TRUE(writeFile(path(c.name), *c.bytes));
         }
         QSignalSpy spy(&list, &TSmartListView::selectItem);
-        const std::optional<ListError> error = list.LoadFromFile(path(c.name));
+        const std::optional<FileError> error = load(path(c.name));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message, c.message);
-        EXPECT_TRUE(list.rows() == before);
+        EXPECT_TRUE(document.rows() == before);
         EXPECT_EQ(list.currentRow(), 1);
         EXPECT_EQ(spy.count(), 0);
     }
@@ -134,22 +141,26 @@ TEST_F(Load, HugeFileWithoutTheSignatureIsRefusedWithoutReadingIt)
     ASSERT_TRUE(writeFile(file, "RIFF"));
     if (!QFile::resize(file, qint64{64} << 30))
         GTEST_SKIP() << "no sparse files in " << dir.path().toStdString();
-    const std::optional<ListError> error = list.LoadFromFile(file);
+    const std::optional<FileError> error = load(file);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message, QString::fromUtf8("Файл \"video.data\" не содержит статистику "
                                                 "Kronlog.\r\nПодробнее написано в справке."));
-    EXPECT_TRUE(list.rows() == before);
+    EXPECT_TRUE(document.rows() == before);
 }
 
 TEST_F(Load, DefaultMessagesAreTheListsOwn)
 {
-    TSmartListView plain;
+    StatDocument plainDocument;
+    TSmartListView plain(&plainDocument);
     EXPECT_EQ(plain.Msg1(), QStringLiteral("File \"%s\" does not exist!"));
     EXPECT_EQ(plain.Msg2(), QStringLiteral("\"%s\" is not a ListView file!"));
     ASSERT_TRUE(writeFile(path("bad.data"), "XYZ"));
-    EXPECT_EQ(plain.LoadFromFile(path("gone.data"))->message,
+    const auto plainLoad = [&plain](const QString& file) {
+        return LoadError(plain.LoadFromFile(file), file, plain.Msg1(), plain.Msg2());
+    };
+    EXPECT_EQ(plainLoad(path("gone.data"))->message,
               QStringLiteral("File \"gone.data\" does not exist!"));
-    EXPECT_EQ(plain.LoadFromFile(path("bad.data"))->message,
+    EXPECT_EQ(plainLoad(path("bad.data"))->message,
               QStringLiteral("\"bad.data\" is not a ListView file!"));
 }
 
@@ -162,24 +173,24 @@ TEST_F(Load, FileHeldByAnotherProcessCannotBeOpened)
     ASSERT_GE(other, 0);
     for (int mode : {LOCK_SH, LOCK_EX}) {
         ASSERT_EQ(::flock(other, mode | LOCK_NB), 0);
-        const std::optional<ListError> error = list.LoadFromFile(file);
+        const std::optional<FileError> error = load(file);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message, QString::fromUtf8("Cannot open file \"%1\". Файл занят другим "
                                                     "процессом")
                                       .arg(QFileInfo(file).absoluteFilePath()));
-        EXPECT_TRUE(list.rows() == before);
+        EXPECT_TRUE(document.rows() == before);
     }
     ::close(other);
-    EXPECT_EQ(list.LoadFromFile(file), std::nullopt) << "loads once released";
+    EXPECT_EQ(load(file), std::nullopt) << "loads once released";
 }
 
 TEST_F(Load, PipeIsRefusedWithoutWaitingForAWriter)
 {
     const QString fifo = path("pipe.data");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const std::optional<ListError> error = list.LoadFromFile(fifo);
+    const std::optional<FileError> error = load(fifo);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->message.startsWith(QStringLiteral("Cannot open file \"") + fifo + u'"'))
         << error->message.toStdString();
-    EXPECT_TRUE(list.rows() == before);
+    EXPECT_TRUE(document.rows() == before);
 }

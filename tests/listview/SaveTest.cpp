@@ -1,7 +1,9 @@
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 #include "platform/HeldFile.h"
 #include "platform/StatFileStore.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/FileErrors.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
@@ -43,23 +45,30 @@ protected:
         return info.st_mode & 07777;
     }
 
+    std::optional<FileError> save(const QString& file) { return SaveError(list.SaveToFile(file)); }
+    std::optional<FileError> load(const QString& file)
+    {
+        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
+    }
+
     QTemporaryDir dir;
-    TSmartListView list;
+    StatDocument document;
+    TSmartListView list{&document};
 };
 
 } // namespace
 
 TEST_F(Save, EmptyListIsTheSignatureAndAZeroCount)
 {
-    EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    EXPECT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(readFile(path("net.data")), std::string("LVF\0\0", 5));
 }
 
 TEST_F(Save, OneRowIsLaidOutFieldByField)
 {
-    list.appendRow(
+    document.addRow(
         {"00.00.0000  00:00:00", {"00:00:00", "00.00.0000  00:00:00", "0000.00", "000000"}, -1});
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     const std::string expected = std::string("LVF\x01\x00\x04\x00\xff\xff\xff\xff\x14\x00", 13) +
                                  "00.00.0000  00:00:00" + std::string("\x08\x00", 2) + "00:00:00" +
                                  std::string("\x14\x00", 2) + "00.00.0000  00:00:00" +
@@ -79,8 +88,8 @@ TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
                                        {"\xcf\xee", {"1", "2", "3", "4", "5"}, 0},
                                        {everyByte, {everyByte}, -1}};
     ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(rows) + "junk after the last row"));
-    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    ASSERT_EQ(load(path("net.data")), std::nullopt);
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(rows));
 }
 
@@ -90,7 +99,7 @@ TEST_F(Save, EditsOfLoadedRowsKeepTheOthersInPlaceAndUndoneGiveTheFileBack)
                                          ConnectionRow("02.03.2004  11:00:00"),
                                          ConnectionRow("03.03.2004  12:00:00")};
     ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(loaded)));
-    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+    ASSERT_EQ(load(path("net.data")), std::nullopt);
 
     // Each kind of edit first, since the first edit of a loaded list lays its rows out.
     struct Edit
@@ -101,27 +110,27 @@ TEST_F(Save, EditsOfLoadedRowsKeepTheOthersInPlaceAndUndoneGiveTheFileBack)
     };
     const StatRow added = ConnectionRow("04.03.2004  13:00:00");
     const std::vector<Edit> edits = {
-        {"replace", [&] { list.setRow(1, added); }, {loaded[0], added, loaded[2]}},
-        {"delete", [&] { list.removeRow(0); }, {loaded[1], loaded[2]}},
-        {"add", [&] { list.appendRow(added); }, {loaded[0], loaded[1], loaded[2], added}},
+        {"replace", [&] { document.replaceRow(1, added); }, {loaded[0], added, loaded[2]}},
+        {"delete", [&] { document.deleteRow(0); }, {loaded[1], loaded[2]}},
+        {"add", [&] { document.addRow(added); }, {loaded[0], loaded[1], loaded[2], added}},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
-        ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
+        ASSERT_EQ(load(path("net.data")), std::nullopt);
         edit.apply();
-        ASSERT_EQ(list.SaveToFile(path("edited.data")), std::nullopt);
+        ASSERT_EQ(save(path("edited.data")), std::nullopt);
         EXPECT_EQ(readFile(path("edited.data")), ListFileBytes::Of(edit.expected));
-        EXPECT_EQ(list.rows(), edit.expected);
+        EXPECT_EQ(document.rows(), edit.expected);
     }
 
-    ASSERT_EQ(list.LoadFromFile(path("net.data")), std::nullopt);
-    list.removeRow(2);
-    list.setRow(0, added);
-    list.appendRow(added);
-    EXPECT_EQ(list.rows(), (std::vector<StatRow>{added, loaded[1], added}));
-    while (list.document()->undoStack()->canUndo())
-        list.document()->undoStack()->undo();
-    ASSERT_EQ(list.SaveToFile(path("undone.data")), std::nullopt);
+    ASSERT_EQ(load(path("net.data")), std::nullopt);
+    document.deleteRow(2);
+    document.replaceRow(0, added);
+    document.addRow(added);
+    EXPECT_EQ(document.rows(), (std::vector<StatRow>{added, loaded[1], added}));
+    while (document.undoStack()->canUndo())
+        document.undoStack()->undo();
+    ASSERT_EQ(save(path("undone.data")), std::nullopt);
     EXPECT_EQ(readFile(path("undone.data")), ListFileBytes::Of(loaded));
 }
 
@@ -131,10 +140,10 @@ TEST_F(Save, OverALongerFileLeavesExactlyTheNewLength)
     for (int i = 0; i < 50; ++i)
         many.push_back(ConnectionRow("01.03.2004  10:00:00"));
     ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(many)));
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
-              static_cast<qint64>(ListFileBytes::Of(list.rows()).size()));
+              static_cast<qint64>(ListFileBytes::Of(document.rows()).size()));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("net.data")}) << "no temporary file left";
 }
 
@@ -142,13 +151,13 @@ TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
 {
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chmod(QFile::encodeName(path("net.data")).constData(), 0640), 0);
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(modeOf(path("net.data")), 0640u);
 
     const mode_t mask = ::umask(022);
     ::umask(mask);
-    ASSERT_EQ(list.SaveToFile(path("new.data")), std::nullopt);
+    ASSERT_EQ(save(path("new.data")), std::nullopt);
     EXPECT_EQ(modeOf(path("new.data")), 0666u & ~mask) << "a new file as any program creates one";
 }
 
@@ -156,10 +165,10 @@ TEST_F(Save, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
 {
     ASSERT_TRUE(writeFile(path("real.data"), ListFileBytes::Header(0).raw("old content").str()));
     ASSERT_EQ(::symlink("real.data", QFile::encodeName(path("net.data")).constData()), 0);
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).symLinkTarget(), path("real.data"));
-    EXPECT_EQ(readFile(path("real.data")), ListFileBytes::Of(list.rows()));
+    EXPECT_EQ(readFile(path("real.data")), ListFileBytes::Of(document.rows()));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("net.data"), QStringLiteral("real.data")}));
 }
 
@@ -171,14 +180,14 @@ TEST_F(Save, AFileOfAnotherUserSavedByRootStaysTheirs)
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(file.constData(), 0600), 0);
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
-    ASSERT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    ASSERT_EQ(save(path("net.data")), std::nullopt);
     struct stat info = {};
     ASSERT_EQ(::stat(file.constData(), &info), 0);
     EXPECT_EQ(info.st_uid, 65534u) << "the logger of that user could no longer write it";
     EXPECT_EQ(info.st_gid, 65534u);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(list.rows()));
+    EXPECT_EQ(readFile(path("net.data")), ListFileBytes::Of(document.rows()));
 }
 
 TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
@@ -194,7 +203,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
     const QByteArray roots = QFile::encodeName(path("root.data"));
     ASSERT_TRUE(writeFile(path("root.data"), "LVF"));
     ASSERT_TRUE(writeFile(path("user/net.data"), "LVF"));
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
 
     std::atomic<bool> stop{false};
     std::thread user([&] {
@@ -211,7 +220,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
     });
     int given = 0;
     for (int i = 0; i < 2000 && given == 0; ++i) {
-        list.SaveToFile(path("user/net.data"));
+        save(path("user/net.data"));
         struct stat info = {};
         if (::lstat(roots.constData(), &info) == 0 && info.st_uid != 0)
             ++given;
@@ -223,7 +232,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
 
 TEST_F(Save, RefusedTargetsAreLeftUntouched)
 {
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
     const std::string old = ListFileBytes::Header(0).raw("old content").str();
 
     // held by another process
@@ -232,7 +241,7 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
     const int other = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(other, 0);
     ASSERT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
-    std::optional<ListError> error = list.SaveToFile(held);
+    std::optional<FileError> error = save(held);
     ::close(other);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(
@@ -244,7 +253,7 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
     const QString readOnly = path("readonly.data");
     ASSERT_TRUE(writeFile(readOnly, old));
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
-    error = list.SaveToFile(readOnly);
+    error = save(readOnly);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(
         error->message,
@@ -254,14 +263,14 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
 
     // a folder of that name, and a folder that does not exist
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.data")));
-    error = list.SaveToFile(path("folder.data"));
+    error = save(path("folder.data"));
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->message.startsWith(
         QStringLiteral("Cannot create file \"%1\". ").arg(path("folder.data"))));
     EXPECT_TRUE(QFileInfo(path("folder.data")).isDir());
 
     const QString nowhere = path("missing/net.data");
-    error = list.SaveToFile(nowhere);
+    error = save(nowhere);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(
         error->message.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(nowhere)))
@@ -271,7 +280,7 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
     // a pipe stays a pipe: nothing is renamed over it
     const QString fifo = path("pipe.data");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    error = list.SaveToFile(fifo);
+    error = save(fifo);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(
         error->message,
@@ -288,7 +297,7 @@ TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
     const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
     for (int i = 0; i < 20; ++i)
-        list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+        document.addRow(ConnectionRow("02.03.2004  11:00:00"));
 
     // A file size limit makes the write fail part way, as a full disk does.
     rlimit saved = {};
@@ -297,7 +306,7 @@ TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    const std::optional<FileError> error = save(path("net.data"));
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -313,7 +322,7 @@ TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
 {
     const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
 
     // The sync fails as on a network file system or over a quota: the data reach the
     // disk only then.
@@ -321,7 +330,7 @@ TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
         errno = EDQUOT;
         return -1;
     });
-    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    const std::optional<FileError> error = save(path("net.data"));
     StatFileStore::setSyncFunction(system);
 
     ASSERT_TRUE(error.has_value());
@@ -336,9 +345,9 @@ TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
     // The list takes no more rows than the format holds; a text may still be too long.
     const std::string old = ListFileBytes::Header(0).str();
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
-    list.appendRow({std::string(65536, 'x'), {}, -1});
-    const std::optional<ListError> error = list.SaveToFile(path("net.data"));
+    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow({std::string(65536, 'x'), {}, -1});
+    const std::optional<FileError> error = save(path("net.data"));
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message,
               QString::fromUtf8("Файл \"%1\" не сохранён: в файле статистики помещается не более "
@@ -346,8 +355,8 @@ TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
                   .arg(path("net.data")));
     EXPECT_EQ(readFile(path("net.data")), old);
 
-    list.setRow(1, {std::string(65535, 'x'), {}, -1}); // the longest text that fits
-    EXPECT_EQ(list.SaveToFile(path("net.data")), std::nullopt);
+    document.replaceRow(1, {std::string(65535, 'x'), {}, -1}); // the longest text that fits
+    EXPECT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
-              static_cast<qint64>(ListFileBytes::Of(list.rows()).size()));
+              static_cast<qint64>(ListFileBytes::Of(document.rows()).size()));
 }

@@ -2,6 +2,7 @@
 
 #include "controls/SmartListView.h"
 #include "document/StatDocument.h"
+#include "platform/FileMessages.h"
 #include "tests/listview/ListFixtures.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
@@ -28,8 +29,9 @@ TEST(ListColumns, CaptionsWidthsAndAlignments)
         {"Оплата", 55, Qt::AlignCenter},
         {"Трафик (кБ)", 76, Qt::AlignCenter},
     };
-    TSmartListView list;
-    list.appendRow(ConnectionRow("07.03.2004  21:05:09"));
+    StatDocument document;
+    TSmartListView list(&document);
+    document.addRow(ConnectionRow("07.03.2004  21:05:09"));
     QAbstractItemModel* model = list.model();
     ASSERT_EQ(model->columnCount(), 5);
     for (int c = 0; c < 5; ++c) {
@@ -45,16 +47,17 @@ TEST(ListColumns, CaptionsWidthsAndAlignments)
 
 TEST(ListColumns, CellsShowCaptionThenSubItemsWhateverTheirCount)
 {
-    TSmartListView list;
-    list.appendRow({"caption", {}, -1});
-    list.appendRow({"c", {"1", "2", "3"}, 7});
-    list.appendRow({"c", {"1", "2", "3", "4", "5"}, -1});
-    EXPECT_EQ(list.cellText(0, 1), QStringLiteral("caption"));
-    EXPECT_EQ(list.cellText(0, 2), QString());
-    EXPECT_EQ(list.cellText(1, 4), QStringLiteral("3"));
-    EXPECT_EQ(list.cellText(1, 5), QString());
-    EXPECT_EQ(list.cellText(2, 5), QStringLiteral("4"));
-    EXPECT_EQ(list.rows()[2].subItems.size(), 5u); // the fifth is kept, just not shown
+    StatDocument document;
+    TSmartListView list(&document);
+    document.addRow({"caption", {}, -1});
+    document.addRow({"c", {"1", "2", "3"}, 7});
+    document.addRow({"c", {"1", "2", "3", "4", "5"}, -1});
+    EXPECT_EQ(shown(list, 0, 1), QStringLiteral("caption"));
+    EXPECT_EQ(shown(list, 0, 2), QString());
+    EXPECT_EQ(shown(list, 1, 4), QStringLiteral("3"));
+    EXPECT_EQ(shown(list, 1, 5), QString());
+    EXPECT_EQ(shown(list, 2, 5), QStringLiteral("4"));
+    EXPECT_EQ(document.rows()[2].subItems.size(), 5u); // the fifth is kept, just not shown
 }
 
 TEST(ListColumns, TextsAreDecodedFromWindows1251ForDisplayOnly)
@@ -73,12 +76,13 @@ TEST(ListColumns, TextsAreDecodedFromWindows1251ForDisplayOnly)
                      "b\xef\xbf\xbd"}, // control characters
         {"", ""},
     };
-    TSmartListView list;
+    StatDocument document;
+    TSmartListView list(&document);
     for (const Case& c : cases)
-        list.appendRow({c.bytes, {}, -1});
+        document.addRow({c.bytes, {}, -1});
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
-        EXPECT_EQ(list.cellText(i, 1), QString::fromUtf8(cases[i].shown)) << i;
-        EXPECT_EQ(list.row(i).caption, cases[i].bytes) << "bytes kept as they are";
+        EXPECT_EQ(shown(list, i, 1), QString::fromUtf8(cases[i].shown)) << i;
+        EXPECT_EQ(document.row(i).caption, cases[i].bytes) << "bytes kept as they are";
     }
 }
 
@@ -115,8 +119,9 @@ TEST(ListColumns, EveryByteValueShowsAsItsWindows1251Character)
 
 TEST(ListView, ReportListSettings)
 {
-    TSmartListView list;
-    list.appendRow(ConnectionRow("07.03.2004  21:05:09"));
+    StatDocument document;
+    TSmartListView list(&document);
+    document.addRow(ConnectionRow("07.03.2004  21:05:09"));
     list.resize(600, 300);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -134,14 +139,14 @@ TEST(ListView, ReportListSettings)
     QTest::keyClick(&list, Qt::Key_F2);
     QTest::keyClicks(&list, QStringLiteral("9"));
     EXPECT_TRUE(list.viewport()->findChildren<QLineEdit*>().isEmpty()) << "an editor opened";
-    EXPECT_EQ(list.cellText(0, 2), QStringLiteral("01:00:00"));
+    EXPECT_EQ(shown(list, 0, 2), QStringLiteral("01:00:00"));
     EXPECT_FALSE(list.model()->flags(cell) & Qt::ItemIsEditable);
 
     // Sorting stays off even if the header is clicked.
-    list.appendRow(ConnectionRow("01.03.2004  00:00:00"));
+    document.addRow(ConnectionRow("01.03.2004  00:00:00"));
     QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list.horizontalHeader()->sectionViewportPosition(0) + 5, 5));
-    EXPECT_EQ(list.cellText(0, 1), QStringLiteral("07.03.2004  21:05:09"));
+    EXPECT_EQ(shown(list, 0, 1), QStringLiteral("07.03.2004  21:05:09"));
 
     // The selection is drawn the same when the list has no focus.
     const QPalette p = list.palette();
@@ -167,7 +172,7 @@ TEST(ListView, ShortNameIsTheTextAfterTheLastSlash)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TSmartListView::shortName(QString::fromUtf8(c.name)),
+        EXPECT_EQ(FileMessages::shortName(QString::fromUtf8(c.name)),
                   QString::fromUtf8(c.shortName))
             << c.name;
 }

@@ -1,5 +1,7 @@
 #include "controls/SmartListView.h"
+#include "document/StatDocument.h"
 #include "tests/listview/ListFixtures.h"
+#include "tests/support/FileErrors.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
@@ -22,11 +24,17 @@ protected:
             GTEST_SKIP() << "root ignores permission bits";
         }
         ASSERT_TRUE(dir.isValid());
-        list.appendRow(ConnectionRow("02.03.2004  11:00:00"));
+        document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    }
+    std::optional<FileError> save(const QString& file) { return SaveError(list.SaveToFile(file)); }
+    std::optional<FileError> load(const QString& file)
+    {
+        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
     }
 
     QTemporaryDir dir;
-    TSmartListView list;
+    StatDocument document;
+    TSmartListView list{&document};
 };
 
 TEST_F(Unprivileged, FileWeMayNotWriteIsNotReplaced)
@@ -38,7 +46,7 @@ TEST_F(Unprivileged, FileWeMayNotWriteIsNotReplaced)
     ASSERT_TRUE(fixture::writeFile(file, old));
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0464), 0);
 
-    const std::optional<ListError> error = list.SaveToFile(file);
+    const std::optional<FileError> error = save(file);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message,
               QStringLiteral("Cannot create file \"%1\". %2").arg(file, qt_error_string(EACCES)));
@@ -57,7 +65,7 @@ TEST_F(Unprivileged, FileInAFolderWeMayNotWriteIsNotWrittenInPlace)
     ASSERT_TRUE(fixture::writeFile(file, old));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
-    const std::optional<ListError> error = list.SaveToFile(file);
+    const std::optional<FileError> error = save(file);
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message,
@@ -74,7 +82,7 @@ TEST_F(Unprivileged, FileWeMayNotReadCannotBeOpened)
     ASSERT_TRUE(fixture::writeFile(file, "LVF"));
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0), 0);
 
-    const std::optional<ListError> error = list.LoadFromFile(file);
+    const std::optional<FileError> error = load(file);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->message,
               QStringLiteral("Cannot open file \"%1\". %2").arg(file, qt_error_string(EACCES)));

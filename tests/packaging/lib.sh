@@ -32,13 +32,17 @@ expect_equal() {
     [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
 }
 
-# find_deb FOLDER VERSION: the one package of this version in FOLDER; skips when there is none.
+# find_deb FOLDER PACKAGE VERSION: the one package of that name and version in FOLDER; skips
+# when there is none.
 find_deb() {
-    set -- "$1"/ledgerix_"$2"_*.deb
+    set -- "$1"/"$2"_"$3"_*.deb
     [ -f "$1" ] || skip "no package in $(dirname "$1") (make package builds it)"
     [ $# -eq 1 ] || fail "more than one package: $*"
     echo "$1"
 }
+
+# The packages `make package` builds.
+PACKAGES="ledgerix ledgerix-cli"
 
 # appstream_clean WHAT COMMAND...: runs an appstreamcli validation, prints its report, and
 # fails on a warning or an error; infos are allowed, even where the tool would fail on them.

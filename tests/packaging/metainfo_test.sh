@@ -1,6 +1,6 @@
 #!/bin/sh
 # The AppStream metainfo validates without warnings (offline), launches the installed desktop
-# entry and names this version as its newest release.
+# entry, provides both programs and names this version as its newest release.
 . "$(dirname "$0")/lib.sh"
 need_tools appstreamcli
 version=$1
@@ -16,3 +16,5 @@ expect_equal "newest release" \
     "$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)" "$version"
 expect_equal "component id and file name" \
     "$(sed -n 's/.*<id>\(.*\)<\/id>.*/\1/p' "$metainfo").metainfo.xml" "$(basename "$metainfo")"
+expect_equal "binaries provided" \
+    "$(sed -n 's/.*<binary>\(.*\)<\/binary>.*/\1/p' "$metainfo" | tr '\n' ' ')" "ledgerix ledgerix-cli "

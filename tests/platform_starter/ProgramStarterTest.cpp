@@ -75,7 +75,8 @@ TEST_F(ProgramStarterTest, NothingFoundIsReportedWithAMessage)
     EXPECT_EQ(result.status, ProgramStarter::Status::NotFound);
     EXPECT_FALSE(result.started());
     EXPECT_TRUE(result.program.isEmpty());
-    EXPECT_EQ(result.message, QStringLiteral("Калькулятор не найден."));
+    EXPECT_EQ(result.message, QStringLiteral("Калькулятор не найден. Установите, например, пакет "
+                                             "galculator или kcalc."));
 }
 
 TEST_F(ProgramStarterTest, AProgramThatCannotStartGivesWayToTheNext)

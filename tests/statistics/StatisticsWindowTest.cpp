@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QValueAxis>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -171,6 +172,35 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
     EXPECT_EQ(months->count(), 0);
     EXPECT_EQ(part<QTableWidget>("DayTable")->rowCount(), 0);
     EXPECT_TRUE(bars("OnlineChart").isEmpty());
+}
+
+// Rows still being counted show once they are, on the current row's month, not the last.
+TEST_F(StatisticsWindowTest, ALargeFileShowsOnceCountedOnTheCurrentRowsMonth)
+{
+    rows_ = MinuteRows();
+    feed_.rowsReset();
+    feed_.setCurrentRow(0);
+    window_ = std::make_unique<StatisticsWindow>(&feed_);
+    auto* months = part<QComboBox>("MonthBox");
+    EXPECT_EQ(months->count(), 0) << "nothing half counted";
+    EXPECT_EQ(part<QTableWidget>("MonthTable")->rowCount(), 0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed_.isCounted(); }, 10000));
+    ASSERT_EQ(months->count(), 2);
+    EXPECT_EQ(months->currentIndex(), 0);
+    struct Line
+    {
+        const char* table;
+        int row;
+        QStringList cells;
+    };
+    const Line lines[] = {
+        {"DayTable", 30, {u"31.03.2004"_s, u"0"_s, u"0:00:00"_s, u"0.00"_s, u"0"_s}},
+        {"DayTable", 31, {u"Итого"_s, u"32768"_s, u"546:08:00"_s, u"327.68"_s, u"32768"_s}},
+        {"MonthTable", 2, {u"Всего"_s, u"65534"_s, u"1092:14:00"_s, u"655.34"_s, u"65534"_s}},
+    };
+    for (const Line& line : lines)
+        EXPECT_EQ(row(line.table, line.row), line.cells) << line.table << " " << line.row;
 }
 
 // Traffic is whole kB: each label of its axis names another whole number, also for a month

@@ -2,10 +2,12 @@
 
 #include "editor/SessionFeed.h"
 #include "ledger/Session.h"
+#include "ledger/Totals.h"
 #include "tests/statistics/FeedRows.h"
 #include "tests/support/StatRows.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,12 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Shown, and given the moment after its first paint in which it sums new rows.
 void Show(TotalsLine& line)
 {
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
 }
 
 // Two connections of March, one of April, and a row that does not read.
@@ -96,27 +96,70 @@ TEST_F(TotalsLineTest, ANarrowLineIsCutButReadAloudWhole)
     EXPECT_EQ(line.text(), line.fullText());
 }
 
-// A file just opened is summed after the line has been painted, not before: a large file
-// must not hold the window back. Until then the line shows nothing of the file before.
-TEST_F(TotalsLineTest, NewRowsAreSummedRightAfterTheFirstPaint)
+// What the ledger makes of the rows afresh, as the feed gives it: whole file, days, unreadable.
+void ExpectSumsOf(const SessionFeed& feed, const std::vector<StatRow>& rows)
 {
-    line.resize(4000, 20);
-    EXPECT_FALSE(feed.isRead());
-    EXPECT_TRUE(line.text().isEmpty());
-    Show(line);
-    EXPECT_TRUE(feed.isRead());
-    EXPECT_TRUE(line.fullText().startsWith(u"Всего: 3 подкл."_s));
-
-    rows.pop_back();
-    feed.rowsReset();
-    EXPECT_TRUE(line.text().isEmpty()) << "the old file's totals went with it";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !line.fullText().isEmpty(); }, 3000));
-    EXPECT_FALSE(line.fullText().contains(u"нечитаемых"_s));
+    const SessionList fresh = ReadSessions(rows);
+    EXPECT_EQ(feed.total(), TotalOf(fresh.sessions));
+    EXPECT_EQ(feed.unreadableCount(), fresh.unreadable.size());
+    const std::vector<PeriodTotals> days = TotalsBy(fresh.sessions, PeriodKind::Day);
+    const std::vector<PeriodTotals> fed = feed.totalsBy(PeriodKind::Day, 1);
+    ASSERT_EQ(fed.size(), days.size());
+    for (std::size_t i = 0; i < days.size(); ++i) {
+        EXPECT_EQ(fed[i].period, days[i].period) << i;
+        EXPECT_EQ(fed[i].totals, days[i].totals) << days[i].period.name();
+    }
 }
 
-// Every edit reads only its own row; the sessions must come out as a fresh reading of the
-// rows would give them, whatever the order of edits.
-TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
+// A large list is counted between events, a slice at a time; meanwhile the line says so and
+// the old figures are gone. Edits made meanwhile count, before and behind where counting is.
+TEST(TotalsLineCounting, ALargeListIsCountedInSlicesWithTheEditsMadeMeanwhile)
+{
+    std::vector<StatRow> rows = Fixture();
+    SessionFeed feed;
+    FeedFrom(feed, rows);
+    TotalsLine line(&feed);
+    line.resize(4000, 20);
+    ASSERT_TRUE(feed.isCounted()) << "a short list is counted at once";
+
+    rows = MinuteRows();
+    feed.rowsReset();
+    EXPECT_FALSE(feed.isCounted());
+    EXPECT_EQ(line.fullText(), TotalsLine::CountingText);
+    EXPECT_EQ(feed.total(), Totals{}) << "nothing half counted";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(feed.isCounted()) << "one turn of the event loop counts one slice";
+    EXPECT_EQ(line.fullText(), TotalsLine::CountingText);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed.isCounted(); }, 10000));
+    EXPECT_EQ(line.fullText(), u"Всего: 65534 подкл., 1092:14:00, 655.34, 65534 кБ; "
+                               u"нечитаемых строк: 1"_s);
+    feed.setCurrentRow(40000);
+    EXPECT_EQ(line.fullText(), u"Всего: 65534 подкл., 1092:14:00, 655.34, 65534 кБ; "
+                               u"за месяц 04.2004: 32766, 546:06:00, 327.66, 32766 кБ; "
+                               u"нечитаемых строк: 1"_s);
+
+    feed.rowsReset();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(feed.isCounted());
+    rows[0].subItems[2] = "10.00";
+    feed.rowChanged(0);
+    rows.erase(rows.begin() + 1);
+    feed.rowRemoved(1);
+    rows.insert(rows.begin() + 60000, StatRow{"31.05.2004  23:59:59", {"1:00:00"}, -1});
+    feed.rowInserted(60000);
+    rows.pop_back();
+    feed.rowRemoved(static_cast<int>(rows.size()));
+    rows[50000] =
+        ConnectionRow("01.06.2004  00:00:00", "00:00:01", "01.06.2004  00:00:01", "1", "999999");
+    feed.rowChanged(50000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feed.isCounted(); }, 10000));
+    ExpectSumsOf(feed, rows);
+}
+
+// Every edit reads only its own row; the sums must come out as a fresh reading of the rows
+// would give them, whatever the order of edits.
+TEST(SessionFeed, EditsKeepTheSumsAsAFreshReadingGivesThem)
 {
     const StatRow bad{"не дата", {"00:10:00"}, -1};
     const StatRow april =
@@ -126,7 +169,7 @@ TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
     FeedFrom(feed, rows);
     int changes = 0;
     QObject::connect(&feed, &SessionFeed::changed, [&] { ++changes; });
-    ASSERT_EQ(feed.sessions().sessions.size(), 3u);
+    ASSERT_EQ(feed.total().connections, 3);
 
     enum class Edit
     {
@@ -162,17 +205,7 @@ TEST(SessionFeed, EditsKeepTheSessionsAsAFreshReadingGivesThem)
             feed.rowChanged(step.index);
             break;
         }
-        const SessionList fresh = ReadSessions(rows);
-        const SessionList& fed = feed.sessions();
-        ASSERT_EQ(fed.sessions.size(), fresh.sessions.size());
-        for (std::size_t i = 0; i < fresh.sessions.size(); ++i) {
-            EXPECT_EQ(fed.sessions[i].row, fresh.sessions[i].row);
-            EXPECT_EQ(fed.sessions[i].connect, fresh.sessions[i].connect);
-            EXPECT_EQ(fed.sessions[i].paymentCents, fresh.sessions[i].paymentCents);
-        }
-        ASSERT_EQ(fed.unreadable.size(), fresh.unreadable.size());
-        for (std::size_t i = 0; i < fresh.unreadable.size(); ++i)
-            EXPECT_EQ(fed.unreadable[i].row, fresh.unreadable[i].row);
+        ExpectSumsOf(feed, rows);
     }
     EXPECT_EQ(changes, static_cast<int>(std::size(steps)));
 }

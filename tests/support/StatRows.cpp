@@ -28,6 +28,29 @@ std::vector<StatRow> ConnectionRows(int count, int seed)
     return rows;
 }
 
+std::vector<StatRow> MinuteRows()
+{
+    constexpr int March = 32768;
+    constexpr int April = 32766;
+    std::vector<StatRow> rows;
+    rows.reserve(March + April + 1);
+    char connect[32];
+    char disconnect[32];
+    for (int n = 0; n < March + April; ++n) {
+        const int month = n < March ? 3 : 4;
+        const int day = n % 30 + 1;
+        const int hour = n / 30 % 24;
+        const int minute = n / 720 % 59;
+        std::snprintf(connect, sizeof connect, "%02d.%02d.2004  %02d:%02d:00", day, month, hour,
+                      minute);
+        std::snprintf(disconnect, sizeof disconnect, "%02d.%02d.2004  %02d:%02d:00", day, month,
+                      hour, minute + 1);
+        rows.push_back(ConnectionRow(connect, "00:01:00", disconnect, "0.01", "1"));
+    }
+    rows.push_back(StatRow{"не дата", {"00:01:00"}, -1});
+    return rows;
+}
+
 namespace {
 
 void printText(const std::string& text, std::ostream* out)

@@ -16,5 +16,10 @@ StatRow ConnectionRow(const std::string& connect, const std::string& online = "0
 // `count` such rows of March 2004 with well-formed texts, told apart by `seed`.
 std::vector<StatRow> ConnectionRows(int count, int seed = 0);
 
+// As many rows as a file holds, 65535, with sums worked out by hand: 32768 connections in March
+// 2004, then 32766 in April, each one minute online, paid 0.01 and 1 kB, then one row that does
+// not read.
+std::vector<StatRow> MinuteRows();
+
 // Readable failure output for rows in assertions.
 void PrintTo(const StatRow& row, std::ostream* out);

@@ -1,8 +1,11 @@
 #include "controls/SmartListView.h"
 #include "editor/RecentFiles.h"
+#include "platform/FileMessages.h"
+#include "tests/support/AppearingFile.h"
 #include "tests/window/WindowFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -114,7 +117,7 @@ TEST_F(FileCommands, SaveAsWritesTheNewFileAndMakesItTheDocumentsName)
     trigger("mtSaveAs");
     EXPECT_EQ(dialogs_.calls().back().saveFileOptions.filters,
               QStringList{u"Файлы статистики (*.data)"_s});
-    EXPECT_EQ(readBytes(copy), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(copy), WriteListFile(list()->document()->rows()).bytes);
     EXPECT_EQ(readBytes(old), oldBytes) << "the old file is left as it was";
     EXPECT_EQ(window_->state().CurrentFileName, copy);
     EXPECT_EQ(pathEdit()->text(), copy);
@@ -124,7 +127,7 @@ TEST_F(FileCommands, SaveAsWritesTheNewFileAndMakesItTheDocumentsName)
     // Save writes the new file from now on.
     click("AddBtn");
     trigger("mtSave");
-    EXPECT_EQ(readBytes(copy), WriteListFile(list()->rows()).bytes);
+    EXPECT_EQ(readBytes(copy), WriteListFile(list()->document()->rows()).bytes);
     EXPECT_EQ(readBytes(old), oldBytes);
     EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -159,6 +162,74 @@ TEST_F(FileCommands, SaveAsRefusesAHeldAndAReadOnlyFile)
         EXPECT_TRUE(window_->state().Modified);
     }
     ::close(holder);
+}
+
+// Neither writes through a link (to whatever it points at) nor onto a folder, a device or a
+// pipe, however the dialog was answered: the box says why, and the document is as it was.
+TEST_F(FileCommands, SaveAsAndExportRefuseALinkAFolderADeviceAndAPipe)
+{
+    startWith(twoMonths());
+    const QString current = window_->state().CurrentFileName;
+    click("AddBtn");
+    const QString victim = writeBytes(u"victim.txt"_s, "not a statistics file");
+    const QString link = dir_.filePath(u"link.data"_s);
+    ASSERT_TRUE(QFile::link(victim, link));
+    const QString folder = dir_.filePath(u"folder.data"_s);
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString pipe = dir_.filePath(u"pipe.data"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case
+    {
+        QString target;
+        QString reason;
+    };
+    const Case cases[] = {{link, FileMessages::link()},
+                          {folder, qt_error_string(EISDIR)},
+                          {u"/dev/null"_s, FileMessages::notRegular()},
+                          {pipe, FileMessages::notRegular()}};
+    for (const char* command : {"mtSaveAs", "mtExport"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(command) + " " + c.target.toStdString());
+            dialogs_.expectSaveFile(c.target, 0);
+            dialogs_.expectMessage(Button::Ok);
+            trigger(command);
+            const ScriptedDialogs::Call& box = dialogs_.calls().back();
+            EXPECT_EQ(box.icon, Dialogs::Icon::Stop);
+            EXPECT_TRUE(box.text.startsWith(FileMessages::cannotCreate(c.target, c.reason)))
+                << box.text.toStdString();
+            EXPECT_EQ(readBytes(victim), "not a statistics file");
+            EXPECT_TRUE(QFileInfo(link).isSymLink());
+            EXPECT_EQ(window_->state().CurrentFileName, current);
+            EXPECT_TRUE(window_->state().Modified);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+// A new name stays new: the file that took it meanwhile is left as it is, and the box says so.
+TEST_F(FileCommands, ANewNameTakenMeanwhileIsNotReplaced)
+{
+    startWith(twoMonths());
+    const QString current = window_->state().CurrentFileName;
+    click("AddBtn");
+    for (const char* command : {"mtSaveAs", "mtExport"}) {
+        SCOPED_TRACE(command);
+        const QString appearing = dir_.filePath(QString::fromLatin1(command) + u".new"_s);
+        dialogs_.expectSaveFile(appearing, 0);
+        dialogs_.expectMessage(Button::Ok);
+        {
+            const AppearingFile theirs(appearing, "the other program's");
+            trigger(command);
+        }
+        EXPECT_TRUE(dialogs_.calls().back().text.startsWith(
+            FileMessages::cannotCreate(appearing, qt_error_string(EEXIST))))
+            << dialogs_.calls().back().text.toStdString();
+        EXPECT_EQ(readBytes(appearing), "the other program's");
+        EXPECT_EQ(window_->state().CurrentFileName, current);
+        EXPECT_TRUE(window_->state().Modified);
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "net.data and the two files of the other program; no temporary file left";
 }
 
 // Kept for the next window; a file that has gone is greyed; choosing one is Open, question

@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -89,6 +92,37 @@ TEST_F(Totals, TheExampleMonth)
     start(path);
     EXPECT_EQ(totalsText(), u"Всего: 67 подкл., 87:19:48, 1587.55, 617634 кБ; "
                             u"за месяц 03.2004: 67, 87:19:48, 1587.55, 617634 кБ"_s);
+}
+
+// The most rows a file holds: the window answers a key while their totals are still being
+// counted, and the line shows the figures worked out by hand once they are.
+TEST_F(Totals, AFullFileAnswersKeysWhileItsTotalsAreCounted)
+{
+    start(writeRows(u"full.data"_s, MinuteRows()));
+    ASSERT_EQ(list()->rowCount(), 65535);
+    ASSERT_EQ(list()->currentRow(), 0);
+    EXPECT_EQ(totals()->fullText(), TotalsLine::CountingText);
+
+    // The key waits in the queue behind the count's next slice, not behind the whole count.
+    bool countingWhenAnswered = false;
+    QObject::connect(list()->selectionModel(), &QItemSelectionModel::currentChanged, [&] {
+        countingWhenAnswered = totals()->fullText() == TotalsLine::CountingText;
+    });
+    list()->setFocus();
+    QCoreApplication::postEvent(list(),
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    ASSERT_TRUE(waitFor([this] { return list()->currentRow() == 1; }));
+    EXPECT_TRUE(countingWhenAnswered);
+
+    EXPECT_EQ(totalsText(), u"Всего: 65534 подкл., 1092:14:00, 655.34, 65534 кБ; "
+                            u"за месяц 03.2004: 32768, 546:08:00, 327.68, 32768 кБ; "
+                            u"нечитаемых строк: 1"_s);
+    // An edit shows at once: the row's online time from one minute to an hour.
+    typeFrom(field("TimeMask"), 0, u"0010000"_s);
+    click("EditBtn");
+    EXPECT_EQ(totals()->fullText(), u"Всего: 65534 подкл., 1093:13:00, 655.34, 65534 кБ; "
+                                    u"за месяц 03.2004: 32768, 547:07:00, 327.68, 32768 кБ; "
+                                    u"нечитаемых строк: 1"_s);
 }
 
 // The totals sit on one line of their own under the form: nothing of the form moved.

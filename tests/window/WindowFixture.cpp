@@ -21,7 +21,7 @@ QString WindowFixture::totalsText() const
     TotalsLine* line = totals();
     if (line == nullptr)
         return {};
-    // A file just opened is summed right after its first paint.
-    EXPECT_TRUE(waitFor([line] { return !line->fullText().isEmpty(); }));
+    // A large file just opened is counted after its first paint.
+    EXPECT_TRUE(waitFor([line] { return line->fullText() != TotalsLine::CountingText; }, 10000));
     return line->fullText();
 }

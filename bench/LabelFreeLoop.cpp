@@ -1,5 +1,6 @@
-// The anchor: a Qt window that shows one QLabel, ended at the label's first paint.
-#include "bench/FirstPaintReporter.h"
+// The anchor: a Qt window that shows one QLabel, from its start to the label's first paint and
+// on to a free event loop.
+#include "bench/FreeLoopReporter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@ namespace {
 
 void watchTheLabel()
 {
-    FirstPaintReporter::Install(
+    FreeLoopReporter::Install(
         [](const QWidget& widget) { return qobject_cast<const QLabel*>(&widget) != nullptr; });
 }
 

@@ -2,10 +2,10 @@
 
 // What the close question needs of the system's query before the user's logon
 // ends. The real one wraps Qt's session manager; tests pass their own.
-class SessionQuery
+class LogonEndQuery
 {
 public:
-    virtual ~SessionQuery();
+    virtual ~LogonEndQuery();
 
     // Whether the program may ask the user now; asking without leave may be
     // refused by the session manager.

@@ -1,0 +1,3 @@
+#include "editor/LogonEndQuery.h"
+
+LogonEndQuery::~LogonEndQuery() = default;

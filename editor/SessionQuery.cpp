@@ -1,3 +1,0 @@
-#include "editor/SessionQuery.h"
-
-SessionQuery::~SessionQuery() = default;

@@ -1,0 +1,192 @@
+#include "platform/FileMessages.h"
+
+#include <QDir>
+#include <cerrno>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Paths in the messages as the system writes them.
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool namesFolder(const FileOutcome& outcome)
+{
+    return outcome.failure == FileFailure::NotRegular && outcome.systemError == EISDIR;
+}
+
+} // namespace
+
+QString FileMessages::loadFailure(const FileOutcome& loaded, const QString& fileName,
+                                  const QString& msg1, const QString& msg2)
+{
+    switch (loaded.failure) {
+    case FileFailure::None:
+        return {};
+    case FileFailure::Missing:
+        return withShortName(msg1, fileName);
+    case FileFailure::NotStatistics:
+        // A wrong signature or a file cut short: either way not a statistics file.
+        return withShortName(msg2, fileName);
+    case FileFailure::CannotRead:
+        return cannotRead(loaded.path, reason(loaded));
+    default:
+        // A folder of that name is as good as no file.
+        if (namesFolder(loaded))
+            return withShortName(msg1, fileName);
+        return cannotOpen(loaded.path, reason(loaded));
+    }
+}
+
+QString FileMessages::saveFailure(const FileOutcome& saved)
+{
+    switch (saved.failure) {
+    case FileFailure::None:
+        return {};
+    case FileFailure::BeyondFormat:
+        return beyondFormat(saved.path);
+    case FileFailure::CannotWrite:
+        return cannotWrite(saved.path, reason(saved));
+    default:
+        return cannotCreate(saved.path, reason(saved));
+    }
+}
+
+QString FileMessages::readRefusal(const FileOutcome& read)
+{
+    if (namesFolder(read))
+        return u"is a folder"_s;
+    if (read.failure == FileFailure::NotRegular)
+        return u"is not a file"_s;
+    if (read.failure == FileFailure::CannotRead && read.systemError == ENOMEM)
+        return u"not enough memory to read it"_s;
+    return reason(read);
+}
+
+QString FileMessages::writeRefusal(const FileOutcome& written)
+{
+    switch (written.failure) {
+    case FileFailure::Exists:
+        return u"exists; --force replaces it"_s;
+    case FileFailure::Link:
+    case FileFailure::LinkSwappedIn:
+        return u"is a link; it is not replaced"_s;
+    case FileFailure::NotRegular:
+        return u"is not a file"_s;
+    case FileFailure::ReadOnly:
+        return u"is read-only"_s;
+    case FileFailure::Held:
+        return u"is in use by another program; it is not replaced"_s;
+    default:
+        return reason(written);
+    }
+}
+
+QString FileMessages::defaultMsg1()
+{
+    return u"File \"%s\" does not exist!"_s;
+}
+
+QString FileMessages::defaultMsg2()
+{
+    return u"\"%s\" is not a ListView file!"_s;
+}
+
+QString FileMessages::windowMsg1()
+{
+    return u"Файл \"%s\" отсутствует!"_s;
+}
+
+QString FileMessages::windowMsg2()
+{
+    return u"Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."_s;
+}
+
+QString FileMessages::withShortName(const QString& format, const QString& fileName)
+{
+    const QString name = shortName(fileName);
+    QString result;
+    result.reserve(format.size() + name.size());
+    bool placed = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == u'%' && i + 1 < format.size()) {
+            const QChar next = format[i + 1];
+            if (next == u'%') {
+                result.append(u'%');
+                ++i;
+                continue;
+            }
+            if (next == u's' && !placed) {
+                result.append(name);
+                placed = true;
+                ++i;
+                continue;
+            }
+        }
+        result.append(format[i]);
+    }
+    return result;
+}
+
+QString FileMessages::shortName(const QString& fileName)
+{
+    return fileName.mid(fileName.lastIndexOf(u'/') + 1);
+}
+
+QString FileMessages::cannotOpen(const QString& path, const QString& reason)
+{
+    return u"Cannot open file \"%1\". %2"_s.arg(native(path), reason);
+}
+
+QString FileMessages::cannotCreate(const QString& path, const QString& reason)
+{
+    return u"Cannot create file \"%1\". %2"_s.arg(native(path), reason);
+}
+
+QString FileMessages::cannotRead(const QString& path, const QString& reason)
+{
+    return u"Cannot read file \"%1\". %2"_s.arg(native(path), reason);
+}
+
+QString FileMessages::cannotWrite(const QString& path, const QString& reason)
+{
+    return u"Cannot write file \"%1\". %2"_s.arg(native(path), reason);
+}
+
+QString FileMessages::beyondFormat(const QString& path)
+{
+    return u"Файл \"%1\" не сохранён: в файле статистики помещается не более 65535 строк, "
+           u"65535 полей в строке и 65535 байт в поле."_s.arg(native(path));
+}
+
+QString FileMessages::held()
+{
+    return u"Файл занят другим процессом"_s;
+}
+
+QString FileMessages::notRegular()
+{
+    return u"Это не обычный файл"_s;
+}
+
+QString FileMessages::link()
+{
+    return u"Это ссылка на другой файл, а через ссылку файл не записывается"_s;
+}
+
+QString FileMessages::reason(const FileOutcome& outcome)
+{
+    switch (outcome.failure) {
+    case FileFailure::Held:
+        return held();
+    case FileFailure::NotRegular:
+        return outcome.systemError == EISDIR ? qt_error_string(EISDIR) : notRegular();
+    case FileFailure::Link:
+        return link();
+    default:
+        return outcome.detail.isEmpty() ? qt_error_string(outcome.systemError) : outcome.detail;
+    }
+}
