@@ -11,7 +11,10 @@
 #include "document/JournalMessages.h"
 #include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
+#include "editor/CheckWindow.h"
 #include "editor/FileDrop.h"
+#include "editor/FindBar.h"
+#include "editor/GoToDate.h"
 #include "editor/HelpWindow.h"
 #include "editor/LogonEndQuery.h"
 #include "editor/ModalScope.h"
@@ -290,8 +293,17 @@ void TDBStatEditForm::createControls()
     Totals->setObjectName(u"Totals"_s);
     Totals->setGeometry(8, 311, 513, 15);
 
-    QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
-                        TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
+    SearchBar = new FindBar(
+        document_, [this] { return NetList->currentRow(); }, client);
+    placeFindBar(false);
+    connect(SearchBar, &FindBar::rowFound, this, &TDBStatEditForm::showFoundRow);
+    connect(SearchBar, &FindBar::closed, this, [this] {
+        placeFindBar(false);
+        NetList->setFocus(Qt::OtherFocusReason);
+    });
+
+    QWidget* order[] = {NetList,   SearchBar,   PathEdit, ConnectMask, TimeMask, DisconnectMask,
+                        MoneyMask, TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -392,6 +404,25 @@ void TDBStatEditForm::createEditMenu()
         mtEdit->addAction(action);
         addAction(action);
     }
+
+    mtEdit->addSeparator();
+    auto addItem = [this](const QString& name, const QString& caption, const QKeySequence& key,
+                          const std::function<void()>& handler) {
+        QAction* action = mtEdit->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mtFind = addItem(u"mtFind"_s, u"&Найти..."_s, QKeySequence(Qt::CTRL | Qt::Key_F),
+                     [this] { mtFindClick(); });
+    mtFindNext = addItem(u"mtFindNext"_s, u"Найти &далее"_s, QKeySequence(Qt::Key_F3),
+                         [this] { SearchBar->findNext(); });
+    mtFindPrevious =
+        addItem(u"mtFindPrevious"_s, u"Найти &ранее"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                [this] { SearchBar->findPrevious(); });
+    mtGoToDate = addItem(u"mtGoToDate"_s, u"Перейти &к дате..."_s,
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { mtGoToDateClick(); });
 }
 
 void TDBStatEditForm::createServiceMenu()
@@ -401,6 +432,9 @@ void TDBStatEditForm::createServiceMenu()
     mtStatistics = mtService->addAction(u"&Статистика..."_s);
     mtStatistics->setObjectName(u"mtStatistics"_s);
     connect(mtStatistics, &QAction::triggered, this, &TDBStatEditForm::mtStatisticsClick);
+    mtCheck = mtService->addAction(u"&Проверить файл..."_s);
+    mtCheck->setObjectName(u"mtCheck"_s);
+    connect(mtCheck, &QAction::triggered, this, &TDBStatEditForm::mtCheckClick);
 }
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
@@ -468,8 +502,13 @@ void TDBStatEditForm::DisableEditing()
 
 void TDBStatEditForm::setEditingEnabled(bool enabled)
 {
-    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose})
+    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose, mtFind, mtFindNext,
+                             mtFindPrevious, mtGoToDate, mtCheck})
         command->setEnabled(enabled);
+    if (!enabled && SearchBar->isVisible()) {
+        SearchBar->hide();
+        placeFindBar(false);
+    }
     for (QWidget* control :
          std::initializer_list<QWidget*>{ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                                          TrafficMask, AddBtn, EditBtn, DeleteBtn})
@@ -505,6 +544,26 @@ void TDBStatEditForm::selectRow(int index)
 {
     if (!NetList->setCurrentRow(index))
         NetListSelectItem();
+}
+
+void TDBStatEditForm::placeFindBar(bool shown)
+{
+    // The list's place in the form; the bar takes the bottom of it.
+    const QRect list(7, 32, 514, 217);
+    const int bar = shown ? SearchBar->sizeHint().height() : 0;
+    NetList->setGeometry(list.adjusted(0, 0, 0, shown ? -(bar + 3) : 0));
+    SearchBar->setGeometry(list.left(), list.bottom() + 1 - bar, list.width(), bar);
+    if (NetList->currentRow() >= 0)
+        NetList->scrollTo(NetList->model()->index(NetList->currentRow(), 0));
+}
+
+void TDBStatEditForm::showFoundRow(int index)
+{
+    const QModelIndex found = NetList->model()->index(index, 0);
+    const bool inSight = NetList->viewport()->rect().contains(NetList->visualRect(found));
+    selectRow(index);
+    if (!inSight)
+        NetList->scrollTo(found, QAbstractItemView::PositionAtCenter);
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -782,6 +841,8 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
         help_->close();
     if (statistics_)
         statistics_->close();
+    if (check_)
+        check_->close();
     event->accept();
 }
 
@@ -860,6 +921,38 @@ void TDBStatEditForm::mtStatisticsClick()
                 &StatisticsWindow::showFileName);
     }
     statistics_->present();
+}
+
+void TDBStatEditForm::mtFindClick()
+{
+    placeFindBar(true);
+    SearchBar->open();
+}
+
+void TDBStatEditForm::mtGoToDateClick()
+{
+    const std::optional<int> row =
+        GoToDate(this, modalDepth_).run(*document_, NetList->currentRow());
+    if (!row || shuttingDown_)
+        return;
+    showFoundRow(*row);
+    NetList->setFocus(Qt::OtherFocusReason);
+}
+
+void TDBStatEditForm::mtCheckClick()
+{
+    // One window, brought forward when it is open already.
+    if (!check_) {
+        check_ = new CheckWindow(document_, this);
+        check_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(check_, &CheckWindow::rowChosen, this, [this](int row) {
+            showFoundRow(row);
+            activateWindow();
+            raise();
+            NetList->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    check_->present();
 }
 
 void TDBStatEditForm::CalcBtnClick()
