@@ -32,6 +32,7 @@
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
 #include "statfile/ListFile.h"
+#include "statfile/StatRowSource.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -233,66 +234,41 @@ void TDBStatEditForm::createControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    NetList = new TSmartListView(document_, client);
-    NetList->setObjectName(u"NetList"_s);
-    NetList->setGeometry(7, 32, 514, 217);
-    NetList->setMsg1(FileMessages::windowMsg1());
-    NetList->setMsg2(FileMessages::windowMsg2());
-
-    PathEdit = new QLineEdit(client);
-    PathEdit->setObjectName(u"PathEdit"_s);
-    PathEdit->setGeometry(8, 8, 513, 17);
-    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
-    PathEdit->setAccessibleName(u"Файл"_s);
-    PathEdit->setFrame(false);
-    PathEdit->setFocusPolicy(Qt::ClickFocus); // read-only: Tab passes it by
-    QPalette flat = PathEdit->palette();
-    flat.setColor(QPalette::Base, face.color(QPalette::Button));
-    PathEdit->setPalette(flat);
-    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
-
-    // A screen reader names each field after its column.
-    auto makeMask = [this, client](const QString& name, const QString& mask, int column,
-                                   const QRect& place) {
-        auto* field = new MaskEdit(client);
-        field->setObjectName(name);
-        field->setEditMask(mask);
-        field->setGeometry(place);
-        field->setAccessibleName(NetList->columnCaption(column));
-        return field;
+    struct Placement
+    {
+        QString name;
+        QWidget* control;
+        QRect place; // left, top, width x height in the client area
     };
-    const QString base = QString::fromLatin1(ConnectMaskBase);
-    ConnectMask = makeMask(u"ConnectMask"_s, base, 1, QRect(8, 256, 122, 21));
-    ConnectMask->setToolTip(u"Год и месяц не изменяются"_s);
-    TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
-    DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
-    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
-    DisconnectMask->setFocusPolicy(Qt::ClickFocus);
-    DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
-    MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
-    TrafficMask = makeMask(u"TrafficMask"_s, TrafficMaskText, 5, QRect(424, 256, 62, 21));
-
-    auto makeButton = [client](const QString& name, const QString& caption, const QRect& place) {
-        auto* button = new QPushButton(caption, client);
-        button->setObjectName(name);
-        button->setGeometry(place);
-        // Enter presses the focused button, as Space does. The window has no
-        // default button, so Enter in a field still presses nothing.
-        button->setAutoDefault(true);
-        return button;
+    // The form, in Tab order.
+    const Placement form[] = {
+        {u"NetList"_s, NetList = new TSmartListView(document_, client), {7, 32, 514, 217}},
+        {u"PathEdit"_s, PathEdit = new QLineEdit(client), {8, 8, 513, 17}},
+        {u"ConnectMask"_s, ConnectMask = new MaskEdit(client), {8, 256, 122, 21}},
+        {u"TimeMask"_s, TimeMask = new MaskEdit(client), {144, 256, 77, 21}},
+        {u"DisconnectMask"_s, DisconnectMask = new MaskEdit(client), {232, 256, 119, 21}},
+        {u"MoneyMask"_s, MoneyMask = new MaskEdit(client), {360, 256, 54, 21}},
+        {u"TrafficMask"_s, TrafficMask = new MaskEdit(client), {424, 256, 62, 21}},
+        {u"CalcBtn"_s, CalcBtn = new QPushButton(u"Калькулятор"_s, client), {8, 284, 81, 21}},
+        {u"AddBtn"_s, AddBtn = new QPushButton(u"Добавить"_s, client), {296, 284, 75, 21}},
+        {u"EditBtn"_s, EditBtn = new QPushButton(u"Изменить"_s, client), {376, 284, 75, 21}},
+        {u"DeleteBtn"_s, DeleteBtn = new QPushButton(u"Удалить"_s, client), {456, 284, 65, 21}},
+        {u"Totals"_s, Totals = new TotalsLine(feed_, client), {8, 311, 513, 15}},
     };
-    CalcBtn = makeButton(u"CalcBtn"_s, u"Калькулятор"_s, QRect(8, 284, 81, 21));
-    AddBtn = makeButton(u"AddBtn"_s, u"Добавить"_s, QRect(296, 284, 75, 21));
-    AddBtn->setToolTip(u"Добавление строки с введёнными значениями"_s);
-    EditBtn = makeButton(u"EditBtn"_s, u"Изменить"_s, QRect(376, 284, 75, 21));
-    EditBtn->setToolTip(u"Перезапись выделенной строки"_s);
-    DeleteBtn = makeButton(u"DeleteBtn"_s, u"Удалить"_s, QRect(456, 284, 65, 21));
-    DeleteBtn->setToolTip(u"Удаление выделенной строки"_s);
+    QWidget* previous = nullptr;
+    for (const Placement& p : form) {
+        p.control->setObjectName(p.name);
+        p.control->setGeometry(p.place);
+        if ((p.control->focusPolicy() & Qt::TabFocus) == 0)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, p.control);
+        previous = p.control;
+    }
+    setUpControls();
 
-    Totals = new TotalsLine(feed_, client);
-    Totals->setObjectName(u"Totals"_s);
-    Totals->setGeometry(8, 311, 513, 15);
-
+    // The find bar takes the bottom of the list's place while it is open; Tab reaches it
+    // right after the list.
     SearchBar = new FindBar(
         document_, [this] { return NetList->currentRow(); }, client);
     placeFindBar(false);
@@ -301,14 +277,13 @@ void TDBStatEditForm::createControls()
         placeFindBar(false);
         NetList->setFocus(Qt::OtherFocusReason);
     });
-
-    // The find bar, while it is shown, comes right after the list.
-    const QList<QWidget*> order =
-        QList<QWidget*>{NetList} + SearchBar->focusChain() +
-        QList<QWidget*>{PathEdit,    ConnectMask, TimeMask, DisconnectMask, MoneyMask,
-                        TrafficMask, CalcBtn,     AddBtn,   EditBtn,        DeleteBtn};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // Qt takes a container for one widget in the Tab order: its controls are linked one by one.
+    QWidget* beforeBar = NetList;
+    for (QWidget* control : SearchBar->focusChain()) {
+        setTabOrder(beforeBar, control);
+        beforeBar = control;
+    }
+    setTabOrder(beforeBar, PathEdit);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
     // The current row is the list's: the totals follow it wherever it moves.
@@ -325,6 +300,52 @@ void TDBStatEditForm::createControls()
     OpenDlg.title = u"Открытие файла статистики.."_s;
     OpenDlg.filter = u"Файлы статистики (*.data)"_s;
     OpenDlg.defaultSuffix = u"data"_s;
+}
+
+void TDBStatEditForm::setUpControls()
+{
+    NetList->setAccessibleName(u"Подключения"_s);
+    NetList->setMsg1(FileMessages::windowMsg1());
+    NetList->setMsg2(FileMessages::windowMsg2());
+
+    // Read-only, yet reached by Tab so that a screen reader reads the file's name.
+    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
+    PathEdit->setAccessibleName(u"Файл"_s);
+    PathEdit->setFrame(false);
+    QPalette flat = PathEdit->palette();
+    flat.setColor(QPalette::Base, palette().color(QPalette::Button));
+    PathEdit->setPalette(flat);
+    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
+
+    // The fields follow the list's columns, and a screen reader names each after its column.
+    const QString base = QString::fromLatin1(ConnectMaskBase);
+    const std::pair<MaskEdit*, QString> fields[] = {{ConnectMask, base},
+                                                    {TimeMask, TimeMaskText},
+                                                    {DisconnectMask, base},
+                                                    {MoneyMask, MoneyMaskText},
+                                                    {TrafficMask, TrafficMaskText}};
+    int column = 0;
+    for (const auto& [field, mask] : fields) {
+        field->setEditMask(mask);
+        field->setAccessibleName(NetList->columnCaption(++column));
+    }
+    // Derived, never typed; in the Tab order all the same, so that its value can be read.
+    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
+
+    for (QPushButton* button : {CalcBtn, AddBtn, EditBtn, DeleteBtn}) {
+        // Enter presses the focused button, as Space does. The window has no
+        // default button, so Enter in a field still presses nothing.
+        button->setAutoDefault(true);
+    }
+
+    const std::pair<QWidget*, QString> hints[] = {
+        {ConnectMask, u"Год и месяц не изменяются"_s},
+        {DisconnectMask, u"Дата и время отключения формируются автоматически"_s},
+        {AddBtn, u"Добавление строки с введёнными значениями"_s},
+        {EditBtn, u"Перезапись выделенной строки"_s},
+        {DeleteBtn, u"Удаление выделенной строки"_s}};
+    for (const auto& [control, hint] : hints)
+        control->setToolTip(hint);
 }
 
 void TDBStatEditForm::createMenu()
@@ -769,15 +790,20 @@ CommandOutcome TDBStatEditForm::exportRows()
         return CommandOutcome::failed(
             ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
+    const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
-        const std::size_t lost = RowsCsvLoses(rows).size();
+        const std::size_t lost = RowsCsvLoses(source).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return CommandOutcome::declined();
     }
-    const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
+    TextOutput out;
+    if (json)
+        ExportJson(source, out);
+    else
+        ExportCsv(source, out);
     const FileOutcome written =
-        StatFileStore::write(chosen->path, bytes, {replaceChosen(chosen->path), {}});
+        StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
     if (!written.ok())
         return CommandOutcome::failed(FileMessages::saveFailure(written));
     return CommandOutcome::done();

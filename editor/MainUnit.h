@@ -128,6 +128,7 @@ private:
     void commitDataRequest(QSessionManager& manager);
 
     void createControls();
+    void setUpControls();
     void createMenu();
     void createEditMenu();
     void createServiceMenu();

@@ -256,11 +256,11 @@ TEST_F(FindInWindow, TheButtonsAndMenuItemsDoWhatTheKeysDo)
     EXPECT_FALSE(bar()->isVisible());
 }
 
-TEST_F(FindInWindow, TabWalksFromTheListThroughTheBarToTheFields)
+TEST_F(FindInWindow, TabWalksFromTheListThroughTheBarToTheForm)
 {
     keys(QKeySequence(Qt::CTRL | Qt::Key_F));
     list()->setFocus();
-    const char* const walk[] = {"FindText", "FindNext", "FindPrevious", "FindClose", "ConnectMask"};
+    const char* const walk[] = {"FindText", "FindNext", "FindPrevious", "FindClose", "PathEdit"};
     for (const char* name : walk) {
         keys(QKeySequence(Qt::Key_Tab));
         ASSERT_NE(QApplication::focusWidget(), nullptr);
