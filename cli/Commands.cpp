@@ -7,6 +7,7 @@
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
+#include "ledger/RowLine.h"
 #include "platform/FileMessages.h"
 #include "platform/StatFileStore.h"
 
@@ -38,7 +39,7 @@ std::string RowsAre(std::size_t count, const std::string& what)
 
 std::string RowLine(std::size_t row, const std::string& text)
 {
-    return "строка " + std::to_string(row) + ": " + text + "\n";
+    return RowLineText(row, text) + "\n";
 }
 
 // "'path': why" on stderr.

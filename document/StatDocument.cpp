@@ -15,7 +15,7 @@ class StatDocument::AddOrDeleteStep : public QUndoCommand
 public:
     enum class Kind
     {
-        Add,   // a new row at `index`, the end of the list when it was made
+        Add,   // a new row at `index`
         Delete // the row at `index` removed
     };
 
@@ -135,7 +135,18 @@ FileOutcome StatDocument::load(const QString& fileName)
     return read.outcome;
 }
 
-FileOutcome StatDocument::save(const QString& fileName, StatFileStore::Replace replace)
+bool StatDocument::loadList(QByteArray list, const FileSnapshot& snapshot)
+{
+    ListIndexResult indexed = ReadListIndex(std::string_view(list.constData(), list.size()));
+    if (indexed.error != ListFileError::None)
+        return false;
+    undoStack_->clear();
+    snapshot_ = snapshot;
+    replaceAll(IndexedListFile(std::move(list), std::move(indexed.index)));
+    return true;
+}
+
+WriteResult StatDocument::listBytes() const
 {
     std::vector<ListRowSource> sources;
     sources.reserve(static_cast<std::size_t>(rowCount()));
@@ -143,7 +154,12 @@ FileOutcome StatDocument::save(const QString& fileName, StatFileStore::Replace r
         const Row r = rowAt(i);
         sources.push_back(r.given ? ListRowSource::Given(*r.given) : ListRowSource::Kept(r.kept));
     }
-    const WriteResult bytes = WriteListFile(listIndex(), sources);
+    return WriteListFile(listIndex(), sources);
+}
+
+FileOutcome StatDocument::save(const QString& fileName, StatFileStore::Replace replace)
+{
+    const WriteResult bytes = listBytes();
     if (bytes.error != ListFileError::None)
         return {FileFailure::BeyondFormat, QFileInfo(fileName).absoluteFilePath(), 0, {}, {}};
     // Only the document's own file is known: another is written as the policy has it.
@@ -207,10 +223,14 @@ StatDocument::RowPlace StatDocument::rowPlace(int index) const
 
 bool StatDocument::addRow(const StatRow& row)
 {
-    if (rowCount() >= MaxRows)
+    return insertRow(rowCount(), row);
+}
+
+bool StatDocument::insertRow(int index, const StatRow& row)
+{
+    if (rowCount() >= MaxRows || index < 0 || index > rowCount())
         return false;
-    undoStack_->push(
-        new AddOrDeleteStep(this, AddOrDeleteStep::Kind::Add, rowCount(), givenRow(row)));
+    undoStack_->push(new AddOrDeleteStep(this, AddOrDeleteStep::Kind::Add, index, givenRow(row)));
     return true;
 }
 
@@ -263,6 +283,7 @@ void StatDocument::layOutRows()
 
 void StatDocument::insertRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeInserted(index);
     rows_.insert(rows_.begin() + index, row);
@@ -271,6 +292,7 @@ void StatDocument::insertRowAt(int index, const Row& row)
 
 void StatDocument::setRowAt(int index, const Row& row)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     rows_[static_cast<std::size_t>(index)] = row;
     Q_EMIT rowChanged(index);
@@ -278,6 +300,7 @@ void StatDocument::setRowAt(int index, const Row& row)
 
 void StatDocument::removeRowAt(int index)
 {
+    Q_EMIT rowAboutToChange();
     layOutRows();
     Q_EMIT rowAboutToBeRemoved(index);
     rows_.erase(rows_.begin() + index);

@@ -42,6 +42,10 @@ public:
     // the history is cleared and the document clean. On failure nothing changes.
     FileOutcome load(const QString& fileName);
 
+    // Takes `list`, a whole list file's bytes (as a journal keeps them), in place of the rows,
+    // as read from the file `snapshot` tells of; false, changing nothing, when it is no list.
+    bool loadList(QByteArray list, const FileSnapshot& snapshot);
+
     // Writes the rows to `fileName`, replacing what `replace` allows; the document's own file
     // is written as it was known when last read or written. A write that succeeds is the new
     // clean point; a list beyond the format is refused before anything is written.
@@ -50,6 +54,10 @@ public:
 
     // Whether `fileName` still stands as this document last read or wrote it.
     StatFileStore::DiskState diskState(const QString& fileName) const;
+    // What the document knows of its file from the last read or write.
+    const FileSnapshot& snapshot() const { return snapshot_; }
+    // The rows as a list file holds them; TooLarge beyond the format.
+    WriteResult listBytes() const;
 
     int rowCount() const;
     StatRow row(int index) const; // index in range
@@ -70,6 +78,8 @@ public:
 
     // The edits, each one step of the history.
     bool addRow(const StatRow& row); // false at MaxRows rows: nothing changes
+    // Add, at `index` instead of the end; false at MaxRows rows or past the end.
+    bool insertRow(int index, const StatRow& row);
     void replaceRow(int index, const StatRow& row);
     void deleteRow(int index);
     // No rows, no file, no history.
@@ -79,6 +89,8 @@ Q_SIGNALS:
     void fileNameChanged(const QString& fileName);
     void aboutToReset();
     void wasReset();
+    // An edit, undo or redo is about to change a row: the rows still stand as before.
+    void rowAboutToChange();
     void rowAboutToBeInserted(int index);
     void rowInserted(int index);
     void rowAboutToBeRemoved(int index);

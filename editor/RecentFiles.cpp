@@ -1,5 +1,7 @@
 #include "editor/RecentFiles.h"
 
+#include "document/JournalMessages.h"
+#include "document/JournalRecovery.h"
 #include "editor/UserSettings.h"
 
 #include <QAction>
@@ -128,7 +130,11 @@ void RecentFiles::fill(QMenu* menu)
     bool anyMissing = false;
     for (int i = 0; i < listed.size(); ++i) {
         const QString file = listed.at(i);
-        QAction* item = menu->addAction(ItemText(i + 1, file));
+        QString text = ItemText(i + 1, file);
+        // Its next Open offers the edits a journal kept.
+        if (JournalRecovery::waiting(file))
+            text += u" — "_s + JournalMessages::recentFileMark();
+        QAction* item = menu->addAction(text);
         item->setObjectName(u"mtRecent%1"_s.arg(i + 1));
         item->setData(file);
         item->setToolTip(QDir::toNativeSeparators(file));

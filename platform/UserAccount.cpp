@@ -22,6 +22,16 @@ std::optional<UserAccount> UserAccount::find(uid_t uid)
     return UserAccount{QString::fromLocal8Bit(result->pw_name), QFile::decodeName(result->pw_dir)};
 }
 
+QString UserAccount::homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    if (const std::optional<UserAccount> account = find(::geteuid()))
+        return account->home;
+    return {};
+}
+
 QString UserAccount::describe(uid_t uid)
 {
     if (const std::optional<UserAccount> account = find(uid))

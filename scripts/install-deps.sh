@@ -20,6 +20,7 @@ qt6-qpa-plugins
 qt6-charts-dev
 libqt6opengl6-dev
 qt6-translations-l10n
+qt6-l10n-tools
 libgl-dev
 fonts-dejavu-core
 fonts-liberation
@@ -27,10 +28,15 @@ fonts-comic-neue
 fonts-comfortaa
 "
 
-# GoogleTest; the whole-process tests run under a private X server; permission tests use setpriv.
+# GoogleTest; the whole-process tests run under a private X server; permission tests use
+# setpriv; the accessibility test reads the program over the AT-SPI bus of a private D-Bus
+# session.
 TEST="
 libgtest-dev
 xvfb
+dbus-daemon
+at-spi2-core
+python3-pyatspi
 xauth
 x11-utils
 imagemagick

@@ -147,7 +147,9 @@ TEST_F(ChangedFile, ALinkPutInTheFilesPlaceIsRefused)
     const std::string others = "LVF" + std::string(2, '\0') + "the user's other file";
     for (const bool targetExists : {true, false}) {
         SCOPED_TRACE(targetExists ? "to an existing file" : "to a missing file");
-        startWith(marchRows());
+        // A file of its own each: the round before left its edit in the journal of its file.
+        start(writeRows(targetExists ? QStringLiteral("net.data") : QStringLiteral("net2.data"),
+                        marchRows()));
         const QString path = window_->state().CurrentFileName;
         click("AddBtn");
         const QString target = dir_.filePath(QStringLiteral("other.data"));

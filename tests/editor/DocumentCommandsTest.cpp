@@ -561,8 +561,9 @@ TEST_F(DocumentCommands, ShutdownRequestEndsAnOpenQuestionAsCancelled)
     EXPECT_TRUE(dialogs_.calls()[0].cancelled);
     EXPECT_EQ(readBytes(path), original);
 
-    // And while Open's file dialog is shown: nothing is opened.
-    startWith(marchRows());
+    // And while Open's file dialog is shown: nothing is opened. (Another file: the edit of the
+    // first is kept in its journal, and would be offered.)
+    start(writeRows(QStringLiteral("second.data"), marchRows()));
     dialogs_.expectOpenFile(writeRows(QStringLiteral("other.data"), {}),
                             [this] { window_->ShutdownRequest(); });
     trigger("mtOpen");

@@ -2,39 +2,13 @@
 #include "controls/SmartListView.h"
 #include "tests/faults/FaultFiles.h"
 #include "tests/faults/FaultFixture.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
 #include <QAction>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
-
-// Files may grow to `bytes` while the object lives; a write beyond fails with EFBIG.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_ = {};
-    void (*handler_)(int) = nullptr;
-};
 
 class FullDisk : public FaultFixture
 {

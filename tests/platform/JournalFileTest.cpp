@@ -1,5 +1,7 @@
 #include "platform/JournalFile.h"
 
+#include "tests/support/FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,10 +9,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -71,15 +71,11 @@ TEST_F(JournalFileTest, AnAppendThatFailsPartWayIsTakenBack)
     int error = 0;
     std::unique_ptr<JournalFile> journal = JournalFile::create(file, "base|", error);
     ASSERT_TRUE(journal);
-    rlimit saved = {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 12;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const int full = journal->append("a record too long for the room left|");
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, handler);
+    int full = 0;
+    {
+        FileSizeLimit limit(12);
+        full = journal->append("a record too long for the room left|");
+    }
     EXPECT_EQ(full, EFBIG);
     EXPECT_EQ(contents(file), "base|");
     EXPECT_EQ(journal->append("next|"), 0);

@@ -267,6 +267,7 @@ class Case:
         os.chmod(self.base, 0o755)
         self.xdg = os.path.join(self.base, "xdg")
         self.config = os.path.join(self.base, "config")
+        self.state = os.path.join(self.base, "state")
         os.mkdir(self.xdg, 0o700)
         os.mkdir(self.config, 0o755)
         if owner is not None:
@@ -274,7 +275,9 @@ class Case:
         self.runtime = os.path.join(self.xdg, "kronlog")
         self.settings = os.path.join(self.config, "kronlog")
         self.lock = os.path.join(self.settings, "Lock")
-        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, XDG_CONFIG_HOME=self.config)
+        self.recovery = os.path.join(self.state, "kronlog", "recovery")
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, XDG_CONFIG_HOME=self.config,
+                        XDG_STATE_HOME=self.state)
         self.env.pop("QT_QPA_PLATFORM", None)
         self.processes = []
 
