@@ -2,10 +2,10 @@
 
 #include "document/StatDocument.h"
 #include "ledger/TextPattern.h"
+#include "statfile/RowView.h"
 
 #include <algorithm>
 #include <array>
-#include <span>
 #include <string_view>
 
 std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
@@ -17,14 +17,13 @@ std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
     const auto inRow = [&document, &pattern](std::size_t row) {
         std::array<std::string_view, Columns> parts{};
         const StatDocument::RowPlace place = document.rowPlace(static_cast<int>(row));
-        if (place.given) {
-            parts[0] = place.given->caption;
-            const std::size_t count = std::min(parts.size() - 1, place.given->subItems.size());
-            for (std::size_t i = 0; i < count; ++i)
-                parts[i + 1] = place.given->subItems[i];
-        } else {
-            document.listIndex().leadingTexts(place.kept, parts[0], std::span(parts).subspan(1));
-        }
+        const RowView view =
+            place.given ? RowView(*place.given) : document.listIndex().row(place.kept);
+        parts[0] = view.caption();
+        RowView::SubItems subItems = view.subItems();
+        const std::size_t count = std::min(parts.size() - 1, view.subItemCount());
+        for (std::size_t i = 0; i < count; ++i)
+            parts[i + 1] = subItems.next();
         return std::any_of(parts.begin(), parts.end(),
                            [&pattern](std::string_view text) { return pattern.isIn(text); });
     };

@@ -32,6 +32,7 @@
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
 #include "statfile/ListFile.h"
+#include "statfile/StatRowSource.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -784,15 +785,20 @@ CommandOutcome TDBStatEditForm::exportRows()
         return CommandOutcome::failed(
             ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
+    const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
-        const std::size_t lost = RowsCsvLoses(rows).size();
+        const std::size_t lost = RowsCsvLoses(source).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return CommandOutcome::declined();
     }
-    const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
+    TextOutput out;
+    if (json)
+        ExportJson(source, out);
+    else
+        ExportCsv(source, out);
     const FileOutcome written =
-        StatFileStore::write(chosen->path, bytes, {replaceChosen(chosen->path), {}});
+        StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
     if (!written.ok())
         return CommandOutcome::failed(FileMessages::saveFailure(written));
     return CommandOutcome::done();

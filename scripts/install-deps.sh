@@ -5,6 +5,7 @@
 #   install-deps.sh package   building the Debian packages
 #   install-deps.sh fuzz      the libFuzzer build (clang and its runtime)
 #   install-deps.sh sanitize  the suite under AddressSanitizer and UBSan (GCC's runtimes)
+#   install-deps.sh bench     make bench (sqlite3, the tool ledgerix-cli is measured against)
 # Several sections may be named at once. Only missing packages are installed; a machine that
 # has them all is left alone.
 set -eu
@@ -67,6 +68,11 @@ clang
 libclang-rt-14-dev
 "
 
+# ledgerix-cli's exports and import are timed against sqlite3's on the same rows.
+BENCH="
+sqlite3
+"
+
 SANITIZE="
 libasan8
 libubsan1
@@ -81,7 +87,8 @@ for section in "$@"; do
         package) wanted="$wanted $BUILD $PACKAGE" ;;
         fuzz) wanted="$wanted $BUILD $FUZZ" ;;
         sanitize) wanted="$wanted $BUILD $TEST $PACKAGE $SANITIZE" ;;
-        *) echo "install-deps.sh: unknown section '$section' (build, test, package, fuzz, sanitize)" >&2; exit 2 ;;
+        bench) wanted="$wanted $BUILD $BENCH" ;;
+        *) echo "install-deps.sh: unknown section '$section' (build, test, package, fuzz, sanitize, bench)" >&2; exit 2 ;;
     esac
 done
 
