@@ -37,7 +37,6 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
     field_ = new QLineEdit(this);
     field_->setObjectName(u"FindText"_s);
     field_->setAccessibleName(FieldName);
-    field_->setClearButtonEnabled(true);
     label->setBuddy(field_);
 
     auto makeButton = [this](const QString& name, const QString& caption, const QString& hint) {
@@ -48,8 +47,8 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
         button->setAccessibleDescription(hint);
         return button;
     };
-    previous_ = makeButton(u"FindPrevious"_s, PreviousCaption, PreviousHint);
     next_ = makeButton(u"FindNext"_s, NextCaption, NextHint);
+    previous_ = makeButton(u"FindPrevious"_s, PreviousCaption, PreviousHint);
     close_ = makeButton(u"FindClose"_s, u"×"_s, CloseHint);
     close_->setAccessibleName(CloseName);
     close_->setAutoRaise(true);
@@ -107,6 +106,11 @@ void FindBar::findPrevious()
         return;
     }
     find(SearchDirection::Backward, false);
+}
+
+QList<QWidget*> FindBar::focusChain() const
+{
+    return {field_, next_, previous_, close_};
 }
 
 QString FindBar::text() const

@@ -277,8 +277,13 @@ void TDBStatEditForm::createControls()
         placeFindBar(false);
         NetList->setFocus(Qt::OtherFocusReason);
     });
-    setTabOrder(NetList, SearchBar);
-    setTabOrder(SearchBar, PathEdit);
+    // Qt takes a container for one widget in the Tab order: its controls are linked one by one.
+    QWidget* beforeBar = NetList;
+    for (QWidget* control : SearchBar->focusChain()) {
+        setTabOrder(beforeBar, control);
+        beforeBar = control;
+    }
+    setTabOrder(beforeBar, PathEdit);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
     // The current row is the list's: the totals follow it wherever it moves.
