@@ -5,7 +5,7 @@ FILE ?= examples/month.data
 JOBS ?= $(shell nproc)
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build test run install uninstall package format clean
+.PHONY: all deps configure build test run install uninstall package format translations clean
 .PHONY: fuzz-build fuzz fuzz-short check-sanitize bench
 
 all: build
@@ -58,6 +58,12 @@ package: build
 format: DEPS = test
 format: deps
 	sh scripts/source-files.sh | xargs clang-format -i
+
+# Brings translations/*.ts up to date with the texts of the code: new texts come in
+# unfinished (the test suite fails until they are translated), texts gone from the code go.
+translations: DEPS = test
+translations: deps
+	python3 translations/catalogue.py update
 
 clean:
 	rm -rf $(BUILD)

@@ -100,7 +100,10 @@ QString MailRecipient(const QString& address)
            QStringLiteral(">");
 }
 
-const QString MailSubject = QStringLiteral("\"Автору Kronlog\"");
+QString MailSubject()
+{
+    return TAboutForm::tr("\"Автору Kronlog\"");
+}
 
 } // namespace
 
@@ -109,7 +112,7 @@ TAboutForm::TAboutForm(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowTitle(tr("О программе..."));
     setFixedSize(257, 209);
     move(281, 153); // as designed; a moved dialog is not centred over its owner
     QPalette face = palette();
@@ -126,15 +129,15 @@ TAboutForm::TAboutForm(QWidget* owner)
                   QStringLiteral("Kronlog"), ComicFont(32, false, true), QColor(255, 0, 0));
     AboutLabel->setBackgroundColor(QColor(0, 0, 0));
 
-    EditorLabel = MakeTitle(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
-                            QStringLiteral("Редактор статистики"), ComicFont(21, true, false),
-                            QColor(255, 255, 0));
+    EditorLabel =
+        MakeTitle(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
+                  tr("Редактор статистики"), ComicFont(21, true, false), QColor(255, 255, 0));
 
     AuthorLabel = new QLabel(AboutPanel);
     AuthorLabel->setObjectName(QStringLiteral("AuthorLabel"));
     AuthorLabel->setTextFormat(Qt::PlainText);
     AuthorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AuthorLabel->setText(QStringLiteral("Автор: ") + AuthorName());
+    AuthorLabel->setText(tr("Автор: ") + AuthorName());
     // A longer name set at build time widens the label rather than being cut.
     AuthorLabel->setGeometry(24, 88, std::max(121, AuthorLabel->sizeHint().width()), 13);
 
@@ -156,7 +159,7 @@ TAboutForm::TAboutForm(QWidget* owner)
 QString TAboutForm::MailLinkText() const
 {
     return QStringLiteral("mailto:") + MailRecipient(MailLabel->Caption()) +
-           QStringLiteral("?subject=") + MailSubject;
+           QStringLiteral("?subject=") + MailSubject();
 }
 
 QUrl TAboutForm::MailLinkUrl() const
@@ -166,7 +169,7 @@ QUrl TAboutForm::MailLinkUrl() const
     const QByteArray encoded = QByteArrayLiteral("mailto:") +
                                QUrl::toPercentEncoding(MailRecipient(MailLabel->Caption()), "@") +
                                QByteArrayLiteral("?subject=") +
-                               QUrl::toPercentEncoding(MailSubject);
+                               QUrl::toPercentEncoding(MailSubject());
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

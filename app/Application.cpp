@@ -11,6 +11,8 @@
 #include "controls/DeferredIconStyle.h"
 #include "controls/Translation.h"
 #include "editor/MainUnit.h"
+#include "language/Catalogue.h"
+#include "language/MessageLanguage.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/SettingsFolder.h"
 
@@ -29,11 +31,24 @@ void print(std::FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
+// The program's own texts in `language`; in Russian Qt's own buttons and dialogs too, so that
+// the two never mix (in English Qt's texts are English already).
+std::unique_ptr<Catalogue> speak(QCoreApplication& app, Language language)
+{
+    auto catalogue = std::make_unique<Catalogue>(language);
+    if (language == Language::Russian)
+        InstallQtTranslation(app);
+    return catalogue;
+}
+
 } // namespace
 
 int RunLedgerix(int argc, char** argv)
 {
-    UseRussianLocale();
+    // Read before anything reads the locale: Russian formatting has to be set up first.
+    const Language language = MessageLanguage::forWindow();
+    if (language == Language::Russian)
+        UseRussianLocale();
 
     // Decided before Qt sees the display: the shutdown command needs none.
     if (argc > 1 && ShutdownCommand::matches(argv[1])) {
@@ -45,20 +60,27 @@ int RunLedgerix(int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const CommandLine::Parsed command = CommandLine::parse(arguments);
-    switch (command.action) {
-    case CommandLine::Action::ShowHelp: {
-        QCoreApplication app(argc, argv); // the help names the program as it was called
-        print(stdout, CommandLine::helpText());
-        return 0;
-    }
-    case CommandLine::Action::ShowVersion:
-        print(stdout, CommandLine::versionText() + u'\n');
-        return 0;
-    case CommandLine::Action::Fail:
-        print(stderr, QStringLiteral("ledgerix: %1\n").arg(command.error));
+    if (command.action != CommandLine::Action::Run) {
+        // The help names the program as it was called; Qt's words in it and in its errors
+        // come from Qt's catalogue.
+        QCoreApplication app(argc, argv);
+        const std::unique_ptr<Catalogue> catalogue = speak(app, language);
+        switch (command.action) {
+        case CommandLine::Action::ShowHelp:
+            print(stdout, CommandLine::helpText());
+            return 0;
+        case CommandLine::Action::ShowHelpAll:
+            print(stdout, CommandLine::helpAllText());
+            return 0;
+        case CommandLine::Action::ShowVersion:
+            print(stdout, CommandLine::versionText() + u'\n');
+            return 0;
+        case CommandLine::Action::Fail:
+        case CommandLine::Action::Run:
+            break;
+        }
+        print(stderr, QStringLiteral("ledgerix: %1\n").arg(CommandLine::parse(arguments).error));
         return 2;
-    case CommandLine::Action::Run:
-        break;
     }
     // After Qt's own options (-platform xcb E), E is still the shutdown command.
     if (ShutdownCommand::matches(command.firstArgument.toLocal8Bit().constData())) {
@@ -68,11 +90,11 @@ int RunLedgerix(int argc, char** argv)
 
     InstallFatalMessageHandler();
     QApplication app(argc, argv);
+    const std::unique_ptr<Catalogue> catalogue = speak(app, language);
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::FileVersion));
     QApplication::setDesktopFileName(QStringLiteral("ledgerix"));
     DeferredWindowIcon icon(&ProgramIcon);
-    InstallQtTranslation(app);
 
     StartUp startUp(RuntimeFolder::candidate(), SettingsFolder::path());
     return startUp.run([&command] {

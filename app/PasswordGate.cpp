@@ -3,6 +3,7 @@
 #include "app/LockPassword.h"
 #include "app/StartUpState.h"
 #include "controls/Dialogs.h"
+#include "language/CoreMessages.h"
 #include "platform/FileMessages.h"
 #include "rules/Messages.h"
 
@@ -33,8 +34,8 @@ PasswordGate::Result PasswordGate::run()
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 
     Dialogs::PasswordOptions prompt;
-    prompt.caption = QString::fromUtf8("Ввод пароля...");
-    prompt.prompt = QString::fromUtf8("Для доступа к Редактору введите пароль:");
+    prompt.caption = tr("Ввод пароля...");
+    prompt.prompt = tr("Для доступа к Редактору введите пароль:");
     prompt.maxLength = LockPassword::MaxEntryLength;
     std::optional<QString> entry = Dialogs::instance().password(nullptr, prompt);
     if (!entry) {
@@ -54,8 +55,8 @@ PasswordGate::Result PasswordGate::run()
         return {true, std::nullopt};
 
     Dialogs::instance().message(
-        nullptr, QString::fromUtf8(ErrorCaption),
-        QString::fromUtf8("Пароль неверный!\r\nЕсли он утерян, то обратитесь к автору программы."),
+        nullptr, CoreMessages::ruleText(ErrorCaption),
+        tr("Пароль неверный!\r\nЕсли он утерян, то обратитесь к автору программы."),
         Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
     return {false, std::nullopt};
 }

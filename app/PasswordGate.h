@@ -2,6 +2,7 @@
 
 #include "app/StartFailure.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,8 @@ struct StartUpState;
 // LockStream held and leaves it held (as a new handle after a confirmed prompt).
 class PasswordGate
 {
+    Q_DECLARE_TR_FUNCTIONS(PasswordGate)
+
 public:
     struct Result
     {

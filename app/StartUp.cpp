@@ -5,6 +5,7 @@
 #include "app/PasswordGate.h"
 #include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
+#include "language/CoreMessages.h"
 #include "platform/PrivateFolder.h"
 #include "platform/SettingsFile.h"
 #include "platform/ShutdownServer.h"
@@ -42,12 +43,12 @@ StartUp::~StartUp() = default;
 
 QString StartUp::applicationTitle()
 {
-    return QString::fromUtf8("Редактор статистики Kronlog");
+    return tr("Редактор статистики Kronlog");
 }
 
 void StartUp::refuse(const char* text)
 {
-    Dialogs::instance().message(nullptr, QString::fromUtf8(ErrorCaption), QString::fromUtf8(text),
+    Dialogs::instance().message(nullptr, CoreMessages::ruleText(ErrorCaption), tr(text),
                                 Dialogs::Icon::Warning, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
 }
 
@@ -142,11 +143,11 @@ StartUp::Outcome StartUp::prepare()
         return Outcome::Failed;
     }
     if (loggerRuns()) {
-        refuse("Для запуска Редактора выгрузите Kronlog, нажав на выход.");
+        refuse(QT_TR_NOOP("Для запуска Редактора выгрузите Kronlog, нажав на выход."));
         return Outcome::Refused;
     }
     if (editorRuns()) {
-        refuse("Редактор уже запущен!");
+        refuse(QT_TR_NOOP("Редактор уже запущен!"));
         return Outcome::Refused;
     }
     if (std::optional<StartFailure> failure = holdLockFile()) {

@@ -5,6 +5,7 @@
 #include "platform/NamedMarker.h"
 #include "platform/RuntimeFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ class QWidget;
 // released, the window destroyed (which releases Lock).
 class StartUp
 {
+    Q_DECLARE_TR_FUNCTIONS(StartUp)
+
 public:
     enum class Outcome
     {

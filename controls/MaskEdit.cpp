@@ -83,10 +83,16 @@ bool isUnmodelledEdit(const QKeyEvent* event)
                               QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine});
 }
 
-// The entries read as QLineEdit's own, in Qt's translation when one is loaded.
+// The entries read as QLineEdit's own, in Qt's translation when one is loaded (they are Qt's
+// words, not the program's, so they stay out of the program's catalogue).
+QString lineEditText(const char* text)
+{
+    return QCoreApplication::translate("QLineEdit", text);
+}
+
 QString menuText(const char* text, QKeySequence::StandardKey key)
 {
-    QString label = QCoreApplication::translate("QLineEdit", text);
+    QString label = lineEditText(text);
     const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
     if (!shortcut.isEmpty())
         label += u'\t' + shortcut;
@@ -185,7 +191,7 @@ QMenu* MaskEdit::createStandardContextMenu()
     action->setEnabled(editable && !QGuiApplication::clipboard()->text().isEmpty());
     connect(action, &QAction::triggered, this, &MaskEdit::paste);
 
-    action = menu->addAction(QCoreApplication::translate("QLineEdit", "Delete"));
+    action = menu->addAction(lineEditText("Delete"));
     action->setObjectName(QStringLiteral("edit-delete"));
     action->setEnabled(editable && selected);
     connect(action, &QAction::triggered, this, &MaskEdit::deleteSelection);

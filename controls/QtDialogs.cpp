@@ -126,8 +126,7 @@ void addOkCancel(QDialog& dialog, QVBoxLayout& layout)
 {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(QtDialogs::tr("Отмена"), QDialogButtonBox::RejectRole);
     ok->setObjectName(QStringLiteral("okButton"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
     ok->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "controls/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 
@@ -15,6 +16,8 @@ class QLineEdit;
 // cancelOpen() can end them all as cancelled.
 class QtDialogs : public Dialogs
 {
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
+
 public:
     QtDialogs();
     ~QtDialogs() override;

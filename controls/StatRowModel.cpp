@@ -1,6 +1,7 @@
 #include "controls/StatRowModel.h"
 
 #include "document/StatDocument.h"
+#include "language/CoreMessages.h"
 #include "rules/Messages.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ QString StatRowModel::cellText(int row, int column) const
 
 QString StatRowModel::columnCaption(int column)
 {
-    return validColumn(column) ? QString::fromUtf8(columns[column].caption) : QString();
+    return validColumn(column) ? CoreMessages::ruleText(columns[column].caption) : QString();
 }
 
 Qt::Alignment StatRowModel::columnAlignment(int column)

@@ -7,7 +7,7 @@
 bool InstallQtTranslation(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
-    // The interface is Russian whatever the user's locale, so the file is named outright.
+    // Only the Russian interface asks for it, so the file is named outright.
     if (!translator->load(QStringLiteral("qtbase_ru"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

@@ -23,6 +23,7 @@
 #include "editor/SessionFeed.h"
 #include "editor/StatisticsWindow.h"
 #include "editor/TotalsLine.h"
+#include "language/CoreMessages.h"
 #include "ledger/RowExport.h"
 #include "platform/FileMessages.h"
 #include "platform/ProgramStarter.h"
@@ -497,8 +498,9 @@ bool TDBStatEditForm::confirm(const QString& text)
 void TDBStatEditForm::showFieldError(const std::string& message)
 {
     ModalScope modal(modalDepth_);
-    Dialogs::instance().message(this, QString::fromUtf8(ErrorCaption), QString::fromUtf8(message),
-                                Dialogs::Icon::Error, {Button::Ok}, Button::Ok);
+    Dialogs::instance().message(this, CoreMessages::ruleText(ErrorCaption),
+                                CoreMessages::text(message), Dialogs::Icon::Error, {Button::Ok},
+                                Button::Ok);
 }
 
 void TDBStatEditForm::showErrorBox(const QString& message)

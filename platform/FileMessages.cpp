@@ -97,12 +97,12 @@ QString FileMessages::defaultMsg2()
 
 QString FileMessages::windowMsg1()
 {
-    return u"Файл \"%s\" отсутствует!"_s;
+    return tr("Файл \"%s\" отсутствует!");
 }
 
 QString FileMessages::windowMsg2()
 {
-    return u"Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."_s;
+    return tr("Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке.");
 }
 
 QString FileMessages::withShortName(const QString& format, const QString& fileName)
@@ -158,23 +158,24 @@ QString FileMessages::cannotWrite(const QString& path, const QString& reason)
 
 QString FileMessages::beyondFormat(const QString& path)
 {
-    return u"Файл \"%1\" не сохранён: в файле статистики помещается не более 65535 строк, "
-           u"65535 полей в строке и 65535 байт в поле."_s.arg(native(path));
+    return tr("Файл \"%1\" не сохранён: в файле статистики помещается не более 65535 строк, "
+              "65535 полей в строке и 65535 байт в поле.")
+        .arg(native(path));
 }
 
 QString FileMessages::held()
 {
-    return u"Файл занят другим процессом"_s;
+    return tr("Файл занят другим процессом");
 }
 
 QString FileMessages::notRegular()
 {
-    return u"Это не обычный файл"_s;
+    return tr("Это не обычный файл");
 }
 
 QString FileMessages::link()
 {
-    return u"Это ссылка на другой файл, а через ссылку файл не записывается"_s;
+    return tr("Это ссылка на другой файл, а через ссылку файл не записывается");
 }
 
 QString FileMessages::reason(const FileOutcome& outcome)

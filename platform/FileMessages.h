@@ -2,6 +2,7 @@
 
 #include "platform/FileOutcome.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The words for file work that did not succeed: the window's (the error box) and the command
@@ -9,6 +10,8 @@
 // object.
 class FileMessages
 {
+    Q_DECLARE_TR_FUNCTIONS(FileMessages)
+
 public:
     // The window's message for a failed read of `fileName` into the list; `msg1` and `msg2`
     // are the list's texts for a missing file and for one that is not a statistics file.

@@ -170,7 +170,7 @@ Outcome walk(const QString& asked, bool create)
 
 QString ownerText(const std::optional<uid_t>& owner)
 {
-    return owner ? UserAccount::describe(*owner) : QString::fromUtf8("неизвестен");
+    return owner ? UserAccount::describe(*owner) : PrivateFolder::tr("неизвестен");
 }
 
 QString modeText(mode_t mode)
@@ -183,33 +183,33 @@ QString aboveText(const Outcome& found)
 {
     const QString owner = ownerText(found.owner);
     const QString swappable =
-        QString::fromUtf8("Папку \"%1\" могут подменить другие пользователи: ").arg(found.folder);
+        PrivateFolder::tr("Папку \"%1\" могут подменить другие пользователи: ").arg(found.folder);
     switch (found.problem) {
     case Problem::NotOurs:
-        return swappable + QString::fromUtf8("папка \"%1\" над ней принадлежит пользователю %2")
+        return swappable + PrivateFolder::tr("папка \"%1\" над ней принадлежит пользователю %2")
                                .arg(found.culprit, owner);
     case Problem::OpenToOthers:
-        return swappable + QString::fromUtf8("папка \"%1\" над ней (владелец: %2) открыта для "
+        return swappable + PrivateFolder::tr("папка \"%1\" над ней (владелец: %2) открыта для "
                                              "записи всем (права %3)")
                                .arg(found.culprit, owner, modeText(found.mode));
     case Problem::Link:
-        return swappable + QString::fromUtf8("\"%1\" над ней — символическая ссылка (владелец: %2)")
+        return swappable + PrivateFolder::tr("\"%1\" над ней — символическая ссылка (владелец: %2)")
                                .arg(found.culprit, owner);
     case Problem::NotAFolder:
-        return QString::fromUtf8("Не удалось создать папку \"%1\": \"%2\" — не папка "
+        return PrivateFolder::tr("Не удалось создать папку \"%1\": \"%2\" — не папка "
                                  "(владелец: %3)")
             .arg(found.folder, found.culprit, owner);
     case Problem::Missing:
-        return QString::fromUtf8("Нет папки \"%1\": нет папки \"%2\"")
+        return PrivateFolder::tr("Нет папки \"%1\": нет папки \"%2\"")
             .arg(found.folder, found.culprit);
     case Problem::CannotMake:
-        return QString::fromUtf8("Не удалось создать папку \"%1\" в \"%2\" (владелец: %3): %4")
+        return PrivateFolder::tr("Не удалось создать папку \"%1\" в \"%2\" (владелец: %3): %4")
             .arg(found.folder, found.culprit, owner, qt_error_string(found.systemError));
     case Problem::CannotOpen:
     case Problem::None:
         break;
     }
-    return QString::fromUtf8("Папку \"%1\" не удалось открыть: \"%2\" (владелец: %3): %4")
+    return PrivateFolder::tr("Папку \"%1\" не удалось открыть: \"%2\" (владелец: %3): %4")
         .arg(found.folder, found.culprit, owner, qt_error_string(found.systemError));
 }
 
@@ -234,24 +234,24 @@ QString PrivateFolder::Outcome::reason() const
     const QString who = ownerText(owner);
     switch (problem) {
     case Problem::NotOurs:
-        return QString::fromUtf8("Папка \"%1\" принадлежит другому пользователю: %2")
+        return PrivateFolder::tr("Папка \"%1\" принадлежит другому пользователю: %2")
             .arg(folder, who);
     case Problem::OpenToOthers:
-        return QString::fromUtf8("Папка \"%1\" (владелец: %2) открыта для записи другим "
+        return PrivateFolder::tr("Папка \"%1\" (владелец: %2) открыта для записи другим "
                                  "пользователям (права %3)")
             .arg(folder, who, modeText(mode));
     case Problem::Link:
-        return QString::fromUtf8("\"%1\" — символическая ссылка, а не папка (владелец: %2)")
+        return PrivateFolder::tr("\"%1\" — символическая ссылка, а не папка (владелец: %2)")
             .arg(folder, who);
     case Problem::NotAFolder:
-        return QString::fromUtf8("\"%1\" — не папка (владелец: %2)").arg(folder, who);
+        return PrivateFolder::tr("\"%1\" — не папка (владелец: %2)").arg(folder, who);
     case Problem::Missing:
-        return QString::fromUtf8("Нет папки \"%1\"").arg(folder);
+        return PrivateFolder::tr("Нет папки \"%1\"").arg(folder);
     case Problem::CannotMake:
     case Problem::CannotOpen:
     case Problem::None:
         break;
     }
-    return QString::fromUtf8("Папку \"%1\" (владелец: %2) не удалось открыть: %3")
+    return PrivateFolder::tr("Папку \"%1\" (владелец: %2) не удалось открыть: %3")
         .arg(folder, who, qt_error_string(systemError));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <sys/types.h>
@@ -13,6 +14,8 @@
 // without following links, so what is checked is what is used.
 class PrivateFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(PrivateFolder)
+
 public:
     enum class Problem
     {

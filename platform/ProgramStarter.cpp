@@ -34,11 +34,11 @@ ProgramStarter::Result ProgramStarter::start() const
         }
         // A broken installation of one calculator should not hide the next.
         result.status = Status::FailedToStart;
-        result.message = QStringLiteral("Не удалось запустить калькулятор.");
+        result.message = tr("Не удалось запустить калькулятор.");
     }
     // The package only suggests a calculator: say which packages bring one.
     if (result.status == Status::NotFound)
-        result.message = QStringLiteral(
-            "Калькулятор не найден. Установите, например, пакет galculator или kcalc.");
+        result.message =
+            tr("Калькулятор не найден. Установите, например, пакет galculator или kcalc.");
     return result;
 }

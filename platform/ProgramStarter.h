@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 // calculator button.
 class ProgramStarter
 {
+    Q_DECLARE_TR_FUNCTIONS(ProgramStarter)
+
 public:
     enum class Status
     {

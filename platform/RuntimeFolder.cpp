@@ -78,7 +78,7 @@ QString RuntimeFolder::Prepared::problemText() const
     if (!found.ok())
         return found.reason();
     if (!socketFits)
-        return QString::fromUtf8("Путь к папке \"%1\" (владелец: %2) слишком длинный для сокета")
+        return RuntimeFolder::tr("Путь к папке \"%1\" (владелец: %2) слишком длинный для сокета")
             .arg(found.folder, UserAccount::describe(::geteuid()));
     return {};
 }

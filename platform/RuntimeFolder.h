@@ -2,6 +2,7 @@
 
 #include "platform/PrivateFolder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <sys/types.h>
@@ -14,6 +15,8 @@
 // is never passed over in silence: prepare() says what is wrong, where, and whose it is.
 class RuntimeFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(RuntimeFolder)
+
 public:
     // Where the folder belongs, given an XDG_RUNTIME_DIR already found usable (or empty).
     static QString candidate(const QString& xdgRuntimeDir, uid_t uid, bool runUserIsOurs);

@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "language/Catalogue.h"
+
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using Action = CommandLine::Action;
@@ -27,6 +30,7 @@ TEST(CommandLineTest, OptionsAndTheFirstArgument)
          QStringLiteral("a.data")},
         {{QStringLiteral("--help")}, Action::ShowHelp, {}},
         {{QStringLiteral("-h")}, Action::ShowHelp, {}},
+        {{QStringLiteral("--help-all")}, Action::ShowHelpAll, {}},
         {{QStringLiteral("a.data"), QStringLiteral("--version")}, Action::ShowVersion, {}},
         {{QStringLiteral("-v")}, Action::ShowVersion, {}},
         {{QStringLiteral("--bogus")}, Action::Fail, {}},
@@ -55,4 +59,20 @@ TEST(CommandLineTest, HelpAndVersionTexts)
     EXPECT_FALSE(help.contains(QStringLiteral(" -platform")) ||
                  help.contains(QStringLiteral("--platform")))
         << "Qt's options are not ours to list";
+    // Except in the help of all options, which needs no display for them.
+    const QString all = CommandLine::helpAllText();
+    for (const QString& part :
+         {QStringLiteral("--platform <"), QStringLiteral("--style <"), QStringLiteral("--sync")})
+        EXPECT_TRUE(all.contains(part)) << part.toStdString();
+}
+
+TEST(CommandLineTest, TheHelpInEnglish)
+{
+    const Catalogue english(Language::English);
+    for (const QString& help : {CommandLine::helpText(), CommandLine::helpAllText()}) {
+        EXPECT_TRUE(help.contains(QStringLiteral("Kronlog statistics editor.")));
+        EXPECT_TRUE(help.contains(QStringLiteral("[file|E]")));
+        EXPECT_FALSE(help.contains(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04ff}]"))))
+            << help.toStdString();
+    }
 }

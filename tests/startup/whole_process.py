@@ -14,6 +14,7 @@ import ctypes.util
 import fcntl
 import os
 import pwd
+import re
 import resource
 import shutil
 import signal
@@ -276,9 +277,11 @@ class Case:
         self.settings = os.path.join(self.config, "kronlog")
         self.lock = os.path.join(self.settings, "Lock")
         self.recovery = os.path.join(self.state, "kronlog", "recovery")
+        # The window speaks Russian unless the user reads English.
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.xdg, XDG_CONFIG_HOME=self.config,
-                        XDG_STATE_HOME=self.state)
-        self.env.pop("QT_QPA_PLATFORM", None)
+                        XDG_STATE_HOME=self.state, LANG="C.UTF-8")
+        for name in ("QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            self.env.pop(name, None)
         self.processes = []
 
     def path(self, *parts):
@@ -723,8 +726,9 @@ def shutdown_during_the_start_up_box(case):
 
 def options_without_a_display(case):
     env = headless(case.env)
-    def run(*args):
-        return subprocess.run([LEDGERIX, *args], env=env, capture_output=True, timeout=15)
+    def run(*args, **language):
+        return subprocess.run([LEDGERIX, *args], env=dict(env, **language), capture_output=True,
+                              timeout=15)
     shown = run("--help")
     check(shown.returncode == 0, f"--help: exit {shown.returncode}: {shown.stderr!r}")
     check(b"--version" in shown.stdout and b"Kronlog" in shown.stdout, f"{shown.stdout!r}")
@@ -737,6 +741,39 @@ def options_without_a_display(case):
     shown = run("-platform", "offscreen", "E")
     check(shown.returncode == 0, f"E after Qt's options: exit {shown.returncode}")
     check(os.listdir(case.xdg) == [] and os.listdir(case.config) == [], "an option made folders")
+
+    # The help and the errors in one language each, Qt's words in them too; Qt's own options
+    # are told without a display.
+    cyrillic = re.compile("[\u0400-\u04ff]")
+    for language, has, lacks in (("C.UTF-8", ("Использование:", "Параметры:"), ("Usage", "Options")),
+                                 ("ru_RU.UTF-8", ("Использование:",), ("Usage", "Displays")),
+                                 ("en_US.UTF-8", ("Usage:", "Kronlog statistics editor."), ())):
+        for args in (("--help",), ("--help-all",), ("--frobnicate",)):
+            shown = run(*args, LANG=language)
+            text = (shown.stdout + shown.stderr).decode("utf-8")
+            where = f"{' '.join(args)} under {language}: {text!r}"
+            check(shown.returncode == (2 if args == ("--frobnicate",) else 0), where)
+            if args != ("--frobnicate",):
+                check(all(word in text for word in has), where)
+            check(not any(word in text for word in lacks), where)
+            if language.startswith("en"):
+                check(not cyrillic.search(text), where)
+        shown = run("--help-all", LANG=language)
+        check(b"--platform" in shown.stdout and b"--style" in shown.stdout,
+              f"--help-all under {language}: {shown.stdout!r}")
+        check(b"--platform" not in run("--help", LANG=language).stdout, "--help lists Qt's")
+
+
+def the_window_speaks_english_to_an_english_reader(case):
+    case.env = dict(case.env, LANG="en_US.UTF-8")
+    with logger_running(case):
+        process = case.start()
+        case.x.close(case.window_of(process, "Error...", exact=True))
+        check(case.finish(process) == 0, "refused with 0")
+    case.write_lock(b"secret\n")
+    editor = case.start()
+    case.x.close(case.window_of(editor, "Password entry...", exact=True))
+    check(case.finish(editor) == 0, "a cancelled prompt ends with 0")
 
 
 def no_display_fails_in_order(case):
@@ -764,6 +801,7 @@ CASES = [
     settings_folder_refused,
     shutdown_during_the_start_up_box,
     options_without_a_display,
+    the_window_speaks_english_to_an_english_reader,
     no_display_fails_in_order,
 ]
 
