@@ -133,6 +133,11 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
 
 } // namespace
 
+std::optional<Session> ReadSession(const RowView& row, std::size_t number)
+{
+    return SessionOf(TextsOf(row), number);
+}
+
 RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect)
 {
     return ReadTexts(TextsOf(row), number, deriveDisconnect);
