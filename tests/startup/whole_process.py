@@ -300,13 +300,13 @@ class Case:
             env["XAUTHORITY"] = copy
         return env
 
-    def start(self, *args, user=None, env=None, memory_limit=None):
+    def start(self, *args, user=None, env=None, memory_limit=None, preexec=None):
         command = [LEDGERIX, *args]
         if user is not None:
             command = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups",
                        *command]
         stderr = tempfile.TemporaryFile(dir=self.base)
-        limit = None
+        limit = preexec
         if memory_limit is not None:
             limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
         process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL,
@@ -768,17 +768,11 @@ CASES = [
 ]
 
 
-def main():
-    try:
-        x = X()
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return 77
+def run_cases(x, cases, owner_of=lambda case_function: None):
+    """Each case in a Case of its own; 1 when any failed."""
     failed = 0
-    for case_function in CASES:
-        owner = pwd.getpwnam("nobody") if case_function is lock_cannot_be_created and IS_ROOT \
-            else None
-        case = Case(x, case_function.__name__, owner)
+    for case_function in cases:
+        case = Case(x, case_function.__name__, owner_of(case_function))
         started = time.monotonic()
         try:
             case_function(case)
@@ -796,6 +790,18 @@ def main():
         finally:
             case.cleanup()
     return 1 if failed else 0
+
+
+def main():
+    try:
+        x = X()
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return 77
+    nobody = pwd.getpwnam("nobody") if IS_ROOT else None
+    return run_cases(x, CASES,
+                     lambda case_function: nobody if case_function is lock_cannot_be_created
+                     else None)
 
 
 if __name__ == "__main__":
