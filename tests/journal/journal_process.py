@@ -18,7 +18,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "startup"))
 import whole_process as wp  # noqa: E402  (reads the same two arguments)
-from whole_process import QUESTION, TITLE, Case, Skip, X, check, wait_until  # noqa: E402
+from whole_process import QUESTION, TITLE, Skip, check, wait_until  # noqa: E402
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
                        "month.data")
@@ -328,14 +328,5 @@ CASES = [
 ]
 
 
-def main():
-    try:
-        x = X()
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return 77
-    return wp.run_cases(x, CASES)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(wp.run_cases(CASES))

@@ -768,8 +768,14 @@ CASES = [
 ]
 
 
-def run_cases(x, cases, owner_of=lambda case_function: None):
-    """Each case in a Case of its own; 1 when any failed."""
+def run_cases(cases, owner_of=lambda case_function: None):
+    """Each case in a Case of its own: 0 when all passed, 1 when any failed, 77 (skipped)
+    without an X display."""
+    try:
+        x = X()
+    except Skip as reason:
+        print(f"SKIP: {reason}")
+        return 77
     failed = 0
     for case_function in cases:
         case = Case(x, case_function.__name__, owner_of(case_function))
@@ -793,13 +799,8 @@ def run_cases(x, cases, owner_of=lambda case_function: None):
 
 
 def main():
-    try:
-        x = X()
-    except Skip as reason:
-        print(f"SKIP: {reason}")
-        return 77
     nobody = pwd.getpwnam("nobody") if IS_ROOT else None
-    return run_cases(x, CASES,
+    return run_cases(CASES,
                      lambda case_function: nobody if case_function is lock_cannot_be_created
                      else None)
 
