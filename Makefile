@@ -95,7 +95,9 @@ check-sanitize: deps
 # Speed and memory against anchors measured in the same run, from a Release build of its own.
 BENCH_BUILD ?= build-bench
 
+bench: DEPS = bench
 bench: deps
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ledgerix_bench
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target ledgerix_bench ledgerix_cli_bench
 	$(BENCH_BUILD)/bench/ledgerix_bench
+	$(BENCH_BUILD)/bench/ledgerix_cli_bench

@@ -125,6 +125,29 @@ public:
         return true;
     }
 
+    // (f), (g): in a process of its own (see Navigation.cpp).
+    bool measureNavigation()
+    {
+        const ChildOutcome outcome =
+            ChildRun::Run({LEDGERIX_BENCH_NAVIGATION, fullFile()}, {}, log());
+        std::ifstream output(log());
+        double shown = 0, find = 0, findLaidOut = 0, check = 0, ledgerCheck = 0;
+        if (!outcome.exitedNormally || outcome.exitCode != 0 ||
+            !(output >> shown >> find >> findLaidOut >> check >> ledgerCheck)) {
+            std::printf("(f) finding and checking failed (exit %d), see %s\n", outcome.exitCode,
+                        log().c_str());
+            return false;
+        }
+        printRatio("(f) a find through the 65535 rows that none matches, over the document's index "
+                   "against over the list's shown texts",
+                   find, shown, 0.25);
+        std::printf("    after an edit has laid the rows out: %.2f ms\n", findLaidOut * 1e3);
+        printRatio("(g) the check window's findings of the 65535 rows against the ledger's row "
+                   "check of the file, as ledgerix-cli check makes it",
+                   check, ledgerCheck, 1.5);
+        return true;
+    }
+
     // (e): two whole processes each.
     bool measureCli()
     {
@@ -237,7 +260,8 @@ int main()
             bench.printMemory();
             bench.printAnchoredStart();
         }
-        ok = bench.measureCli() && started && read;
+        const bool navigation = bench.measureNavigation();
+        ok = bench.measureCli() && started && read && navigation;
     }
     fs::remove_all(folder);
     return ok ? 0 : 1;

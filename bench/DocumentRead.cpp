@@ -1,11 +1,10 @@
 // (b) of make bench, in a process of its own so that the driver, which times the starts of
 // other programs, links no Qt: reads FILE into the document as the editor does, and prints
 // the medians in seconds of a memcpy of its bytes, of the document's read, and of ReadListFile.
+#include "bench/MedianTime.h"
 #include "document/StatDocument.h"
 #include "statfile/ListFile.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,30 +12,14 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr int Runs = 31;
 
-// Keeps the compiler from dropping a computation whose result is not used.
-template <typename T>
-void keep(const T& value)
-{
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
 double medianSeconds(const std::function<void()>& work)
 {
-    std::vector<double> seconds;
-    for (int run = 0; run < Runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        seconds.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[seconds.size() / 2];
+    return MedianSeconds(Runs, work);
 }
 
 } // namespace
@@ -58,7 +41,7 @@ int main(int argc, char** argv)
     const double copy = medianSeconds([&bytes] {
         auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
         std::memcpy(buffer.get(), bytes.data(), bytes.size());
-        keep(buffer[bytes.size() / 2]);
+        KeepResult(buffer[bytes.size() / 2]);
     });
     // The file lies in the page cache by now: the read is timed, not the disk.
     StatDocument document;
@@ -73,7 +56,7 @@ int main(int argc, char** argv)
                      argv[1]);
         return 1;
     }
-    const double rows = medianSeconds([&bytes] { keep(ReadListFile(bytes).rows.size()); });
+    const double rows = medianSeconds([&bytes] { KeepResult(ReadListFile(bytes).rows.size()); });
     std::printf("%.9f %.9f %.9f\n", copy, read, rows);
     return 0;
 }

@@ -1,17 +1,18 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
-#include "cli/JsonImport.h"
 #include "cli/SummaryReport.h"
-#include "ledger/CsvImport.h"
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
+#include "ledger/RowImport.h"
+#include "ledger/RowLine.h"
 #include "platform/FileMessages.h"
 #include "platform/StatFileStore.h"
 
 #include <QByteArray>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -38,7 +39,7 @@ std::string RowsAre(std::size_t count, const std::string& what)
 
 std::string RowLine(std::size_t row, const std::string& text)
 {
-    return "строка " + std::to_string(row) + ": " + text + "\n";
+    return RowLineText(row, text) + "\n";
 }
 
 // "'path': why" on stderr.
@@ -93,13 +94,9 @@ std::optional<IndexedListFile> ReadIndexed(const QString& path)
     return std::move(read->file);
 }
 
-// To stdout, or as a new file at `output`.
+// As a new file at `output`.
 int Deliver(const Invocation& invocation, const std::string& bytes)
 {
-    if (invocation.output.isEmpty()) {
-        Write(stdout, bytes);
-        return ExitDone;
-    }
     // --force replaces a file, never the one that was read: its rows would be gone.
     if (StatFileStore::sameFile(invocation.output, invocation.file)) {
         Complain(u"'%1': is the input itself; it is not replaced; nothing written"_s
@@ -154,10 +151,31 @@ int Export(const Invocation& invocation)
         return ExitFailed;
     }
     const ListIndex& index = file->index();
-    if (invocation.format == OutputFormat::Json) {
-        return Deliver(invocation, ExportJson(index));
+    const bool json = invocation.format == OutputFormat::Json;
+    const auto exportInto = [&](TextOutput& out) {
+        if (json) {
+            ExportJson(index, out);
+        } else {
+            ExportCsv(index, out);
+        }
+    };
+    int delivered = ExitDone;
+    if (invocation.output.isEmpty()) {
+        // Written as it is made: stdout is checked once at the end.
+        TextOutput out([](std::string_view piece) {
+            Write(stdout, piece);
+            return true;
+        });
+        exportInto(out);
+        out.finish();
+    } else {
+        TextOutput out;
+        exportInto(out);
+        delivered = Deliver(invocation, out.text());
     }
-    const int delivered = Deliver(invocation, ExportCsv(index));
+    if (json) {
+        return delivered;
+    }
     const std::vector<std::size_t> lost = RowsCsvLoses(index);
     for (const std::size_t row : lost) {
         Write(stderr,
@@ -178,44 +196,19 @@ int Import(const Invocation& invocation)
     if (!bytes) {
         return ExitFailed;
     }
-    // JSON is an array; anything else is taken for CSV, whose header decides.
-    const std::string_view all(bytes->constData(), static_cast<std::size_t>(bytes->size()));
-    std::string_view text = all;
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
-    }
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    std::vector<StatRow> rows;
-    std::vector<std::string> refusals;
-    if (start != std::string_view::npos && text[start] == '[') {
-        // A view of the bytes read, not a second copy of the whole input.
-        JsonImport import =
-            ImportJson(QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size())));
-        rows = std::move(import.rows);
-        for (const std::string& refusal : import.refusals) {
-            refusals.push_back(refusal + "\n");
+    const RowImport import =
+        ImportRows(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    if (!import.refusals.empty()) {
+        for (const ImportRefusal& refusal : import.refusals.shown()) {
+            Write(stderr, import.refusalLine(refusal) + "\n");
         }
-    } else {
-        RowImport import = ImportCsv(all);
-        rows = std::move(import.rows);
-        for (const ImportRefusal& refusal : import.refusals) {
-            refusals.push_back(refusal.line == 0 ? refusal.reason + "\n"
-                                                 : RowLine(refusal.line, refusal.reason));
-        }
-    }
-    if (!refusals.empty()) {
-        for (const std::string& refusal : refusals) {
-            Write(stderr, refusal);
+        if (const std::string unshown = import.unshownLine(); !unshown.empty()) {
+            Write(stderr, unshown + "\n");
         }
         Complain(u"'%1': refused; nothing written"_s.arg(invocation.file).toStdString());
         return ExitFailed;
     }
-    const WriteResult written = WriteListFile(rows);
-    if (written.error != ListFileError::None) {
-        Complain(ListFileProblem({written.error}) + "; nothing written");
-        return ExitFailed;
-    }
-    return Deliver(invocation, written.bytes);
+    return Deliver(invocation, import.listBytes);
 }
 
 int Check(const Invocation& invocation)
@@ -233,6 +226,25 @@ int Check(const Invocation& invocation)
         Write(stdout, RowLine(finding.row, finding.text));
     }
     return findings.empty() ? ExitDone : ExitFailed;
+}
+
+// What is said when memory runs out during a command: nothing is ever half written to a file.
+std::string OutOfMemory(const Invocation& invocation)
+{
+    const std::string file = u"'%1': "_s.arg(invocation.file).toStdString();
+    switch (invocation.command) {
+    case CliCommand::Summary:
+        return file + "not enough memory to add it up";
+    case CliCommand::Export:
+        return file + "not enough memory to export it; " +
+               (invocation.output.isEmpty() ? "the output stops short" : "nothing written");
+    case CliCommand::Import:
+        return file + "not enough memory to import it; nothing written";
+    case CliCommand::Check:
+    case CliCommand::None:
+        break;
+    }
+    return file + "not enough memory to check it";
 }
 
 int Run(const Invocation& invocation)
@@ -271,7 +283,15 @@ int RunCli(const QStringList& arguments)
         return ExitWrongUsage;
     }
     case Invocation::Action::Run:
-        code = Run(invocation);
+        // The one place where running out of memory is caught: whatever was being built is
+        // gone by now, and there is room to say so.
+        try {
+            code = Run(invocation);
+        } catch (const std::bad_alloc&) {
+            std::fflush(stdout);
+            Complain(OutOfMemory(invocation));
+            return ExitFailed;
+        }
         break;
     }
     // Output that did not arrive (a full disk behind stdout) is a failure too.

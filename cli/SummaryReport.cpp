@@ -64,8 +64,9 @@ std::string JsonList(const std::vector<std::string>& items)
     return out + "  ]";
 }
 
-template <typename Rows>
-SummaryReport SummaryOf(const Rows& rows, PeriodKind by, int monthStart)
+} // namespace
+
+SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart)
 {
     // Totals need no list of sessions and no derived disconnect moments.
     PeriodTotalsBuilder builder(by, monthStart);
@@ -77,18 +78,6 @@ SummaryReport SummaryOf(const Rows& rows, PeriodKind by, int monthStart)
     report.periods = builder.periods();
     report.total = builder.total();
     return report;
-}
-
-} // namespace
-
-SummaryReport MakeSummary(const std::vector<StatRow>& rows, PeriodKind by, int monthStart)
-{
-    return SummaryOf(rows, by, monthStart);
-}
-
-SummaryReport MakeSummary(const ListIndex& index, PeriodKind by, int monthStart)
-{
-    return SummaryOf(index, by, monthStart);
 }
 
 std::string SummaryText(const SummaryReport& report)

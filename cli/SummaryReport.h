@@ -16,8 +16,7 @@ struct SummaryReport
     std::vector<UnreadableRow> unreadable;
 };
 
-SummaryReport MakeSummary(const std::vector<StatRow>& rows, PeriodKind by, int monthStart);
-SummaryReport MakeSummary(const ListIndex& index, PeriodKind by, int monthStart);
+SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart);
 
 // A table: one line a period, a rule, the total line.
 std::string SummaryText(const SummaryReport& report);

@@ -61,6 +61,15 @@ public:
         int maxLength = 255;
     };
 
+    // A date typed into a masked field, e.g. the date part of the connect field's mask.
+    struct DateOptions
+    {
+        QString caption;
+        QString prompt; // with "&" before the letter that focuses the field
+        QString mask;   // the field's edit mask
+        QString text;   // shown when the dialog opens, laid into the mask
+    };
+
     virtual ~Dialogs();
 
     // Shows a modal box; returns the button chosen. Closing the box counts as
@@ -76,6 +85,10 @@ public:
 
     // The entered text, or nothing when cancelled.
     virtual std::optional<QString> password(QWidget* parent, const PasswordOptions& options) = 0;
+
+    // The field's text as read back (blank digit positions are spaces), or nothing when
+    // cancelled.
+    virtual std::optional<QString> date(QWidget* parent, const DateOptions& options) = 0;
 
     // Ends every dialog of this seam that is open now as cancelled (the program
     // is told to quit while one is shown).

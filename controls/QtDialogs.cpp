@@ -1,5 +1,7 @@
 #include "controls/QtDialogs.h"
 
+#include "controls/MaskEdit.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +14,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -90,6 +94,46 @@ void makeRoomForCaption(QMessageBox& box, const QString& caption)
     grid->addItem(
         new QSpacerItem(captionWidth(box, caption), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
         row, 0, 1, grid->columnCount());
+}
+
+// The prompt above a dialog's field: one line when it fits a modest width; a longer prompt
+// wraps instead of widening.
+QLabel* addPrompt(QDialog& dialog, QVBoxLayout& layout, const QString& text)
+{
+    auto* prompt = new QLabel(text, &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    const QFontMetrics metrics = prompt->fontMetrics();
+    prompt->setMinimumWidth(
+        std::min(metrics.horizontalAdvance(text) + metrics.averageCharWidth(), 400));
+    layout.addWidget(prompt);
+    return prompt;
+}
+
+// A dialog that asks for one field: its title and name, and the prompt the field goes under.
+QLabel* frameField(QDialog& dialog, const QString& caption, const QString& name,
+                   const QString& prompt)
+{
+    dialog.setWindowTitle(caption);
+    dialog.setObjectName(name);
+    auto* layout = new QVBoxLayout(&dialog);
+    return addPrompt(dialog, *layout, prompt);
+}
+
+// OK (also Enter) and Cancel under a dialog's field; Esc and the close box reject a QDialog by
+// themselves.
+void addOkCancel(QDialog& dialog, QVBoxLayout& layout)
+{
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel =
+        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout.addWidget(buttons);
 }
 
 } // namespace
@@ -188,46 +232,48 @@ std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
     return SavedFile{path, filter};
 }
 
+bool QtDialogs::runField(QDialog& dialog, QLabel* prompt, QLineEdit* entry)
+{
+    auto* layout = qobject_cast<QVBoxLayout*>(dialog.layout());
+    prompt->setBuddy(entry);
+    layout->addWidget(entry);
+    addOkCancel(dialog, *layout);
+    entry->setFocus();
+    int result = 0;
+    return exec(dialog, result) && result == QDialog::Accepted;
+}
+
 std::optional<QString> QtDialogs::password(QWidget* parent, const PasswordOptions& options)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(options.caption);
-    dialog.setObjectName(QStringLiteral("passwordDialog"));
-
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* prompt = new QLabel(options.prompt, &dialog);
-    prompt->setTextFormat(Qt::PlainText);
-    // One line when it fits a modest width; a longer prompt wraps instead of widening.
-    prompt->setWordWrap(true);
-    const QFontMetrics metrics = prompt->fontMetrics();
-    prompt->setMinimumWidth(
-        std::min(metrics.horizontalAdvance(options.prompt) + metrics.averageCharWidth(), 400));
-    layout->addWidget(prompt);
-
+    QLabel* prompt = frameField(dialog, options.caption, u"passwordDialog"_s, options.prompt);
     auto* entry = new QLineEdit(&dialog);
-    entry->setObjectName(QStringLiteral("passwordEntry"));
+    entry->setObjectName(u"passwordEntry"_s);
     entry->setEchoMode(QLineEdit::Password);
     entry->setMaxLength(options.maxLength > 0 ? options.maxLength : 32767);
-    prompt->setBuddy(entry);
-    layout->addWidget(entry);
-
-    auto* buttons = new QDialogButtonBox(&dialog);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QString::fromUtf8("Отмена"), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    ok->setDefault(true);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    entry->setFocus();
-
-    // Esc and the close box reject a QDialog by themselves.
-    int result = 0;
-    if (!exec(dialog, result) || result != QDialog::Accepted)
+    if (!runField(dialog, prompt, entry))
         return std::nullopt;
     return entry->text();
+}
+
+std::optional<QString> QtDialogs::date(QWidget* parent, const DateOptions& options)
+{
+    QDialog dialog(parent);
+    QLabel* prompt = frameField(dialog, options.caption, u"dateDialog"_s, options.prompt);
+    auto* entry = new MaskEdit(&dialog);
+    entry->setObjectName(u"dateEntry"_s);
+    entry->setEditMask(options.mask);
+    entry->setText(options.text);
+    // Named as its label reads, without the underline mark and the colon.
+    QString name = prompt->text().remove(u'&');
+    entry->setAccessibleName(name.endsWith(u':') ? name.chopped(1) : name);
+    // Room for the date and a little more; the dialog must not shrink the field to a stub.
+    entry->setMinimumWidth(entry->fontMetrics().horizontalAdvance(entry->displayText()) +
+                           4 * entry->fontMetrics().averageCharWidth());
+    entry->selectAll();
+    if (!runField(dialog, prompt, entry))
+        return std::nullopt;
+    return entry->text(); // read back, through the mask
 }
 
 void QtDialogs::cancelOpen()

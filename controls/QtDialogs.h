@@ -7,9 +7,11 @@
 
 class QDialog;
 class QFileDialog;
+class QLabel;
+class QLineEdit;
 
-// The real seam: QMessageBox, Qt's own (non-native) file dialog and a small
-// password dialog. Every dialog it shows is tracked while open, so that
+// The real seam: QMessageBox, Qt's own (non-native) file dialog, a small
+// password dialog and a small date dialog. Every dialog it shows is tracked while open, so that
 // cancelOpen() can end them all as cancelled.
 class QtDialogs : public Dialogs
 {
@@ -22,6 +24,7 @@ public:
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
     std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
+    std::optional<QString> date(QWidget* parent, const DateOptions& options) override;
     void cancelOpen() override;
 
     int openCount() const; // dialogs of this seam shown right now
@@ -29,6 +32,9 @@ public:
 private:
     // Runs the dialog modally; false when it was ended by cancelOpen().
     bool exec(QDialog& dialog, int& result);
+    // Puts `entry` under the prompt of a dialog made by frameField, with OK and Cancel, and runs
+    // it; true when OK ended it.
+    bool runField(QDialog& dialog, QLabel* prompt, QLineEdit* entry);
     // The first file chosen, or nothing when cancelled.
     std::optional<QString> runFileDialog(QFileDialog& dialog);
 

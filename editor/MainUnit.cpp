@@ -11,7 +11,10 @@
 #include "document/JournalMessages.h"
 #include "document/JournalRecovery.h"
 #include "document/StatDocument.h"
+#include "editor/CheckWindow.h"
 #include "editor/FileDrop.h"
+#include "editor/FindBar.h"
+#include "editor/GoToDate.h"
 #include "editor/HelpWindow.h"
 #include "editor/LogonEndQuery.h"
 #include "editor/ModalScope.h"
@@ -29,6 +32,7 @@
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
 #include "statfile/ListFile.h"
+#include "statfile/StatRowSource.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -230,70 +234,51 @@ void TDBStatEditForm::createControls()
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    NetList = new TSmartListView(document_, client);
-    NetList->setObjectName(u"NetList"_s);
-    NetList->setGeometry(7, 32, 514, 217);
-    NetList->setMsg1(FileMessages::windowMsg1());
-    NetList->setMsg2(FileMessages::windowMsg2());
-
-    PathEdit = new QLineEdit(client);
-    PathEdit->setObjectName(u"PathEdit"_s);
-    PathEdit->setGeometry(8, 8, 513, 17);
-    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
-    PathEdit->setAccessibleName(u"Файл"_s);
-    PathEdit->setFrame(false);
-    PathEdit->setFocusPolicy(Qt::ClickFocus); // read-only: Tab passes it by
-    QPalette flat = PathEdit->palette();
-    flat.setColor(QPalette::Base, face.color(QPalette::Button));
-    PathEdit->setPalette(flat);
-    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
-
-    // A screen reader names each field after its column.
-    auto makeMask = [this, client](const QString& name, const QString& mask, int column,
-                                   const QRect& place) {
-        auto* field = new MaskEdit(client);
-        field->setObjectName(name);
-        field->setEditMask(mask);
-        field->setGeometry(place);
-        field->setAccessibleName(NetList->columnCaption(column));
-        return field;
+    struct Placement
+    {
+        QString name;
+        QWidget* control;
+        QRect place; // left, top, width x height in the client area
     };
-    const QString base = QString::fromLatin1(ConnectMaskBase);
-    ConnectMask = makeMask(u"ConnectMask"_s, base, 1, QRect(8, 256, 122, 21));
-    ConnectMask->setToolTip(u"Год и месяц не изменяются"_s);
-    TimeMask = makeMask(u"TimeMask"_s, TimeMaskText, 2, QRect(144, 256, 77, 21));
-    DisconnectMask = makeMask(u"DisconnectMask"_s, base, 3, QRect(232, 256, 119, 21));
-    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
-    DisconnectMask->setFocusPolicy(Qt::ClickFocus);
-    DisconnectMask->setToolTip(u"Дата и время отключения формируются автоматически"_s);
-    MoneyMask = makeMask(u"MoneyMask"_s, MoneyMaskText, 4, QRect(360, 256, 54, 21));
-    TrafficMask = makeMask(u"TrafficMask"_s, TrafficMaskText, 5, QRect(424, 256, 62, 21));
-
-    auto makeButton = [client](const QString& name, const QString& caption, const QRect& place) {
-        auto* button = new QPushButton(caption, client);
-        button->setObjectName(name);
-        button->setGeometry(place);
-        // Enter presses the focused button, as Space does. The window has no
-        // default button, so Enter in a field still presses nothing.
-        button->setAutoDefault(true);
-        return button;
+    // The form, in Tab order.
+    const Placement form[] = {
+        {u"NetList"_s, NetList = new TSmartListView(document_, client), {7, 32, 514, 217}},
+        {u"PathEdit"_s, PathEdit = new QLineEdit(client), {8, 8, 513, 17}},
+        {u"ConnectMask"_s, ConnectMask = new MaskEdit(client), {8, 256, 122, 21}},
+        {u"TimeMask"_s, TimeMask = new MaskEdit(client), {144, 256, 77, 21}},
+        {u"DisconnectMask"_s, DisconnectMask = new MaskEdit(client), {232, 256, 119, 21}},
+        {u"MoneyMask"_s, MoneyMask = new MaskEdit(client), {360, 256, 54, 21}},
+        {u"TrafficMask"_s, TrafficMask = new MaskEdit(client), {424, 256, 62, 21}},
+        {u"CalcBtn"_s, CalcBtn = new QPushButton(u"Калькулятор"_s, client), {8, 284, 81, 21}},
+        {u"AddBtn"_s, AddBtn = new QPushButton(u"Добавить"_s, client), {296, 284, 75, 21}},
+        {u"EditBtn"_s, EditBtn = new QPushButton(u"Изменить"_s, client), {376, 284, 75, 21}},
+        {u"DeleteBtn"_s, DeleteBtn = new QPushButton(u"Удалить"_s, client), {456, 284, 65, 21}},
+        {u"Totals"_s, Totals = new TotalsLine(feed_, client), {8, 311, 513, 15}},
     };
-    CalcBtn = makeButton(u"CalcBtn"_s, u"Калькулятор"_s, QRect(8, 284, 81, 21));
-    AddBtn = makeButton(u"AddBtn"_s, u"Добавить"_s, QRect(296, 284, 75, 21));
-    AddBtn->setToolTip(u"Добавление строки с введёнными значениями"_s);
-    EditBtn = makeButton(u"EditBtn"_s, u"Изменить"_s, QRect(376, 284, 75, 21));
-    EditBtn->setToolTip(u"Перезапись выделенной строки"_s);
-    DeleteBtn = makeButton(u"DeleteBtn"_s, u"Удалить"_s, QRect(456, 284, 65, 21));
-    DeleteBtn->setToolTip(u"Удаление выделенной строки"_s);
+    QWidget* previous = nullptr;
+    for (const Placement& p : form) {
+        p.control->setObjectName(p.name);
+        p.control->setGeometry(p.place);
+        if ((p.control->focusPolicy() & Qt::TabFocus) == 0)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, p.control);
+        previous = p.control;
+    }
+    setUpControls();
 
-    Totals = new TotalsLine(feed_, client);
-    Totals->setObjectName(u"Totals"_s);
-    Totals->setGeometry(8, 311, 513, 15);
-
-    QWidget* order[] = {NetList,     PathEdit, ConnectMask, TimeMask, DisconnectMask, MoneyMask,
-                        TrafficMask, CalcBtn,  AddBtn,      EditBtn,  DeleteBtn};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    // The find bar takes the bottom of the list's place while it is open; Tab reaches it
+    // right after the list.
+    SearchBar = new FindBar(
+        document_, [this] { return NetList->currentRow(); }, client);
+    placeFindBar(false);
+    connect(SearchBar, &FindBar::rowFound, this, &TDBStatEditForm::showFoundRow);
+    connect(SearchBar, &FindBar::closed, this, [this] {
+        placeFindBar(false);
+        NetList->setFocus(Qt::OtherFocusReason);
+    });
+    setTabOrder(NetList, SearchBar);
+    setTabOrder(SearchBar, PathEdit);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
     // The current row is the list's: the totals follow it wherever it moves.
@@ -310,6 +295,52 @@ void TDBStatEditForm::createControls()
     OpenDlg.title = u"Открытие файла статистики.."_s;
     OpenDlg.filter = u"Файлы статистики (*.data)"_s;
     OpenDlg.defaultSuffix = u"data"_s;
+}
+
+void TDBStatEditForm::setUpControls()
+{
+    NetList->setAccessibleName(u"Подключения"_s);
+    NetList->setMsg1(FileMessages::windowMsg1());
+    NetList->setMsg2(FileMessages::windowMsg2());
+
+    // Read-only, yet reached by Tab so that a screen reader reads the file's name.
+    ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
+    PathEdit->setAccessibleName(u"Файл"_s);
+    PathEdit->setFrame(false);
+    QPalette flat = PathEdit->palette();
+    flat.setColor(QPalette::Base, palette().color(QPalette::Button));
+    PathEdit->setPalette(flat);
+    connect(document_, &StatDocument::fileNameChanged, PathEdit, &QLineEdit::setText);
+
+    // The fields follow the list's columns, and a screen reader names each after its column.
+    const QString base = QString::fromLatin1(ConnectMaskBase);
+    const std::pair<MaskEdit*, QString> fields[] = {{ConnectMask, base},
+                                                    {TimeMask, TimeMaskText},
+                                                    {DisconnectMask, base},
+                                                    {MoneyMask, MoneyMaskText},
+                                                    {TrafficMask, TrafficMaskText}};
+    int column = 0;
+    for (const auto& [field, mask] : fields) {
+        field->setEditMask(mask);
+        field->setAccessibleName(NetList->columnCaption(++column));
+    }
+    // Derived, never typed; in the Tab order all the same, so that its value can be read.
+    ReadOnlyFieldAccessible::makeReadOnly(DisconnectMask);
+
+    for (QPushButton* button : {CalcBtn, AddBtn, EditBtn, DeleteBtn}) {
+        // Enter presses the focused button, as Space does. The window has no
+        // default button, so Enter in a field still presses nothing.
+        button->setAutoDefault(true);
+    }
+
+    const std::pair<QWidget*, QString> hints[] = {
+        {ConnectMask, u"Год и месяц не изменяются"_s},
+        {DisconnectMask, u"Дата и время отключения формируются автоматически"_s},
+        {AddBtn, u"Добавление строки с введёнными значениями"_s},
+        {EditBtn, u"Перезапись выделенной строки"_s},
+        {DeleteBtn, u"Удаление выделенной строки"_s}};
+    for (const auto& [control, hint] : hints)
+        control->setToolTip(hint);
 }
 
 void TDBStatEditForm::createMenu()
@@ -392,6 +423,25 @@ void TDBStatEditForm::createEditMenu()
         mtEdit->addAction(action);
         addAction(action);
     }
+
+    mtEdit->addSeparator();
+    auto addItem = [this](const QString& name, const QString& caption, const QKeySequence& key,
+                          const std::function<void()>& handler) {
+        QAction* action = mtEdit->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mtFind = addItem(u"mtFind"_s, u"&Найти..."_s, QKeySequence(Qt::CTRL | Qt::Key_F),
+                     [this] { mtFindClick(); });
+    mtFindNext = addItem(u"mtFindNext"_s, u"Найти &далее"_s, QKeySequence(Qt::Key_F3),
+                         [this] { SearchBar->findNext(); });
+    mtFindPrevious =
+        addItem(u"mtFindPrevious"_s, u"Найти &ранее"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                [this] { SearchBar->findPrevious(); });
+    mtGoToDate = addItem(u"mtGoToDate"_s, u"Перейти &к дате..."_s,
+                         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { mtGoToDateClick(); });
 }
 
 void TDBStatEditForm::createServiceMenu()
@@ -401,6 +451,9 @@ void TDBStatEditForm::createServiceMenu()
     mtStatistics = mtService->addAction(u"&Статистика..."_s);
     mtStatistics->setObjectName(u"mtStatistics"_s);
     connect(mtStatistics, &QAction::triggered, this, &TDBStatEditForm::mtStatisticsClick);
+    mtCheck = mtService->addAction(u"&Проверить файл..."_s);
+    mtCheck->setObjectName(u"mtCheck"_s);
+    connect(mtCheck, &QAction::triggered, this, &TDBStatEditForm::mtCheckClick);
 }
 
 void TDBStatEditForm::FormCreate(const QString& firstArgument)
@@ -468,8 +521,13 @@ void TDBStatEditForm::DisableEditing()
 
 void TDBStatEditForm::setEditingEnabled(bool enabled)
 {
-    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose})
+    for (QAction* command : {mtSave, mtSaveAs, mtExport, mtClose, mtFind, mtFindNext,
+                             mtFindPrevious, mtGoToDate, mtCheck})
         command->setEnabled(enabled);
+    if (!enabled && SearchBar->isVisible()) {
+        SearchBar->hide();
+        placeFindBar(false);
+    }
     for (QWidget* control :
          std::initializer_list<QWidget*>{ConnectMask, TimeMask, DisconnectMask, MoneyMask,
                                          TrafficMask, AddBtn, EditBtn, DeleteBtn})
@@ -505,6 +563,26 @@ void TDBStatEditForm::selectRow(int index)
 {
     if (!NetList->setCurrentRow(index))
         NetListSelectItem();
+}
+
+void TDBStatEditForm::placeFindBar(bool shown)
+{
+    // The list's place in the form; the bar takes the bottom of it.
+    const QRect list(7, 32, 514, 217);
+    const int bar = shown ? SearchBar->sizeHint().height() : 0;
+    NetList->setGeometry(list.adjusted(0, 0, 0, shown ? -(bar + 3) : 0));
+    SearchBar->setGeometry(list.left(), list.bottom() + 1 - bar, list.width(), bar);
+    if (NetList->currentRow() >= 0)
+        NetList->scrollTo(NetList->model()->index(NetList->currentRow(), 0));
+}
+
+void TDBStatEditForm::showFoundRow(int index)
+{
+    const QModelIndex found = NetList->model()->index(index, 0);
+    const bool inSight = NetList->viewport()->rect().contains(NetList->visualRect(found));
+    selectRow(index);
+    if (!inSight)
+        NetList->scrollTo(found, QAbstractItemView::PositionAtCenter);
 }
 
 void TDBStatEditForm::showHistoryStep(int index)
@@ -707,15 +785,20 @@ CommandOutcome TDBStatEditForm::exportRows()
         return CommandOutcome::failed(
             ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
+    const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
-        const std::size_t lost = RowsCsvLoses(rows).size();
+        const std::size_t lost = RowsCsvLoses(source).size();
         if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
             return CommandOutcome::declined();
     }
-    const std::string bytes = json ? ExportJson(rows) : ExportCsv(rows);
+    TextOutput out;
+    if (json)
+        ExportJson(source, out);
+    else
+        ExportCsv(source, out);
     const FileOutcome written =
-        StatFileStore::write(chosen->path, bytes, {replaceChosen(chosen->path), {}});
+        StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
     if (!written.ok())
         return CommandOutcome::failed(FileMessages::saveFailure(written));
     return CommandOutcome::done();
@@ -782,6 +865,8 @@ void TDBStatEditForm::closeEvent(QCloseEvent* event)
         help_->close();
     if (statistics_)
         statistics_->close();
+    if (check_)
+        check_->close();
     event->accept();
 }
 
@@ -860,6 +945,38 @@ void TDBStatEditForm::mtStatisticsClick()
                 &StatisticsWindow::showFileName);
     }
     statistics_->present();
+}
+
+void TDBStatEditForm::mtFindClick()
+{
+    placeFindBar(true);
+    SearchBar->open();
+}
+
+void TDBStatEditForm::mtGoToDateClick()
+{
+    const std::optional<int> row =
+        GoToDate(this, modalDepth_).run(*document_, NetList->currentRow());
+    if (!row || shuttingDown_)
+        return;
+    showFoundRow(*row);
+    NetList->setFocus(Qt::OtherFocusReason);
+}
+
+void TDBStatEditForm::mtCheckClick()
+{
+    // One window, brought forward when it is open already.
+    if (!check_) {
+        check_ = new CheckWindow(document_, this);
+        check_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(check_, &CheckWindow::rowChosen, this, [this](int row) {
+            showFoundRow(row);
+            activateWindow();
+            raise();
+            NetList->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    check_->present();
 }
 
 void TDBStatEditForm::CalcBtnClick()

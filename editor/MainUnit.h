@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+class CheckWindow;
 class DocumentJournal;
+class FindBar;
 class HelpWindow;
 class LogonEndQuery;
 class MaskEdit;
@@ -110,16 +112,23 @@ private:
     QMenu* mtEdit = nullptr;
     QAction* mtUndo = nullptr;
     QAction* mtRedo = nullptr;
+    QAction* mtFind = nullptr;
+    QAction* mtFindNext = nullptr;
+    QAction* mtFindPrevious = nullptr;
+    QAction* mtGoToDate = nullptr;
     QMenu* mtService = nullptr;
     QAction* mtStatistics = nullptr;
+    QAction* mtCheck = nullptr;
     QAction* mtContents = nullptr;
     QAction* mtAbout = nullptr;
     QPushButton* CalcBtn = nullptr;
     TotalsLine* Totals = nullptr;
+    FindBar* SearchBar = nullptr;
 
     void commitDataRequest(QSessionManager& manager);
 
     void createControls();
+    void setUpControls();
     void createMenu();
     void createEditMenu();
     void createServiceMenu();
@@ -135,6 +144,9 @@ private:
     void mtContentsClick();
     void mtAboutClick();
     void mtStatisticsClick();
+    void mtFindClick();
+    void mtGoToDateClick();
+    void mtCheckClick();
     void CalcBtnClick();
     void NetListSelectItem();
     void AddBtnClick();
@@ -192,6 +204,11 @@ private:
     // Makes `index` current (-1: none) and sees the fields follow it, also when
     // the list raised no selection event because the row was current already.
     void selectRow(int index);
+    // The find bar takes its place under the list, which gives up the room for it.
+    void placeFindBar(bool shown);
+    // A row that a find, go to date or the check window went to becomes current; one that was
+    // out of sight comes into the middle of the list, with the rows around it.
+    void showFoundRow(int index);
 
     // Reads, normalises and checks the fields as Add and Replace do; nothing
     // when a check fails (its message has been shown).
@@ -215,6 +232,7 @@ private:
     QPointer<HelpWindow> help_;
     QPointer<QDialog> about_; // the About dialog while it is shown
     QPointer<StatisticsWindow> statistics_;
+    QPointer<CheckWindow> check_;
     SessionFeed* feed_;
     RecentFiles* recent_;
     int modalDepth_ = 0; // dialogs of this window open right now

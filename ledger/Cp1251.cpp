@@ -1,5 +1,7 @@
 #include "ledger/Cp1251.h"
 
+#include "statfile/ListFileFormat.h"
+
 #include <array>
 #include <cstdio>
 
@@ -18,6 +20,49 @@ constexpr std::array<char16_t, 64> UpperHalf = {
 };
 constexpr char32_t CyrillicA = 0x0410;
 constexpr char32_t CyrillicYa = 0x044F;
+
+constexpr char32_t CodePointOf(unsigned byte)
+{
+    if (byte < 0x80) {
+        return byte;
+    }
+    if (byte >= 0xC0) {
+        return CyrillicA + (byte - 0xC0u);
+    }
+    return UpperHalf[byte - 0x80u];
+}
+
+// The UTF-8 form of every byte, made once: exports convert every byte of a file.
+struct Utf8Form
+{
+    std::array<char, 3> bytes{};
+    unsigned char size = 0;
+};
+
+constexpr std::array<Utf8Form, 256> MakeUtf8Table()
+{
+    std::array<Utf8Form, 256> table{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const char32_t c = CodePointOf(byte);
+        Utf8Form& form = table[byte];
+        if (c < 0x80) {
+            form.bytes = {static_cast<char>(c), 0, 0};
+            form.size = 1;
+        } else if (c < 0x800) {
+            form.bytes = {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)),
+                          0};
+            form.size = 2;
+        } else {
+            form.bytes = {static_cast<char>(0xE0 | (c >> 12)),
+                          static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                          static_cast<char>(0x80 | (c & 0x3F))};
+            form.size = 3;
+        }
+    }
+    return table;
+}
+
+constexpr std::array<Utf8Form, 256> Utf8Table = MakeUtf8Table();
 
 bool EncodeCodePoint(char32_t codePoint, std::string& out)
 {
@@ -77,17 +122,52 @@ bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint)
     return true;
 }
 
+enum class Limits
+{
+    None,
+    ListText // no zero character, at most the format's text length
+};
+
+// Encodes into `out` until the first problem, which it returns; empty when there is none.
+std::string Encode(std::string_view utf8, std::string& out, Limits limits)
+{
+    out.clear();
+    const bool listText = limits == Limits::ListText;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (listText && out.size() >= ListFileFormat::MaxCount) {
+            return "текст длиннее 65535 байт";
+        }
+        // Runs of plain ASCII, the usual field text, are copied as they are.
+        const auto ch = static_cast<unsigned char>(utf8[pos]);
+        if (ch != 0 && ch < 0x80) {
+            out += static_cast<char>(ch);
+            ++pos;
+            continue;
+        }
+        if (ch == 0 && listText) {
+            return "знак U+0000: файл статистики обрывает текст на нём";
+        }
+        const std::size_t start = pos;
+        char32_t codePoint = 0;
+        if (!DecodeUtf8(utf8, pos, codePoint)) {
+            return "не текст UTF-8 (байт " + std::to_string(start + 1) + ")";
+        }
+        if (!EncodeCodePoint(codePoint, out)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
+            return "знака «" + std::string(utf8.substr(start, pos - start)) + "» (" + code +
+                   ") нет в кодировке Windows-1251";
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 char32_t Cp1251CodePoint(unsigned char byte)
 {
-    if (byte < 0x80) {
-        return byte;
-    }
-    if (byte >= 0xC0) {
-        return CyrillicA + (byte - 0xC0u);
-    }
-    return UpperHalf[byte - 0x80u];
+    return CodePointOf(byte);
 }
 
 void AppendUtf8(std::string& out, char32_t codePoint)
@@ -110,13 +190,29 @@ void AppendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
+std::string_view Cp1251ByteAsUtf8(unsigned char byte)
+{
+    const Utf8Form& form = Utf8Table[byte];
+    return {form.bytes.data(), form.size};
+}
+
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes)
+{
+    for (const char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80) {
+            out += ch;
+        } else {
+            out += Cp1251ByteAsUtf8(byte);
+        }
+    }
+}
+
 std::string Cp1251ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    for (const char ch : bytes) {
-        AppendUtf8(out, Cp1251CodePoint(static_cast<unsigned char>(ch)));
-    }
+    AppendCp1251AsUtf8(out, bytes);
     return out;
 }
 
@@ -124,21 +220,23 @@ Cp1251Encoding Utf8ToCp1251(std::string_view utf8)
 {
     Cp1251Encoding result;
     result.bytes.reserve(utf8.size());
+    result.problem = Encode(utf8, result.bytes, Limits::None);
+    return result;
+}
+
+std::string ListTextFromUtf8(std::string_view utf8, std::string& bytes)
+{
+    return Encode(utf8, bytes, Limits::ListText);
+}
+
+bool IsUtf8(std::string_view text)
+{
     std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t start = pos;
-        char32_t codePoint = 0;
-        if (!DecodeUtf8(utf8, pos, codePoint)) {
-            result.problem = "не текст UTF-8 (байт " + std::to_string(start + 1) + ")";
-            return result;
-        }
-        if (!EncodeCodePoint(codePoint, result.bytes)) {
-            char code[16];
-            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
-            result.problem = "знака «" + std::string(utf8.substr(start, pos - start)) + "» (" +
-                             code + ") нет в кодировке Windows-1251";
-            return result;
+    char32_t codePoint = 0;
+    while (pos < text.size()) {
+        if (!DecodeUtf8(text, pos, codePoint)) {
+            return false;
         }
     }
-    return result;
+    return true;
 }

@@ -9,6 +9,9 @@
 
 char32_t Cp1251CodePoint(unsigned char byte);
 void AppendUtf8(std::string& out, char32_t codePoint);
+// The UTF-8 form of one byte: one to three bytes.
+std::string_view Cp1251ByteAsUtf8(unsigned char byte);
+void AppendCp1251AsUtf8(std::string& out, std::string_view bytes);
 std::string Cp1251ToUtf8(std::string_view bytes);
 
 struct Cp1251Encoding
@@ -18,3 +21,13 @@ struct Cp1251Encoding
 };
 // Refuses a text that is not UTF-8 or holds a character the code page lacks.
 Cp1251Encoding Utf8ToCp1251(std::string_view utf8);
+
+// A UTF-8 text as a statistics file is to hold it, into `bytes` (what it held is replaced, its
+// room kept for the next text). Returns why the file cannot hold it as given (UTF-8), empty when
+// it can: no Windows-1251 form, a zero character, at which the file's readers end the text, or
+// more than 65535 bytes. The first of these in the text is named; encoding stops there, so a
+// text far too long costs no more than the limit.
+std::string ListTextFromUtf8(std::string_view utf8, std::string& bytes);
+
+// Whether `text` is UTF-8 throughout: no malformed, overlong or surrogate sequence.
+bool IsUtf8(std::string_view text);

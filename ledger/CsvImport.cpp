@@ -3,31 +3,49 @@
 #include "ledger/Cp1251.h"
 #include "ledger/FieldReaders.h"
 #include "ledger/LedgerMessages.h"
-#include "ledger/ListText.h"
 #include "ledger/RowExport.h"
 #include "rules/Messages.h"
 #include "statfile/ListFileFormat.h"
+#include "statfile/ListWriter.h"
 
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <deque>
+#include <span>
 
 namespace {
 
-const std::vector<std::string> HeaderNames = {"connect", "online", "disconnect", "payment",
-                                              "traffic"};
+constexpr std::array<std::string_view, 5> HeaderNames = {"connect", "online", "disconnect",
+                                                         "payment", "traffic"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t FieldCount = 5;
 const std::array<const char*, FieldCount> Captions = {
     ConnectCaption, TimeOnlineCaption, DisconnectCaption, PaymentCaption, TrafficCaption};
 
+const char* const UnquotedQuoteFault = "кавычка внутри поля без кавычек";
+const char* const UnclosedQuoteFault = "кавычка не закрыта до конца файла";
+const char* const AfterQuoteFault = "после закрывающей кавычки нет запятой или конца строки";
+
+// One record as views of its fields: into the input, or, for a quoted field with doubled
+// quotes, into the record's own copies. Reused from record to record.
 struct Record
 {
     std::size_t line = 0; // where it starts
-    std::vector<std::string> fields;
-    std::string fault; // a syntax fault; the fields are then incomplete
+    std::vector<std::string_view> fields;
+    std::deque<std::string> unquoted; // stays in place as it grows
+    const char* fault = nullptr;      // a syntax fault; the fields are then incomplete
+
+    void clear(std::size_t startLine)
+    {
+        line = startLine;
+        fields.clear();
+        unquoted.clear();
+        fault = nullptr;
+    }
 };
 
-// Splits RFC 4180 records, counting physical lines.
+// Splits RFC 4180 records, counting physical lines. Fields are found with plain scans over the
+// input and copied only where doubled quotes must be undone.
 class CsvReader
 {
 public:
@@ -35,31 +53,34 @@ public:
 
     bool atEnd() const { return pos_ >= text_.size(); }
 
-    Record next()
+    void next(Record& record)
     {
-        Record record;
-        record.line = line_;
+        record.clear(line_);
         while (true) {
-            std::string field;
-            if (!readField(field, record.fault)) {
+            if (!readField(record)) {
                 skipLine();
-                return record;
+                return;
             }
-            record.fields.push_back(std::move(field));
             if (atEnd() || endOfLine()) {
-                return record;
+                return;
             }
             ++pos_; // the comma
         }
     }
 
 private:
+    bool lineEndAt(std::size_t at) const
+    {
+        return text_[at] == '\n' ||
+               (text_[at] == '\r' && at + 1 < text_.size() && text_[at + 1] == '\n');
+    }
+
     bool endOfLine()
     {
-        if (text_.compare(pos_, 2, "\r\n") == 0) {
-            pos_ += 2;
-        } else if (text_[pos_] == '\n') {
+        if (text_[pos_] == '\n') {
             ++pos_;
+        } else if (lineEndAt(pos_)) {
+            pos_ += 2;
         } else {
             return false;
         }
@@ -75,41 +96,54 @@ private:
     }
 
     // Leaves the position on the separator, the line end or the end of the text.
-    bool readField(std::string& field, std::string& fault)
+    bool readField(Record& record)
     {
         if (atEnd() || text_[pos_] != '"') {
-            while (!atEnd() && text_[pos_] != ',' && text_[pos_] != '\n' &&
-                   text_.compare(pos_, 2, "\r\n") != 0) {
+            const std::size_t start = pos_;
+            while (!atEnd() && text_[pos_] != ',' && !lineEndAt(pos_)) {
                 if (text_[pos_] == '"') {
-                    fault = "кавычка внутри поля без кавычек";
+                    record.fault = UnquotedQuoteFault;
                     return false;
                 }
-                field += text_[pos_++];
+                ++pos_;
             }
+            record.fields.push_back(text_.substr(start, pos_ - start));
             return true;
         }
         ++pos_;
+        const std::size_t start = pos_;
+        std::string* copy = nullptr; // made at the first doubled quote
         while (true) {
-            if (atEnd()) {
-                fault = "кавычка не закрыта до конца файла";
+            const std::size_t quote = text_.find('"', pos_);
+            if (quote == std::string_view::npos) {
+                record.fault = UnclosedQuoteFault;
+                pos_ = text_.size();
                 return false;
             }
-            const char ch = text_[pos_++];
-            if (ch == '\n') {
-                ++line_;
+            line_ += static_cast<std::size_t>(
+                std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                           text_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
+            const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
+            if (doubled && !copy) {
+                copy = &record.unquoted.emplace_back(text_.substr(start, quote - start));
+            } else if (copy) {
+                copy->append(text_.substr(pos_, quote - pos_));
             }
-            if (ch != '"') {
-                field += ch;
-            } else if (!atEnd() && text_[pos_] == '"') {
-                field += '"';
-                ++pos_;
-            } else {
+            if (!doubled) {
+                if (!copy) {
+                    record.fields.push_back(text_.substr(start, quote - start));
+                }
+                pos_ = quote + 1;
                 break;
             }
+            *copy += '"';
+            pos_ = quote + 2;
         }
-        if (!atEnd() && text_[pos_] != ',' && text_[pos_] != '\n' &&
-            text_.compare(pos_, 2, "\r\n") != 0) {
-            fault = "после закрывающей кавычки нет запятой или конца строки";
+        if (copy) {
+            record.fields.push_back(*copy);
+        }
+        if (!atEnd() && text_[pos_] != ',' && !lineEndAt(pos_)) {
+            record.fault = AfterQuoteFault;
             return false;
         }
         return true;
@@ -120,40 +154,84 @@ private:
     std::size_t line_ = 1;
 };
 
-// Every fault of one record; the row when there is none.
-std::optional<StatRow> ReadRecord(const Record& record, std::vector<ImportRefusal>& refusals)
+// Checks records and writes the accepted ones; the texts' room is kept from record to record.
+class RecordImport
 {
-    const std::size_t before = refusals.size();
-    const auto refuse = [&](std::string reason) {
-        refusals.push_back({record.line, std::move(reason)});
-    };
-    if (record.fields.size() != FieldCount) {
-        refuse("полей " + std::to_string(record.fields.size()) + ", а нужно 5");
-        return std::nullopt;
-    }
-    std::array<std::string, FieldCount> texts;
-    for (std::size_t i = 0; i < FieldCount; ++i) {
-        Cp1251Encoding encoded = ListTextFromUtf8(record.fields[i]);
-        if (!encoded.problem.empty()) {
-            refuse(std::string("поле «") + Captions[i] + "»: " + encoded.problem);
+public:
+    RecordImport(RowImport& import, std::size_t inputSize)
+        : import_(import), writer_(inputSize + inputSize / 4)
+    {}
+
+    void take(const Record& record)
+    {
+        ++records_;
+        if (record.fault) {
+            refuse(record, record.fault);
+            return;
         }
-        texts[i] = std::move(encoded.bytes);
-    }
-    if (refusals.size() != before) {
-        return std::nullopt;
-    }
-    const std::string reasons[] = {
-        ReadConnectField(texts[0]).reason, ReadOnlineField(texts[1]).reason,
-        ReadPaymentField(texts[3]).reason, ReadTrafficField(texts[4]).reason};
-    for (const std::string& reason : reasons) {
-        if (!reason.empty()) {
-            refuse(reason);
+        if (record.fields.size() != FieldCount) {
+            refuse(record, "полей " + std::to_string(record.fields.size()) + ", а нужно 5");
+            return;
+        }
+        bool readable = true;
+        for (std::size_t i = 0; i < FieldCount; ++i) {
+            std::string problem = ListTextFromUtf8(record.fields[i], texts_[i]);
+            if (!problem.empty()) {
+                refuse(record, std::string("поле «") + Captions[i] + "»: " + problem);
+                readable = false;
+            }
+        }
+        if (!readable) {
+            return;
+        }
+        // Every field is read, so that one pass names every fault of the line.
+        readable = keep(record, ReadConnectView(texts_[0])) && readable;
+        readable = keep(record, ReadOnlineView(texts_[1])) && readable;
+        readable = keep(record, ReadPaymentView(texts_[3])) && readable;
+        readable = keep(record, ReadTrafficView(texts_[4])) && readable;
+        // Once anything is refused nothing is written, so the rows are no longer kept.
+        if (readable && import_.refusals.empty()) {
+            writer_.add(texts_[0], std::span(texts_).subspan(1), -1);
         }
     }
-    if (refusals.size() != before) {
-        return std::nullopt;
+
+    void finish()
+    {
+        if (records_ > ListFileFormat::MaxCount) {
+            import_.refusals.refuse(0, "строк " + std::to_string(records_) +
+                                           ", а файл статистики держит не больше 65535");
+        }
+        if (import_.refusals.empty()) {
+            import_.rowCount = writer_.rowCount();
+            import_.listBytes = writer_.finish();
+        }
     }
-    return StatRow{texts[0], {texts[1], texts[2], texts[3], texts[4]}, -1};
+
+private:
+    void refuse(const Record& record, std::string reason)
+    {
+        import_.refusals.refuse(record.line, std::move(reason));
+    }
+
+    template <typename T>
+    bool keep(const Record& record, FieldRead<T>&& read)
+    {
+        if (!read.value) {
+            refuse(record, std::move(read.reason));
+        }
+        return read.value.has_value();
+    }
+
+    RowImport& import_;
+    ListWriter writer_;
+    std::array<std::string, FieldCount> texts_;
+    std::size_t records_ = 0;
+};
+
+bool IsHeader(const Record& header)
+{
+    return !header.fault && std::equal(header.fields.begin(), header.fields.end(),
+                                       HeaderNames.begin(), HeaderNames.end());
 }
 
 } // namespace
@@ -161,32 +239,25 @@ std::optional<StatRow> ReadRecord(const Record& record, std::vector<ImportRefusa
 RowImport ImportCsv(std::string_view utf8)
 {
     RowImport result;
+    result.unit = RowImport::Unit::Lines;
     if (utf8.starts_with(ByteOrderMark)) {
         utf8.remove_prefix(ByteOrderMark.size());
     }
     CsvReader reader(utf8);
-    const Record header = reader.next();
-    if (!header.fault.empty() || header.fields != HeaderNames) {
-        result.refusals.push_back(
-            {1, std::string("первая строка не заголовок «") + CsvHeader + "»"});
+    Record record;
+    reader.next(record);
+    if (!IsHeader(record)) {
+        result.refusals.refuse(1, std::string("первая строка не заголовок «") + CsvHeader + "»");
         return result;
     }
-    std::size_t records = 0;
+    RecordImport import(result, utf8.size());
     while (!reader.atEnd()) {
-        const Record record = reader.next();
-        if (record.fields.size() == 1 && record.fields[0].empty() && record.fault.empty()) {
+        reader.next(record);
+        if (record.fields.size() == 1 && record.fields[0].empty() && !record.fault) {
             continue; // an empty line
         }
-        ++records;
-        if (!record.fault.empty()) {
-            result.refusals.push_back({record.line, record.fault});
-        } else if (auto row = ReadRecord(record, result.refusals)) {
-            result.rows.push_back(std::move(*row));
-        }
+        import.take(record);
     }
-    if (records > ListFileFormat::MaxCount) {
-        result.refusals.push_back(
-            {0, "строк " + std::to_string(records) + ", а файл статистики держит не больше 65535"});
-    }
+    import.finish();
     return result;
 }

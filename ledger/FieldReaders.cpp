@@ -2,6 +2,7 @@
 
 #include "ledger/Cp1251.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/QuotedText.h"
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
@@ -36,6 +37,17 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
+// The first `ch` in a short field text; a plain loop, where a library search costs a call.
+std::size_t Find(std::string_view text, char ch)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ch) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::string Fill(const char* format, std::initializer_list<std::string> values)
 {
     std::string text = format;
@@ -68,28 +80,21 @@ std::optional<Moment> MomentIn(std::string_view text)
     if (text.size() != MomentLength) {
         return std::nullopt;
     }
-    const char* const chars = text.data();
-    // The digits at [first, first + length), or -1 when one is not a digit.
-    const auto number = [chars](std::size_t first, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = first; i < first + length; ++i) {
-            if (!IsDigit(chars[i])) {
-                return -1;
-            }
-            value = value * 10 + (chars[i] - '0');
-        }
-        return value;
-    };
-    const Moment moment{
-        {number(6, 4), number(3, 2), number(0, 2)}, number(12, 2), number(15, 2), number(18, 2)};
-    const bool separators = chars[2] == '.' && chars[5] == '.' && chars[10] == ' ' &&
-                            chars[11] == ' ' && chars[14] == ':' && chars[17] == ':';
-    const bool digits = moment.date.year >= 0 && moment.date.month >= 0 && moment.date.day >= 0 &&
-                        moment.hour >= 0 && moment.minute >= 0 && moment.second >= 0;
-    if (!separators || !digits) {
+    const char* const c = text.data();
+    // Nonzero where the text differs from its shape, "dd.mm.yyyy  hh:mm:ss": every place at
+    // once, without a branch each.
+    const auto notDigit = [c](std::size_t at) { return static_cast<unsigned>(c[at] - '0') / 10; };
+    const auto notChar = [c](std::size_t at, char ch) { return static_cast<unsigned>(c[at] ^ ch); };
+    const unsigned faults = notDigit(0) | notDigit(1) | notChar(2, '.') | notDigit(3) |
+                            notDigit(4) | notChar(5, '.') | notDigit(6) | notDigit(7) |
+                            notDigit(8) | notDigit(9) | notChar(10, ' ') | notChar(11, ' ') |
+                            notDigit(12) | notDigit(13) | notChar(14, ':') | notDigit(15) |
+                            notDigit(16) | notChar(17, ':') | notDigit(18) | notDigit(19);
+    if (faults != 0) {
         return std::nullopt;
     }
-    return moment;
+    const auto two = [c](std::size_t at) { return (c[at] - '0') * 10 + (c[at + 1] - '0'); };
+    return Moment{{two(6) * 100 + two(8), two(3), two(0)}, two(12), two(15), two(18)};
 }
 
 // The editor derives the disconnect text with the year as a plain number: "01.01.1  00:00:01"
@@ -123,10 +128,15 @@ FieldRead<Moment> MomentShaped(std::string_view text, const char* caption, bool 
     if (const std::optional<Moment> moment = derived ? DerivedMomentIn(text) : std::nullopt) {
         return {moment, {}};
     }
-    return Refused<Moment>(Fill(NotMomentMessage, {caption, Cp1251ToUtf8(text)}));
+    return Refused<Moment>(Fill(NotMomentMessage, {caption, QuotedText(text)}));
 }
 
 // Month and year are what the calendar can encode.
+bool Encodable(const Moment& moment)
+{
+    return moment.date.month >= 1 && moment.date.month <= 12 && moment.date.year >= 1;
+}
+
 FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
 {
     if (moment.date.month < 1 || moment.date.month > 12) {
@@ -138,58 +148,57 @@ FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
     return {moment, {}};
 }
 
-// The rules report through a sink; a reading keeps the message as its reason. Only a text
-// that has failed the silent check is checked again for its message, so that reading the
-// rows that pass builds neither sinks nor strings.
-struct MessageKeeper
+DateTimeParts PartsOf(const Moment& moment)
 {
-    std::string message;
-    ErrorSink sink()
-    {
-        return [this](const std::string& text) { message = text; };
-    }
-};
-
-// The time of day of a text of the moment's shape, as the connect check takes it: its last
-// eight characters, whatever the length of its year.
-std::string_view TimeOfDay(std::string_view moment)
-{
-    return moment.substr(moment.size() - 8);
+    return {moment.date.day, moment.date.month, moment.date.year,
+            moment.hour,     moment.minute,     moment.second};
 }
 
 } // namespace
 
+// Each reader reads its text once into numbers and checks those numbers with the rules. Only a
+// text that fails is looked at again, to say why.
+
 FieldRead<Moment> ReadConnectView(std::string_view text)
 {
+    if (const std::optional<Moment> moment = MomentIn(text);
+        moment && PassesConnectParts(PartsOf(*moment)) && Encodable(*moment)) {
+        return {moment, {}};
+    }
     FieldRead<Moment> shaped = MomentShaped(text, ConnectCaption);
     if (!shaped.value) {
         return shaped;
     }
-    if (!PassesConnectCheck(text)) {
-        MessageKeeper keeper;
-        CheckConnectText(std::string(text), false, ConnectCheckCaption, keeper.sink());
-        return Refused<Moment>(keeper.message);
+    if (!PassesConnectParts(PartsOf(*shaped.value))) {
+        return Refused<Moment>(ConnectPartsMessage(PartsOf(*shaped.value), ConnectCheckCaption));
     }
     return InCalendar(*shaped.value, ConnectCaption);
 }
 
 FieldRead<Moment> ReadDisconnectView(std::string_view text)
 {
+    const auto dayInMonth = [](const Moment& moment) {
+        return moment.date.day >= 1 &&
+               moment.date.day <= DaysInMonth(moment.date.month, moment.date.year);
+    };
+    if (const std::optional<Moment> moment = MomentIn(text);
+        moment && dayInMonth(*moment) &&
+        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && Encodable(*moment)) {
+        return {moment, {}};
+    }
     FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption, true);
     if (!shaped.value) {
         return shaped;
     }
     // The connect check's day message names the connect field, so the day is checked here.
     const Moment moment = *shaped.value;
-    const int days = DaysInMonth(moment.date.month, moment.date.year);
-    if (moment.date.day < 1 || moment.date.day > days) {
+    if (!dayInMonth(moment)) {
+        const int days = DaysInMonth(moment.date.month, moment.date.year);
         return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
     }
-    if (!PassesTimeCheck(TimeOfDay(text), true)) {
-        MessageKeeper keeper;
-        CheckTimeText(std::string(TimeOfDay(text)), true, false, DisconnectCheckCaption,
-                      keeper.sink());
-        return Refused<Moment>(keeper.message);
+    if (!PassesTimeParts(moment.hour, moment.minute, moment.second, true)) {
+        return Refused<Moment>(TimePartsMessage(moment.hour, moment.minute, moment.second, true,
+                                                DisconnectCheckCaption));
     }
     return InCalendar(moment, DisconnectCaption);
 }
@@ -200,23 +209,21 @@ FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
     // Hours, then exactly ":mm:ss"; the hours must fit the number the check reads them into.
-    const std::size_t colon = text.find(':');
+    const std::size_t colon = Find(text, ':');
     const bool shaped = colon != std::string::npos && colon > 0 && text.size() == colon + 6 &&
-                        text[colon + 3] == ':' && AllDigits(text.substr(0, colon)) &&
-                        AllDigits(text.substr(colon + 1, 2)) &&
+                        text[colon + 3] == ':' && AllDigits(text.substr(colon + 1, 2)) &&
                         AllDigits(text.substr(colon + 4, 2));
     const std::optional<int> hours = shaped ? ReadDigits(text.substr(0, colon)) : std::nullopt;
     if (!hours) {
-        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, QuotedText(text)}));
     }
-    if (!PassesTimeCheck(text, false)) {
-        MessageKeeper keeper;
-        CheckTimeText(std::string(text), false, false, TimeOnlineCheckCaption, keeper.sink());
-        return Refused<std::int64_t>(keeper.message);
+    const int minutes = DigitValue(text.substr(colon + 1, 2));
+    const int seconds = DigitValue(text.substr(colon + 4, 2));
+    if (!PassesTimeParts(*hours, minutes, seconds, false)) {
+        return Refused<std::int64_t>(
+            TimePartsMessage(*hours, minutes, seconds, false, TimeOnlineCheckCaption));
     }
-    return {std::int64_t{*hours} * 3600 + DigitValue(text.substr(colon + 1, 2)) * 60 +
-                DigitValue(text.substr(colon + 4, 2)),
-            {}};
+    return {std::int64_t{*hours} * 3600 + minutes * 60 + seconds, {}};
 }
 
 FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
@@ -224,13 +231,13 @@ FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
     if (text.empty()) {
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
     }
-    const std::size_t point = text.find('.');
+    const std::size_t point = Find(text, '.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
         point == std::string::npos ? std::string_view() : text.substr(point + 1);
     if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > PaymentDigits ||
         decimals.size() > PaymentDecimals || whole.size() + decimals.size() == 0) {
-        return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, QuotedText(text)}));
     }
     // Empty runs are zero; a single decimal is the last of the two positions.
     const std::int64_t units = DigitValue(whole);
@@ -244,7 +251,7 @@ FieldRead<std::int64_t> ReadTrafficView(std::string_view text)
         return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
     }
     if (text.size() > TrafficDigits || !AllDigits(text)) {
-        return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, Cp1251ToUtf8(text)}));
+        return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, QuotedText(text)}));
     }
     return {DigitValue(text), {}};
 }

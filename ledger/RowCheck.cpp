@@ -3,8 +3,10 @@
 #include "ledger/Cp1251.h"
 #include "ledger/FieldReaders.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/QuotedText.h"
 #include "rules/Disconnect.h"
 #include "rules/Messages.h"
+#include "statfile/StatRowSource.h"
 
 #include <array>
 #include <string_view>
@@ -20,7 +22,7 @@ enum SubItem : std::size_t
     SubItemCount
 };
 
-// A row's texts as views, wherever they are kept; sub-items the row does not have are empty.
+// The texts a connection row has; sub-items the row does not have are empty.
 struct RowTexts
 {
     std::string_view caption;
@@ -28,19 +30,13 @@ struct RowTexts
     std::size_t subItemCount = 0;
 };
 
-RowTexts TextsOf(const StatRow& row)
+RowTexts TextsOf(const RowView& row)
 {
-    RowTexts texts{row.caption, {}, row.subItems.size()};
-    for (std::size_t i = 0; i < SubItemCount && i < row.subItems.size(); ++i) {
-        texts.subItems[i] = row.subItems[i];
+    RowTexts texts{row.caption(), {}, row.subItemCount()};
+    RowView::SubItems walk = row.subItems();
+    for (std::size_t i = 0; i < SubItemCount && i < texts.subItemCount; ++i) {
+        texts.subItems[i] = walk.next();
     }
-    return texts;
-}
-
-RowTexts TextsOf(const ListIndex& index, std::size_t row)
-{
-    RowTexts texts{{}, {}, index.subItemCount(row)};
-    index.leadingTexts(row, texts.caption, texts.subItems);
     return texts;
 }
 
@@ -53,12 +49,14 @@ bool Keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
     return read.value.has_value();
 }
 
-// The disconnect text the editor would show for this connect moment and online time.
-std::string ExpectedDisconnect(const RowTexts& row)
+// The disconnect text the editor would show for this connect moment and online time, from the
+// numbers already read.
+std::string ExpectedDisconnect(const Moment& connect, std::int64_t onlineSeconds)
 {
-    const Derived derived =
-        DeriveDisconnectText(std::string(row.caption), std::string(row.subItems[Online]));
-    return derived.text ? *derived.text : NoDerivedDisconnect;
+    const DateTimeParts parts{connect.date.day, connect.date.month, connect.date.year,
+                              connect.hour,     connect.minute,     connect.second};
+    std::optional<std::string> text = DeriveDisconnectFromParts(parts, onlineSeconds);
+    return text ? std::move(*text) : NoDerivedDisconnect;
 }
 
 RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconnect)
@@ -89,11 +87,11 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
                     *payment.value, *traffic.value, true};
     if (deriveDisconnect) {
         const std::string_view stored = row.subItems[Disconnect];
-        const std::string expected = ExpectedDisconnect(row);
+        const std::string expected = ExpectedDisconnect(session.connect, session.onlineSeconds);
         if (expected != stored) {
             session.disconnectFollows = false;
             const std::string message =
-                FillPlaceholder(DisconnectMismatchMessage, Cp1251ToUtf8(stored));
+                FillPlaceholder(DisconnectMismatchMessage, QuotedText(stored));
             reading.findings.push_back(
                 {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
         }
@@ -102,12 +100,28 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
     return reading;
 }
 
-template <typename ReadNumbered>
-std::vector<RowFinding> CheckEach(std::size_t rowCount, const ReadNumbered& read)
+} // namespace
+
+RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect)
+{
+    return ReadTexts(TextsOf(row), number, deriveDisconnect);
+}
+
+RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
+{
+    return ReadRow(RowView(row), number, deriveDisconnect);
+}
+
+RowReading ReadRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect)
+{
+    return ReadRow(rows.row(indexRow), indexRow + 1, deriveDisconnect);
+}
+
+std::vector<RowFinding> CheckRows(const RowSource& rows)
 {
     std::vector<RowFinding> findings;
-    for (std::size_t i = 0; i < rowCount; ++i) {
-        RowReading reading = read(i);
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        RowReading reading = ReadRow(rows, i);
         for (RowFinding& finding : reading.findings) {
             findings.push_back(std::move(finding));
         }
@@ -115,24 +129,7 @@ std::vector<RowFinding> CheckEach(std::size_t rowCount, const ReadNumbered& read
     return findings;
 }
 
-} // namespace
-
-RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
-{
-    return ReadTexts(TextsOf(row), number, deriveDisconnect);
-}
-
-RowReading ReadRow(const ListIndex& index, std::size_t indexRow, bool deriveDisconnect)
-{
-    return ReadTexts(TextsOf(index, indexRow), indexRow + 1, deriveDisconnect);
-}
-
 std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows)
 {
-    return CheckEach(rows.size(), [&](std::size_t i) { return ReadRow(rows[i], i + 1); });
-}
-
-std::vector<RowFinding> CheckRows(const ListIndex& index)
-{
-    return CheckEach(index.rowCount(), [&](std::size_t i) { return ReadRow(index, i); });
+    return CheckRows(StatRowSource(rows));
 }

@@ -2,7 +2,7 @@
 
 #include "ledger/Session.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
+#include "statfile/RowSource.h"
 
 #include <cstddef>
 #include <optional>
@@ -32,11 +32,11 @@ struct RowReading
 
 // Without `deriveDisconnect` the stored disconnect moment is read but not compared with the
 // derived one: no Disconnect finding, and the session's disconnectFollows stays true.
+RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect = true);
 RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect = true);
-// The same for row `indexRow` (from 0) of a list read straight from a file's bytes; its
-// findings and session are numbered indexRow + 1.
-RowReading ReadRow(const ListIndex& index, std::size_t indexRow, bool deriveDisconnect = true);
+// Row `indexRow` (from 0) of a list; its findings and session are numbered indexRow + 1.
+RowReading ReadRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect = true);
 
 // Every finding of every row, in file order.
+std::vector<RowFinding> CheckRows(const RowSource& rows);
 std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows);
-std::vector<RowFinding> CheckRows(const ListIndex& index);

@@ -3,135 +3,146 @@
 #include "ledger/Cp1251.h"
 #include "ledger/JsonText.h"
 
-#include <cstdint>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 namespace {
 
 constexpr std::size_t CsvSubItems = 4;
 
-// Rows kept as StatRows, read through the accessors of a ListIndex, so that one writer serves
-// both.
-class StatRowList
+// What a byte of a text asks of a CSV field: nothing, quotes around the field (a separator or
+// a line break), quotes and itself doubled (a quote), or its UTF-8 form (above ASCII).
+enum CsvByte : unsigned char
 {
-public:
-    explicit StatRowList(const std::vector<StatRow>& rows) : rows_(rows) {}
-
-    std::size_t rowCount() const { return rows_.size(); }
-    std::string_view caption(std::size_t row) const { return rows_[row].caption; }
-    std::size_t subItemCount(std::size_t row) const { return rows_[row].subItems.size(); }
-    std::string_view subItem(std::size_t row, std::size_t subItem) const
-    {
-        return subItem < subItemCount(row) ? std::string_view(rows_[row].subItems[subItem])
-                                           : std::string_view();
-    }
-    std::int32_t imageIndex(std::size_t row) const { return rows_[row].imageIndex; }
-
-private:
-    const std::vector<StatRow>& rows_;
+    Plain,
+    Quoted,
+    Doubled,
+    Converted
 };
 
-std::string CsvField(std::string_view bytes)
+constexpr std::array<CsvByte, 256> MakeCsvBytes()
 {
-    const std::string text = Cp1251ToUtf8(bytes);
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
+    std::array<CsvByte, 256> kinds{};
+    for (unsigned byte = 0x80; byte < 256; ++byte) {
+        kinds[byte] = Converted;
     }
-    std::string quoted = "\"";
-    for (const char ch : text) {
-        quoted += ch;
-        if (ch == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + '"';
+    // ASCII, so the same bytes in Windows-1251.
+    kinds[','] = kinds['\r'] = kinds['\n'] = Quoted;
+    kinds['"'] = Doubled;
+    return kinds;
 }
 
-template <typename Rows>
-std::string CsvOf(const Rows& rows)
+constexpr std::array<CsvByte, 256> CsvBytes = MakeCsvBytes();
+
+CsvByte KindOf(char ch)
 {
-    std::string out = std::string(CsvHeader) + "\r\n";
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        out += CsvField(rows.caption(row));
+    return CsvBytes[static_cast<unsigned char>(ch)];
+}
+
+// Appends the UTF-8 form, quotes doubled when `quoted`.
+void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
+{
+    std::size_t run = 0; // start of the bytes that go over as they are
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const CsvByte kind = KindOf(bytes[i]);
+        if (kind == Plain || kind == Quoted || (kind == Doubled && !quoted)) {
+            continue;
+        }
+        out.append(bytes.substr(run, i - run));
+        out.append(kind == Doubled ? std::string_view("\"\"")
+                                   : Cp1251ByteAsUtf8(static_cast<unsigned char>(bytes[i])));
+        run = i + 1;
+    }
+    out.append(bytes.substr(run));
+}
+
+void AppendCsvField(std::string& out, std::string_view bytes)
+{
+    // Most texts are plain ASCII and go over whole.
+    std::size_t i = 0;
+    while (i < bytes.size() && KindOf(bytes[i]) == Plain) {
+        ++i;
+    }
+    if (i == bytes.size()) {
+        out.append(bytes);
+        return;
+    }
+    bool quoted = false;
+    for (; i < bytes.size() && !quoted; ++i) {
+        quoted = KindOf(bytes[i]) == Quoted || KindOf(bytes[i]) == Doubled;
+    }
+    if (!quoted) {
+        AppendCsvText(out, bytes, false);
+        return;
+    }
+    out += '"';
+    AppendCsvText(out, bytes, true);
+    out += '"';
+}
+
+void AppendNumber(std::string& out, std::int32_t value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+} // namespace
+
+void ExportCsv(const RowSource& rows, TextOutput& out)
+{
+    std::string& text = out.text();
+    text += CsvHeader;
+    text += "\r\n";
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        AppendCsvField(text, row.caption());
+        RowView::SubItems subItems = row.subItems();
         // Sub-items the row does not have are empty.
-        for (std::size_t i = 0; i < CsvSubItems; ++i) {
-            out += ',';
-            out += CsvField(rows.subItem(row, i));
+        for (std::size_t n = 0; n < CsvSubItems; ++n) {
+            text += ',';
+            if (n < row.subItemCount()) {
+                AppendCsvField(text, subItems.next());
+            }
         }
-        out += "\r\n";
+        text += "\r\n";
+        out.partDone();
     }
-    return out;
 }
 
-template <typename Rows>
-std::vector<std::size_t> LostInCsv(const Rows& rows)
+std::vector<std::size_t> RowsCsvLoses(const RowSource& rows)
 {
     std::vector<std::size_t> lost;
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        if (rows.subItemCount(row) != CsvSubItems || rows.imageIndex(row) != -1) {
-            lost.push_back(row + 1);
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        if (row.subItemCount() != CsvSubItems || row.imageIndex() != -1) {
+            lost.push_back(i + 1);
         }
     }
     return lost;
 }
 
-template <typename Rows>
-std::string JsonOf(const Rows& rows)
+void ExportJson(const RowSource& rows, TextOutput& out)
 {
-    if (rows.rowCount() == 0) {
-        return "[]\n";
-    }
-    std::string out = "[\n";
-    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
-        out += "  {\"caption\": ";
-        AppendJsonString(out, Cp1251ToUtf8(rows.caption(row)));
-        out += ", \"subItems\": [";
-        for (std::size_t i = 0; i < rows.subItemCount(row); ++i) {
-            if (i > 0) {
-                out += ", ";
+    std::string& text = out.text();
+    text += '[';
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        const RowView row = rows.row(i);
+        text += i == 0 ? "\n  {\"caption\": " : ",\n  {\"caption\": ";
+        AppendJsonCp1251(text, row.caption());
+        text += ", \"subItems\": [";
+        RowView::SubItems subItems = row.subItems();
+        for (std::size_t n = 0; n < row.subItemCount(); ++n) {
+            if (n > 0) {
+                text += ", ";
             }
-            AppendJsonString(out, Cp1251ToUtf8(rows.subItem(row, i)));
+            AppendJsonCp1251(text, subItems.next());
         }
-        out += "], \"imageIndex\": " + std::to_string(rows.imageIndex(row)) + "}";
-        out += row + 1 < rows.rowCount() ? ",\n" : "\n";
+        text += "], \"imageIndex\": ";
+        AppendNumber(text, row.imageIndex());
+        text += '}';
+        out.partDone();
     }
-    return out + "]\n";
+    text += rows.rowCount() == 0 ? "]\n" : "\n]\n";
 }
-
-} // namespace
-
-std::string ExportCsv(const std::vector<StatRow>& rows)
-{
-    return CsvOf(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::string ExportCsv(const Index& index)
-{
-    return CsvOf(index);
-}
-template std::string ExportCsv(const ListIndex& index);
-
-std::vector<std::size_t> RowsCsvLoses(const std::vector<StatRow>& rows)
-{
-    return LostInCsv(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::vector<std::size_t> RowsCsvLoses(const Index& index)
-{
-    return LostInCsv(index);
-}
-template std::vector<std::size_t> RowsCsvLoses(const ListIndex& index);
-
-std::string ExportJson(const std::vector<StatRow>& rows)
-{
-    return JsonOf(StatRowList(rows));
-}
-
-template <std::same_as<ListIndex> Index>
-std::string ExportJson(const Index& index)
-{
-    return JsonOf(index);
-}
-template std::string ExportJson(const ListIndex& index);

@@ -1,17 +1,14 @@
 #include "ledger/Session.h"
 
 #include "ledger/RowCheck.h"
+#include "statfile/StatRowSource.h"
 
-namespace {
-
-// `read(i)` reads row i (from 0).
-template <typename ReadRowAt>
-std::vector<UnreadableRow> EachSession(std::size_t rowCount, const ReadRowAt& read,
-                                       const std::function<void(const Session&)>& onSession)
+std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDisconnect,
+                                           const std::function<void(const Session&)>& onSession)
 {
     std::vector<UnreadableRow> unreadable;
-    for (std::size_t i = 0; i < rowCount; ++i) {
-        RowReading reading = read(i);
+    for (std::size_t i = 0; i < rows.rowCount(); ++i) {
+        RowReading reading = ReadRow(rows, i, deriveDisconnect);
         if (reading.session) {
             onSession(*reading.session);
         } else {
@@ -22,40 +19,22 @@ std::vector<UnreadableRow> EachSession(std::size_t rowCount, const ReadRowAt& re
     return unreadable;
 }
 
-template <typename Rows>
-SessionList SessionsOf(const Rows& rows, std::size_t rowCount)
+std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
+                                           const std::function<void(const Session&)>& onSession)
+{
+    return ReadEachSession(StatRowSource(rows), deriveDisconnect, onSession);
+}
+
+SessionList ReadSessions(const RowSource& rows)
 {
     SessionList list;
-    list.sessions.reserve(rowCount);
+    list.sessions.reserve(rows.rowCount());
     list.unreadable = ReadEachSession(
         rows, true, [&](const Session& session) { list.sessions.push_back(session); });
     return list;
 }
 
-} // namespace
-
-std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
-                                           const std::function<void(const Session&)>& onSession)
-{
-    return EachSession(
-        rows.size(), [&](std::size_t i) { return ReadRow(rows[i], i + 1, deriveDisconnect); },
-        onSession);
-}
-
-std::vector<UnreadableRow> ReadEachSession(const ListIndex& index, bool deriveDisconnect,
-                                           const std::function<void(const Session&)>& onSession)
-{
-    return EachSession(
-        index.rowCount(), [&](std::size_t i) { return ReadRow(index, i, deriveDisconnect); },
-        onSession);
-}
-
 SessionList ReadSessions(const std::vector<StatRow>& rows)
 {
-    return SessionsOf(rows, rows.size());
-}
-
-SessionList ReadSessions(const ListIndex& index)
-{
-    return SessionsOf(index, index.rowCount());
+    return ReadSessions(StatRowSource(rows));
 }

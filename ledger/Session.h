@@ -2,7 +2,7 @@
 
 #include "ledger/Moment.h"
 #include "statfile/ListFile.h"
-#include "statfile/ListIndex.h"
+#include "statfile/RowSource.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,13 +39,14 @@ struct SessionList
 // A row is read when it has at least four sub-items and connect moment, online time,
 // disconnect moment, payment and traffic all read; further sub-items are ignored.
 SessionList ReadSessions(const std::vector<StatRow>& rows);
-// The same for a list read straight from a file's bytes, with no rows built.
-SessionList ReadSessions(const ListIndex& index);
+// The same for rows wherever they are kept, such as a ListIndex over a file's bytes, with no
+// rows built.
+SessionList ReadSessions(const RowSource& rows);
 
 // Reads the rows one at a time for readers that keep no list: `onSession` gets every session in
 // file order; the rows that give none are returned. Totals alone may leave `deriveDisconnect`
 // off: comparing stored and derived disconnect moments is the costliest part of reading.
 std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession);
-std::vector<UnreadableRow> ReadEachSession(const ListIndex& index, bool deriveDisconnect,
+std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession);

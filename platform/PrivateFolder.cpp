@@ -99,12 +99,14 @@ std::optional<QString> resolved(const QString& folder, Outcome& refusal)
     return QDir::cleanPath(QFile::decodeName(real) + u'/' + missing.join(u'/'));
 }
 
-// Nobody else may rename or replace what is in a folder above ours.
+// Nobody else may rename or replace what is in a folder above ours. A home that its group
+// may write is common where every user has a group of their own (umask 002), so above ours
+// only a folder that anyone may write counts as open.
 Problem judgeAbove(const struct stat& info)
 {
     if (info.st_uid != ::geteuid() && info.st_uid != 0)
         return Problem::NotOurs;
-    if ((info.st_mode & WritableByOthers) != 0 && (info.st_mode & S_ISVTX) == 0)
+    if ((info.st_mode & S_IWOTH) != 0 && (info.st_mode & S_ISVTX) == 0)
         return Problem::OpenToOthers;
     return Problem::None;
 }

@@ -82,9 +82,6 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     if (*month < 1 || *month > 12 || *year < FirstYear || *year > LastYear) {
         return {std::nullopt, true};
     }
-    const std::int64_t connectSeconds = DayNumber({*year, *month, *day}) * SecondsPerDay +
-                                        std::int64_t{*hour} * 3600 + *minute * 60 + *second;
-
     const std::string online = ZeroBlanks(onlineReadBack);
     if (!PassesTimeCheck(online, false)) {
         return {};
@@ -94,15 +91,25 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     if (!parts) {
         return {};
     }
+    const std::int64_t onlineSeconds =
+        std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds;
+    return {
+        DeriveDisconnectFromParts({*day, *month, *year, *hour, *minute, *second}, onlineSeconds),
+        false};
+}
 
+std::optional<std::string> DeriveDisconnectFromParts(const DateTimeParts& connect,
+                                                     std::int64_t onlineSeconds)
+{
     const std::int64_t total =
-        connectSeconds + std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds;
+        DayNumber({connect.year, connect.month, connect.day}) * SecondsPerDay +
+        std::int64_t{connect.hour} * 3600 + connect.minute * 60 + connect.second + onlineSeconds;
     const std::int64_t dayNumber = total / SecondsPerDay; // total is positive from year 1 on
     const auto timeOfDay = static_cast<unsigned>(total % SecondsPerDay);
     const CalendarDate date = DateOfDayNumber(dayNumber);
     // A moment past the last encodable year has no date-time text.
     if (date.year > LastYear) {
-        return {};
+        return std::nullopt;
     }
     // Laid out in place: checking a file derives the moment of every row.
     std::string text;
@@ -118,5 +125,5 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     AppendTwoDigits(text, timeOfDay / 60 % 60);
     text += ':';
     AppendTwoDigits(text, timeOfDay % 60);
-    return {std::move(text), false};
+    return text;
 }

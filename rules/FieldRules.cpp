@@ -62,22 +62,43 @@ bool Report(Fault fault, int days, bool silent, const std::string& caption, cons
     return false;
 }
 
+Fault TimePartsFaultOf(int hours, int minutes, int seconds, bool limitHours)
+{
+    if (limitHours && hours > 23) {
+        return Fault::Hours;
+    }
+    if (minutes > 59) {
+        return Fault::Minutes;
+    }
+    if (seconds > 59) {
+        return Fault::Seconds;
+    }
+    return Fault::None;
+}
+
 Fault TimeFault(std::string_view text, bool limitHours)
 {
     const auto parts = ReadTimeParts(text);
     if (!parts) {
         return Fault::Unread;
     }
-    if (limitHours && parts->hours > 23) {
-        return Fault::Hours;
+    return TimePartsFaultOf(parts->hours, parts->minutes, parts->seconds, limitHours);
+}
+
+// Month and year are not range-checked: once a file is open the mask fixes them.
+ConnectFault DayFault(int day, int month, int year)
+{
+    const int days = DaysInMonth(month, year);
+    return {day < 1 || day > days ? Fault::Day : Fault::None, days};
+}
+
+ConnectFault ConnectPartsFaultOf(const DateTimeParts& parts)
+{
+    const ConnectFault day = DayFault(parts.day, parts.month, parts.year);
+    if (day.fault != Fault::None) {
+        return day;
     }
-    if (parts->minutes > 59) {
-        return Fault::Minutes;
-    }
-    if (parts->seconds > 59) {
-        return Fault::Seconds;
-    }
-    return Fault::None;
+    return {TimePartsFaultOf(parts.hour, parts.minute, parts.second, true), day.days};
 }
 
 ConnectFault ConnectFaultOf(std::string_view text)
@@ -88,17 +109,27 @@ ConnectFault ConnectFaultOf(std::string_view text)
     if (!day || !month || !year) {
         return {Fault::Unread, 0};
     }
-    // Month and year are not range-checked: once a file is open the mask fixes them.
-    const int days = DaysInMonth(*month, *year);
-    if (*day < 1 || *day > days) {
-        return {Fault::Day, days};
+    const ConnectFault dayFault = DayFault(*day, *month, *year);
+    if (dayFault.fault != Fault::None) {
+        return dayFault;
     }
     // The time of day is positions 13 to 20, as far as the text reaches.
     constexpr std::size_t TimeFirst = 12;
     constexpr std::size_t TimeLength = 8;
     const std::string_view time =
         text.size() > TimeFirst ? text.substr(TimeFirst, TimeLength) : std::string_view();
-    return {TimeFault(time, true), days};
+    return {TimeFault(time, true), dayFault.days};
+}
+
+// The message of a fault, empty for none; Unread has none either.
+std::string MessageOf(Fault fault, int days, const std::string& caption)
+{
+    if (fault == Fault::None) {
+        return {};
+    }
+    std::string message;
+    Report(fault, days, false, caption, [&](const std::string& text) { message = text; });
+    return message;
 }
 
 } // namespace
@@ -206,6 +237,28 @@ bool PassesTimeCheck(std::string_view text, bool limitHours)
 bool PassesConnectCheck(std::string_view text)
 {
     return ConnectFaultOf(text).fault == Fault::None;
+}
+
+bool PassesConnectParts(const DateTimeParts& parts)
+{
+    return ConnectPartsFaultOf(parts).fault == Fault::None;
+}
+
+std::string ConnectPartsMessage(const DateTimeParts& parts, const std::string& caption)
+{
+    const ConnectFault found = ConnectPartsFaultOf(parts);
+    return MessageOf(found.fault, found.days, caption);
+}
+
+bool PassesTimeParts(int hours, int minutes, int seconds, bool limitHours)
+{
+    return TimePartsFaultOf(hours, minutes, seconds, limitHours) == Fault::None;
+}
+
+std::string TimePartsMessage(int hours, int minutes, int seconds, bool limitHours,
+                             const std::string& caption)
+{
+    return MessageOf(TimePartsFaultOf(hours, minutes, seconds, limitHours), 0, caption);
 }
 
 std::string FreezeConnectMask(const std::string& connectReadBack)

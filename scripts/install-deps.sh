@@ -5,6 +5,7 @@
 #   install-deps.sh package   building the Debian packages
 #   install-deps.sh fuzz      the libFuzzer build (clang and its runtime)
 #   install-deps.sh sanitize  the suite under AddressSanitizer and UBSan (GCC's runtimes)
+#   install-deps.sh bench     make bench (sqlite3, the tool ledgerix-cli is measured against)
 # Several sections may be named at once. Only missing packages are installed; a machine that
 # has them all is left alone.
 set -eu
@@ -20,6 +21,7 @@ qt6-qpa-plugins
 qt6-charts-dev
 libqt6opengl6-dev
 qt6-translations-l10n
+qt6-l10n-tools
 libgl-dev
 fonts-dejavu-core
 fonts-liberation
@@ -27,10 +29,15 @@ fonts-comic-neue
 fonts-comfortaa
 "
 
-# GoogleTest; the whole-process tests run under a private X server; permission tests use setpriv.
+# GoogleTest; the whole-process tests run under a private X server; permission tests use
+# setpriv; the accessibility test reads the program over the AT-SPI bus of a private D-Bus
+# session.
 TEST="
 libgtest-dev
 xvfb
+dbus-daemon
+at-spi2-core
+python3-pyatspi
 xauth
 x11-utils
 imagemagick
@@ -61,6 +68,11 @@ clang
 libclang-rt-14-dev
 "
 
+# ledgerix-cli's exports and import are timed against sqlite3's on the same rows.
+BENCH="
+sqlite3
+"
+
 SANITIZE="
 libasan8
 libubsan1
@@ -75,7 +87,8 @@ for section in "$@"; do
         package) wanted="$wanted $BUILD $PACKAGE" ;;
         fuzz) wanted="$wanted $BUILD $FUZZ" ;;
         sanitize) wanted="$wanted $BUILD $TEST $PACKAGE $SANITIZE" ;;
-        *) echo "install-deps.sh: unknown section '$section' (build, test, package, fuzz, sanitize)" >&2; exit 2 ;;
+        bench) wanted="$wanted $BUILD $BENCH" ;;
+        *) echo "install-deps.sh: unknown section '$section' (build, test, package, fuzz, sanitize, bench)" >&2; exit 2 ;;
     esac
 done
 

@@ -5,7 +5,6 @@
 #include "statfile/ListFileFormat.h"
 #include "statfile/RowRecord.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -127,27 +126,19 @@ std::string_view ListIndex::subItem(std::size_t row, std::size_t subItem) const
     return text;
 }
 
-std::size_t ListIndex::leadingTexts(std::size_t row, std::string_view& caption,
-                                    std::span<std::string_view> subItems) const
+RowView ListIndex::row(std::size_t row) const
 {
-    ByteReader reader(rowBytes(row));
-    reader.skip(CaptionOffset);
-    reader.readTextView(caption);
-    const std::size_t count = std::min(subItems.size(), subItemCount(row));
-    for (std::size_t i = 0; i < count; ++i)
-        reader.readTextView(subItems[i]);
-    return count;
+    return RowView::OfRecord(rowBytes(row));
 }
 
 StatRow ListIndex::toStatRow(std::size_t row) const
 {
-    StatRow result;
-    result.caption = caption(row);
-    result.imageIndex = imageIndex(row);
-    result.subItems.resize(subItemCount(row));
-    ByteReader reader = subItemsOf(rowBytes(row));
-    for (std::string& text : result.subItems)
-        reader.readText(text);
+    const RowView view = this->row(row);
+    StatRow result{std::string(view.caption()), {}, view.imageIndex()};
+    result.subItems.reserve(view.subItemCount());
+    RowView::SubItems subItems = view.subItems();
+    for (std::size_t i = 0; i < view.subItemCount(); ++i)
+        result.subItems.emplace_back(subItems.next());
     return result;
 }
 

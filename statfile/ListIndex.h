@@ -1,11 +1,11 @@
 #pragma once
 
 #include "statfile/ListFile.h"
+#include "statfile/RowSource.h"
 
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,13 +20,13 @@
 struct ListIndexResult;
 ListIndexResult ReadListIndex(std::string_view bytes);
 
-class ListIndex
+class ListIndex final : public RowSource
 {
 public:
     // An empty list over no bytes.
     ListIndex() = default;
 
-    std::size_t rowCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    std::size_t rowCount() const override { return starts_.empty() ? 0 : starts_.size() - 1; }
     // How many bytes of the view the list takes: signature, row count and every row record.
     // Bytes after that were never read.
     std::size_t listSize() const { return listSize_; }
@@ -35,14 +35,13 @@ public:
     // as ReadListFile reads them.
     std::string_view caption(std::size_t row) const;
     std::size_t subItemCount(std::size_t row) const;
-    // Sub-items count from 0, as in StatRow::subItems; one the row does not have is empty.
+    // Sub-items count from 0, as in StatRow::subItems; one the row does not have is empty. This
+    // walks the row up to the sub-item: to read them all, walk row(row) instead.
     std::string_view subItem(std::size_t row, std::size_t subItem) const;
     std::int32_t imageIndex(std::size_t row) const;
     StatRow toStatRow(std::size_t row) const;
-    // The caption and the first sub-items, as many as `subItems` holds and the row has, in one
-    // walk over the row; returns how many sub-items were filled.
-    std::size_t leadingTexts(std::size_t row, std::string_view& caption,
-                             std::span<std::string_view> subItems) const;
+    // Every text of the row, read in one walk.
+    RowView row(std::size_t row) const override;
     // The row's whole record as stored, zero bytes and all.
     std::string_view rowBytes(std::size_t row) const;
 

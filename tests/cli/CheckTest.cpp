@@ -34,16 +34,8 @@ TEST(Check, ASoundFileHasNoFindings)
 TEST(Check, NamesEveryFindingOfEveryRow)
 {
     QTemporaryDir folder;
-    StatRow fiveSubItems = Good;
-    fiveSubItems.subItems.push_back("extra");
-    const std::vector<StatRow> rows = {
-        Good,
-        fiveSubItems,
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
-        ConnectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
-        StatRow{"", {}, -1},
-    };
-    const CliOutput output = Check(WriteRows(folder, QStringLiteral("rows.data"), rows));
+    const CliOutput output =
+        Check(WriteRows(folder, QStringLiteral("rows.data"), RowsWithFindings()));
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out,
               "строка 2: подэлементов 5, а нужно 4\n"

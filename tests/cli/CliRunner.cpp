@@ -53,18 +53,21 @@ CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& inp
     return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, {}, &input);
 }
 
-CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes)
+CliOutput RunLedgerixCliLimited(const QStringList& arguments, const QString& limit)
 {
     // The child inherits an ignored signal; without it a write beyond the limit kills it.
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const CliOutput output =
-        Run(QStringLiteral("prlimit"),
-            QStringList{QStringLiteral("--fsize=") + QString::number(bytes), QStringLiteral("--"),
-                        QStringLiteral(LEDGERIX_CLI_PROGRAM)} +
-                arguments,
-            {});
+    const CliOutput output = Run(
+        QStringLiteral("prlimit"),
+        QStringList{limit, QStringLiteral("--"), QStringLiteral(LEDGERIX_CLI_PROGRAM)} + arguments,
+        {});
     std::signal(SIGXFSZ, handler);
     return output;
+}
+
+CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes)
+{
+    return RunLedgerixCliLimited(arguments, QStringLiteral("--fsize=") + QString::number(bytes));
 }
 
 CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder)

@@ -20,8 +20,9 @@ CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {
 // The same with `input` on its standard input, a pipe.
 CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input);
 
-// The same with files limited to `bytes` (SIGXFSZ ignored), so that a write beyond fails
-// as on a full disk.
+// The same under prlimit with `limit`, one of its options ("--as=…", "--cpu=…", "--fsize=…").
+// SIGXFSZ is ignored, so that a write beyond a file size limit fails as on a full disk.
+CliOutput RunLedgerixCliLimited(const QStringList& arguments, const QString& limit);
 CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes);
 
 // Runs `script` with sh, where "$CLI" is the built ledgerix-cli, in `folder`: for arguments

@@ -142,6 +142,35 @@ TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
               QStringList{QStringLiteral("typed.csv")});
 }
 
+// However long and however many the refused lines, standard error gets a few short lines: a
+// text is quoted by its first 40 characters, and after 100 refused lines the rest are counted.
+TEST(Import, RefusalsStayShort)
+{
+    QTemporaryDir folder;
+    const std::string longText(1000, 'x');
+    std::string csv = "connect,online,disconnect,payment,traffic\r\n";
+    for (int i = 0; i < 300; ++i) {
+        csv += longText + "," + longText + ",," + longText + "," + longText + "\r\n";
+    }
+    const QString in = folder.filePath(QStringLiteral("long.csv"));
+    WriteBytes(in, csv);
+    const CliOutput output =
+        RunLedgerixCli({Import, in, Output, folder.filePath(QStringLiteral("new.data"))});
+    EXPECT_EQ(output.exitCode, 1);
+    const QStringList lines = QString::fromStdString(output.err).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 100 * 4 + 2);
+    const std::string quoted = "«" + std::string(40, 'x') + "…»";
+    EXPECT_EQ(lines[0].toStdString(), "строка 2: поле «Подключено»: " + quoted +
+                                          " не дата и время вида «07.03.2004  "
+                                          "21:05:09»");
+    EXPECT_TRUE(lines[399].startsWith(QStringLiteral("строка 101: поле «Трафик (кБ)»: ")));
+    for (const QString& line : lines) {
+        EXPECT_LT(line.toUtf8().size(), 200) << line.toStdString();
+    }
+    EXPECT_EQ(lines[400], QStringLiteral("ещё строк с отказом: 200"));
+    EXPECT_TRUE(lines[401].endsWith(QStringLiteral("': refused; nothing written")));
+}
+
 TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
 {
     QTemporaryDir folder;
@@ -159,14 +188,22 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
          "запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"
          "запись 2: не объект\n"},
         {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
-         "запись 1: «caption» не строка\n"
-         "запись 1: «subItems» 1: текст длиннее 65535 байт\n"},
+         "запись 1: «subItems» 1: текст длиннее 65535 байт\n"
+         "запись 1: «caption» не строка\n"},
         // Texts the file would not give back as given.
         {"[{\"caption\": \"a\\u0000b\", \"subItems\": [\"\\ud800\"], \"imageIndex\": -1}]",
          "запись 1: «caption»: знак U+0000: файл статистики обрывает текст на нём\n"
          "запись 1: «subItems» 1: не текст: половина суррогатной пары без другой\n"},
         {"[\n  {\"caption\": \"a\",\n   oops}]",
-         "строка 3, знак 5: не JSON: unterminated object\n"},
+         "строка 3, знак 4: не JSON: нет ключа в кавычках\n"},
+        // The exact form: a key twice or a key of another name is not guessed at.
+        {"[{\"caption\": \"a\", \"caption\": \"b\", \"subItems\": [], \"imageIndex\": -1, "
+         "\"imageIndex\": 5}]",
+         "запись 1: ключ «caption» повторён\n"
+         "запись 1: ключ «imageIndex» повторён\n"},
+        {"[{\"caption\": \"a\", \"subItems\": [], \"imageIndex\": -1},\n"
+         " {\"caption\": \"a\", \"subItems\": [], \"x\": {\"deep\": [1]}, \"imageIndex\": -1}]",
+         "запись 2: ключ «x» не из записи (caption, subItems, imageIndex)\n"},
     };
     const QString out = folder.filePath(QStringLiteral("new.data"));
     for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "controls/QtDialogs.h"
 
+#include "controls/MaskEdit.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -172,6 +174,9 @@ TEST_F(QtDialogsTest, CancelOpenEndsEveryKindOfDialogAsCancelled)
 
     whenShown([&](QWidget*) { seam_.cancelOpen(); });
     EXPECT_FALSE(seam_.openFile(nullptr, {}).has_value());
+
+    whenShown([&](QWidget*) { seam_.cancelOpen(); });
+    EXPECT_FALSE(seam_.date(nullptr, {}).has_value());
     EXPECT_EQ(seam_.openCount(), 0);
 }
 
@@ -261,6 +266,34 @@ TEST_F(QtDialogsTest, PasswordCancelledByEscapeTheButtonOrTheCloseBox)
         whenShown(way);
         EXPECT_FALSE(seam_.password(nullptr, {}).has_value());
     }
+}
+
+TEST_F(QtDialogsTest, DateIsTypedIntoItsMaskAndReadBack)
+{
+    const Dialogs::DateOptions options{
+        QStringLiteral("Переход к дате"), QStringLiteral("&Дата (дд.мм.гггг):"),
+        QStringLiteral("!90.00.2000;1;0"), QStringLiteral("07.03.2004")};
+    QString caption, shown, name;
+    bool focused = false;
+    whenShown([&](QWidget* w) {
+        caption = w->windowTitle();
+        auto* entry = w->findChild<MaskEdit*>(QStringLiteral("dateEntry"));
+        ASSERT_NE(entry, nullptr);
+        shown = entry->displayText();
+        name = entry->accessibleName();
+        focused = entry->hasFocus();
+        entry->setCursorPosition(0);
+        QTest::keyClicks(entry, QStringLiteral("15"));
+        QTest::keyClick(entry, Qt::Key_Return);
+    });
+    EXPECT_EQ(seam_.date(nullptr, options), QStringLiteral("15. 3.2  4"));
+    EXPECT_EQ(caption, QStringLiteral("Переход к дате"));
+    EXPECT_EQ(shown, QStringLiteral("07.03.2004"));
+    EXPECT_EQ(name, QStringLiteral("Дата (дд.мм.гггг)"));
+    EXPECT_TRUE(focused);
+
+    whenShown([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_FALSE(seam_.date(nullptr, options).has_value());
 }
 
 TEST_F(QtDialogsTest, OpenFileReturnsTheChosenExistingFile)

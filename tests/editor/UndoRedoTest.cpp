@@ -56,7 +56,8 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
                                   QString::fromUtf8("Сервис"), QString::fromUtf8("Помощь")}));
     auto* edit = window_->findChild<QMenu*>(QStringLiteral("mtEdit"));
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(edit->actions(), (QList<QAction*>{action("mtUndo"), action("mtRedo")}));
+    EXPECT_EQ(edit->actions().mid(0, 2), (QList<QAction*>{action("mtUndo"), action("mtRedo")}))
+        << "the history comes first";
     EXPECT_EQ(action("mtUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(u"Ctrl+Z"_s)});
     EXPECT_EQ(action("mtRedo")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)}));

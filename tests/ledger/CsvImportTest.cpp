@@ -1,6 +1,8 @@
 #include "ledger/CsvImport.h"
 
 #include "ledger/RowExport.h"
+#include "statfile/StatRowSource.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +17,26 @@ const std::string GoodLine = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09
 std::vector<std::string> RefusalsOf(const RowImport& import)
 {
     std::vector<std::string> lines;
-    for (const ImportRefusal& refusal : import.refusals) {
-        lines.push_back(std::to_string(refusal.line) + ": " + refusal.reason);
+    for (const ImportRefusal& refusal : import.refusals.shown()) {
+        lines.push_back(std::to_string(refusal.place) + ": " + refusal.reason);
     }
     return lines;
+}
+
+// The rows of the statistics file an import made.
+std::vector<StatRow> RowsOf(const RowImport& import)
+{
+    const ReadResult read = ReadListFile(import.listBytes);
+    EXPECT_EQ(read.error, ListFileError::None);
+    EXPECT_EQ(read.rows.size(), import.rowCount);
+    return read.rows;
+}
+
+std::string CsvOf(const std::vector<StatRow>& rows)
+{
+    TextOutput out;
+    ExportCsv(StatRowSource(rows), out);
+    return out.text();
 }
 
 } // namespace
@@ -31,14 +49,9 @@ TEST(ImportCsv, TakesBackWhatExportWrote)
         ConnectionRow("29.02.2004  23:59:59", "123:04:59", "\xD1\xE5\xF2\xFC \x98", "0012.50",
                       "999999"),
     };
-    const RowImport import = ImportCsv(ExportCsv(rows));
+    const RowImport import = ImportCsv(CsvOf(rows));
     EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
-    ASSERT_EQ(import.rows.size(), rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(import.rows[i].caption, rows[i].caption);
-        EXPECT_EQ(import.rows[i].subItems, rows[i].subItems);
-        EXPECT_EQ(import.rows[i].imageIndex, -1);
-    }
+    EXPECT_EQ(RowsOf(import), rows);
 }
 
 TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
@@ -49,8 +62,9 @@ TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
                              GoodLine + "\n\n\"01.03.2004  08:00:00\",\"00:10:00\",,\"1\",\"42\"";
     const RowImport import = ImportCsv(text);
     EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
-    ASSERT_EQ(import.rows.size(), 2u);
-    EXPECT_EQ(import.rows[1].subItems, (std::vector<std::string>{"00:10:00", "", "1", "42"}));
+    const std::vector<StatRow> rows = RowsOf(import);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"00:10:00", "", "1", "42"}));
 }
 
 TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
@@ -89,7 +103,7 @@ TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
             "13: поле «Отключено»: знак U+0000: файл статистики обрывает текст на нём",
             "14: кавычка не закрыта до конца файла",
         }));
-    EXPECT_EQ(import.rows.size(), 3u); // lines 2, 3 and 12
+    EXPECT_TRUE(import.listBytes.empty()); // nothing is written once anything is refused
 }
 
 TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
@@ -111,4 +125,41 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
               std::vector<std::string>{"0: строк 65536, а файл статистики держит не больше 65535"});
     many.resize(many.size() - GoodLine.size() - 2);
     EXPECT_TRUE(ImportCsv(many).refusals.empty());
+}
+
+// A refusal quotes a text by its first 40 characters; after a hundred refused lines the rest
+// are only counted.
+TEST(ImportCsv, KeepsTheRefusalsShort)
+{
+    const std::string goodStart = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,";
+    std::string text = Header;
+    for (int i = 0; i < 150; ++i) {
+        text += goodStart + std::string(1000, '7') + "\r\n";
+    }
+    const RowImport import = ImportCsv(text);
+    const std::vector<ImportRefusal>& shown = import.refusals.shown();
+    ASSERT_EQ(shown.size(), 100u);
+    EXPECT_EQ(shown.back().place, 101u);
+    for (const ImportRefusal& refusal : shown) {
+        EXPECT_EQ(refusal.reason, "поле «Трафик (кБ)»: «" + std::string(40, '7') +
+                                      "…» не число, которое держит поле (до 6 цифр)");
+    }
+    EXPECT_EQ(import.unshownLine(), "ещё строк с отказом: 50");
+}
+
+// Rows go straight into the statistics file as they are read: no list of rows is built.
+TEST(ImportCsv, HoldsLittleMoreThanTheFileItMakes)
+{
+    TextOutput csv;
+    const std::vector<StatRow> rows = ConnectionRows(20000);
+    ExportCsv(StatRowSource(rows), csv);
+    std::size_t allocated = 0;
+    RowImport import;
+    {
+        const AllocationWatch watch;
+        import = ImportCsv(csv.text());
+        allocated = watch.total();
+    }
+    EXPECT_EQ(import.rowCount, rows.size());
+    EXPECT_LT(allocated, 2 * csv.text().size());
 }

@@ -1,6 +1,7 @@
 #include "ledger/RowExport.h"
 
 #include "statfile/ListIndex.h"
+#include "statfile/StatRowSource.h"
 #include "tests/support/StatRows.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +16,38 @@ const std::vector<StatRow> Awkward = {
     ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
 };
 
+std::string CsvOf(const RowSource& rows)
+{
+    TextOutput out;
+    ExportCsv(rows, out);
+    return out.text();
+}
+
+std::string JsonOf(const RowSource& rows)
+{
+    TextOutput out;
+    ExportJson(rows, out);
+    return out.text();
+}
+
+std::string CsvOf(const std::vector<StatRow>& rows)
+{
+    return CsvOf(StatRowSource(rows));
+}
+
+std::string JsonOf(const std::vector<StatRow>& rows)
+{
+    return JsonOf(StatRowSource(rows));
+}
+
 } // namespace
 
 TEST(ExportCsv, QuotesWhatNeedsItAndWritesUtf8)
 {
-    EXPECT_EQ(ExportCsv(Awkward),
-              "connect,online,disconnect,payment,traffic\r\n"
-              "\"say \"\"hi\"\"\",\"a,b\",\"line\nbreak\",Сеть,\"cr\r\nlf\"\r\n"
-              "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
-    EXPECT_EQ(ExportCsv({}), "connect,online,disconnect,payment,traffic\r\n");
+    EXPECT_EQ(CsvOf(Awkward), "connect,online,disconnect,payment,traffic\r\n"
+                              "\"say \"\"hi\"\"\",\"a,b\",\"line\nbreak\",Сеть,\"cr\r\nlf\"\r\n"
+                              "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
+    EXPECT_EQ(CsvOf(std::vector<StatRow>{}), "connect,online,disconnect,payment,traffic\r\n");
 }
 
 TEST(ExportCsv, RowsOfOtherShapesAreCutToFiveFieldsAndNamed)
@@ -34,11 +58,12 @@ TEST(ExportCsv, RowsOfOtherShapesAreCutToFiveFieldsAndNamed)
         Awkward[1],
         StatRow{"a", {"1", "2", "3", "4"}, 7},
     };
-    EXPECT_EQ(ExportCsv(rows), "connect,online,disconnect,payment,traffic\r\n"
-                               "a,b,,,\r\n"
-                               "a,1,2,3,4\r\n" +
-                                   ExportCsv({Awkward[1]}).substr(43) + "a,1,2,3,4\r\n");
-    EXPECT_EQ(RowsCsvLoses(rows), (std::vector<std::size_t>{1, 2, 4}));
+    EXPECT_EQ(CsvOf(rows), "connect,online,disconnect,payment,traffic\r\n"
+                           "a,b,,,\r\n"
+                           "a,1,2,3,4\r\n" +
+                               CsvOf(std::vector<StatRow>{Awkward[1]}).substr(43) +
+                               "a,1,2,3,4\r\n");
+    EXPECT_EQ(RowsCsvLoses(StatRowSource(rows)), (std::vector<std::size_t>{1, 2, 4}));
 }
 
 TEST(ExportJson, KeepsEveryRowWithEscapes)
@@ -48,7 +73,7 @@ TEST(ExportJson, KeepsEveryRowWithEscapes)
         StatRow{"tab\there\x98\x01\\", {}, 2147483647},
         StatRow{"", {"", "x"}, -2147483647 - 1},
     };
-    EXPECT_EQ(ExportJson(rows),
+    EXPECT_EQ(JsonOf(rows),
               "[\n"
               "  {\"caption\": \"say \\\"hi\\\"\", \"subItems\": [\"a,b\", \"line\\nbreak\", "
               "\"Сеть\", \"cr\\r\\nlf\"], \"imageIndex\": -1},\n"
@@ -56,7 +81,7 @@ TEST(ExportJson, KeepsEveryRowWithEscapes)
               "\"imageIndex\": 2147483647},\n"
               "  {\"caption\": \"\", \"subItems\": [\"\", \"x\"], \"imageIndex\": -2147483648}\n"
               "]\n");
-    EXPECT_EQ(ExportJson({}), "[]\n");
+    EXPECT_EQ(JsonOf(std::vector<StatRow>{}), "[]\n");
 }
 
 TEST(Export, AListIndexOverTheFileExportsAsItsRows)
@@ -73,8 +98,46 @@ TEST(Export, AListIndexOverTheFileExportsAsItsRows)
         const std::string bytes = WriteListFile(list).bytes;
         const ListIndexResult read = ReadListIndex(bytes);
         ASSERT_EQ(read.error, ListFileError::None);
-        EXPECT_EQ(ExportCsv(read.index), ExportCsv(list));
-        EXPECT_EQ(ExportJson(read.index), ExportJson(list));
-        EXPECT_EQ(RowsCsvLoses(read.index), RowsCsvLoses(list));
+        EXPECT_EQ(CsvOf(read.index), CsvOf(list));
+        EXPECT_EQ(JsonOf(read.index), JsonOf(list));
+        EXPECT_EQ(RowsCsvLoses(read.index), RowsCsvLoses(StatRowSource(list)));
+    }
+}
+
+// To a stream the text goes in pieces of bounded size, never held whole; together they are the
+// same text.
+TEST(Export, ToADrainInPiecesThatMakeTheWholeText)
+{
+    const std::vector<StatRow> rows = ConnectionRows(20000);
+    for (const auto exporter : {&ExportCsv, &ExportJson}) {
+        TextOutput whole;
+        exporter(StatRowSource(rows), whole);
+        ASSERT_TRUE(whole.finish());
+
+        std::vector<std::string> pieces;
+        TextOutput streamed([&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            return true;
+        });
+        exporter(StatRowSource(rows), streamed);
+        EXPECT_TRUE(streamed.finish());
+        ASSERT_GT(pieces.size(), 2u);
+        std::string joined;
+        for (const std::string& piece : pieces) {
+            EXPECT_LT(piece.size(), std::size_t{300} << 10);
+            joined += piece;
+        }
+        EXPECT_EQ(joined, whole.text());
+        EXPECT_TRUE(streamed.text().empty());
+
+        // A piece that cannot be delivered fails the export, and nothing more is asked.
+        int asked = 0;
+        TextOutput refused([&](std::string_view) {
+            ++asked;
+            return false;
+        });
+        exporter(StatRowSource(rows), refused);
+        EXPECT_FALSE(refused.finish());
+        EXPECT_EQ(asked, 1);
     }
 }

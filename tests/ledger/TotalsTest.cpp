@@ -1,11 +1,17 @@
 #include "ledger/Totals.h"
 
 #include "ledger/Amounts.h"
+#include "ledger/PeriodTotalsBuilder.h"
 #include "ledger/Session.h"
+#include "rules/FieldRules.h"
 #include "tests/support/StatRows.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -18,6 +24,21 @@ Session SessionOn(CalendarDay day, std::int64_t seconds, std::int64_t cents, std
     session.paymentCents = cents;
     session.trafficKb = kb;
     return session;
+}
+
+// Whether `work` returns true in a child process limited to `seconds` of processor time: a
+// bound on the work's order, far above what it takes when it is the right one.
+bool FinishesWithinCpuSeconds(rlim_t seconds, const std::function<bool()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit limit{seconds, seconds};
+        ::setrlimit(RLIMIT_CPU, &limit);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 std::vector<std::string> NamesOf(const std::vector<PeriodTotals>& periods)
@@ -140,4 +161,37 @@ TEST(Amounts, FormatHoursUnlimitedAndTwoDecimals)
     for (const auto& [cents, text] : amounts) {
         EXPECT_EQ(CentsText(cents), text);
     }
+}
+
+// Days in any order cost a logarithmic step each: 300000 days newest first, which an insertion
+// into a sorted list would take minutes over, finish within seconds of processor time.
+TEST(Totals, DaysNewestFirstAddUpAsFastAsOldestFirst)
+{
+    std::vector<Session> sessions;
+    CalendarDay day{2800, 12, 31};
+    for (int i = 0; i < 300000; ++i) {
+        Session session;
+        session.connect.date = day;
+        session.trafficKb = 1;
+        sessions.push_back(session);
+        if (--day.day == 0 && --day.month == 0) {
+            day.month = 12;
+            --day.year;
+        }
+        if (day.day == 0) {
+            day.day = DaysInMonth(day.month, day.year);
+        }
+    }
+    const bool inTime = FinishesWithinCpuSeconds(10, [&] {
+        PeriodTotalsBuilder builder(PeriodKind::Day);
+        for (const Session& session : sessions) {
+            builder.add(session);
+        }
+        const std::vector<PeriodTotals> periods = builder.periods();
+        return periods.size() == sessions.size() &&
+               periods.front().period.first() == sessions.back().connect.date &&
+               periods.back().period.first() == sessions.front().connect.date &&
+               builder.total().trafficKb == 300000;
+    });
+    EXPECT_TRUE(inTime);
 }

@@ -144,6 +144,11 @@ TEST_F(PrivateFolderTest, RefusesAFolderInsideOneThatOthersCanChange)
 
     // A sticky folder, like /tmp, lets nobody move what is ours.
     EXPECT_TRUE(PrivateFolder::make(sticky + QStringLiteral("/kronlog")).ok());
+
+    // A home its own group may write (umask 002) is no reason to refuse what lies in it.
+    const QString groupHome = sub(QStringLiteral("grouphome"));
+    ASSERT_TRUE(makeFolder(groupHome, 0775));
+    EXPECT_TRUE(PrivateFolder::make(groupHome + QStringLiteral("/.config/kronlog")).ok());
 }
 
 TEST_F(PrivateFolderTest, ALinkAboveIsResolvedAndTheRealPathUsed)

@@ -1,5 +1,5 @@
-#include "AllocationWatch.h"
 #include "statfile/ListFile.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 

@@ -1,7 +1,7 @@
 #include "statfile/ListIndex.h"
 
-#include "AllocationWatch.h"
 #include "statfile/ListFile.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/ListFileBytes.h"
 #include "tests/support/StatRows.h"
 
@@ -49,14 +49,14 @@ void expectAgreement(std::string_view bytes, const std::string& what)
         ASSERT_EQ(index.subItemCount(row), expected.subItems.size());
         for (std::size_t n = 0; n < expected.subItems.size(); ++n)
             EXPECT_EQ(index.subItem(row, n), expected.subItems[n]) << "row " << row << " sub " << n;
-        // The one-walk reading of the leading texts, with room for fewer, as many and more.
-        std::string_view caption;
-        std::array<std::string_view, 4> leading;
-        const std::size_t filled = index.leadingTexts(row, caption, leading);
-        EXPECT_EQ(caption, expected.caption);
-        ASSERT_EQ(filled, std::min(leading.size(), expected.subItems.size()));
-        for (std::size_t n = 0; n < filled; ++n)
-            EXPECT_EQ(leading[n], expected.subItems[n]) << "row " << row << " sub " << n;
+        // The one-walk reading of the row.
+        const RowView view = index.row(row);
+        EXPECT_EQ(view.caption(), expected.caption);
+        EXPECT_EQ(view.imageIndex(), expected.imageIndex);
+        ASSERT_EQ(view.subItemCount(), expected.subItems.size());
+        RowView::SubItems walk = view.subItems();
+        for (std::size_t n = 0; n < expected.subItems.size(); ++n)
+            EXPECT_EQ(walk.next(), expected.subItems[n]) << "row " << row << " sub " << n;
     }
     if (read.error != ListFileError::None)
         return;

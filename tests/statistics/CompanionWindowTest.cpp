@@ -3,6 +3,7 @@
 #include "editor/SessionFeed.h"
 #include "editor/StatisticsWindow.h"
 #include "tests/statistics/FeedRows.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/StatRows.h"
 
 #include <QAccessible>
@@ -58,19 +59,6 @@ protected:
     std::unique_ptr<StatisticsWindow> window_;
 };
 
-// Every interface below `parent` that takes the focus, with what a screen reader names it.
-void CollectFocusable(QAccessibleInterface* parent, std::vector<QAccessibleInterface*>& found)
-{
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QAccessibleInterface* child = parent->child(i);
-        if (child == nullptr || child->state().invisible)
-            continue;
-        if (child->state().focusable)
-            found.push_back(child);
-        CollectFocusable(child, found);
-    }
-}
-
 TEST_F(StatisticsWindowUse, IsANamedWindowWhoseFocusableControlsAreNamedByTheirLabels)
 {
     StatisticsWindow& window = open();
@@ -79,13 +67,11 @@ TEST_F(StatisticsWindowUse, IsANamedWindowWhoseFocusableControlsAreNamedByTheirL
     EXPECT_EQ(access->role(), QAccessible::Dialog);
     EXPECT_EQ(access->text(QAccessible::Name), window.windowTitle());
 
-    std::vector<QAccessibleInterface*> focusable;
-    CollectFocusable(access, focusable);
+    const std::vector<QAccessibleInterface*> focusable = FocusableInterfaces(window);
     EXPECT_GE(focusable.size(), 5u);
     for (QAccessibleInterface* control : focusable)
         EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
-            << "role " << control->role() << " of "
-            << (control->object() ? control->object()->objectName().toStdString() : "?");
+            << Described(control).toStdString();
 
     // Named by their labels.
     const std::pair<const char*, QString> named[] = {

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include "rules/EditMask.h"
+
 #include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
@@ -57,6 +59,11 @@ void ScriptedDialogs::expectSaveFile(std::optional<QString> answer, int filter, 
 void ScriptedDialogs::expectPassword(std::optional<QString> answer, WhileOpen whileOpen)
 {
     pending_.push_back({Kind::Password, Button::Ok, std::move(answer), std::move(whileOpen)});
+}
+
+void ScriptedDialogs::expectDate(std::optional<QString> answer, WhileOpen whileOpen)
+{
+    pending_.push_back({Kind::Date, Button::Ok, std::move(answer), std::move(whileOpen)});
 }
 
 const std::vector<ScriptedDialogs::Call>& ScriptedDialogs::calls() const
@@ -193,6 +200,17 @@ std::optional<QString> ScriptedDialogs::password(QWidget* parent, const Password
     return answer ? answer->text : std::nullopt;
 }
 
+std::optional<QString> ScriptedDialogs::date(QWidget* parent, const DateOptions& options)
+{
+    Call call = Asked(Kind::Date, parent, options.caption);
+    call.text = options.prompt;
+    call.dateOptions = options;
+    // The field shows as many characters as its mask; a scripted text takes no more.
+    const std::optional<Answer> answer =
+        takeText(call, EditMask(options.mask.toStdString()).display().size());
+    return answer ? answer->text : std::nullopt;
+}
+
 void ScriptedDialogs::cancelOpen()
 {
     ++cancelOpenCount_;
@@ -209,6 +227,8 @@ QString ScriptedDialogs::kindName(Kind kind)
         return QStringLiteral("save-file dialog");
     case Kind::Password:
         return QStringLiteral("password prompt");
+    case Kind::Date:
+        return QStringLiteral("date dialog");
     }
     return QString();
 }

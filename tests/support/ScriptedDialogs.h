@@ -25,7 +25,8 @@ public:
         Message,
         OpenFile,
         SaveFile,
-        Password
+        Password,
+        Date
     };
 
     struct Call
@@ -42,6 +43,7 @@ public:
         OpenFileOptions openFileOptions;
         SaveFileOptions saveFileOptions;
         PasswordOptions passwordOptions;
+        DateOptions dateOptions;
         bool cancelled = false; // ended by cancelOpen() or answered as cancelled
     };
 
@@ -57,6 +59,8 @@ public:
     // `filter`: the index of the filter the answer is chosen with.
     void expectSaveFile(std::optional<QString> answer, int filter = 0, WhileOpen whileOpen = {});
     void expectPassword(std::optional<QString> answer, WhileOpen whileOpen = {});
+    // `answer` as the date field reads it back, e.g. "15.03.2004" or " 5. 3.2  4".
+    void expectDate(std::optional<QString> answer, WhileOpen whileOpen = {});
 
     const std::vector<Call>& calls() const;
     std::vector<Call> messages() const; // the message-box calls only
@@ -72,6 +76,7 @@ public:
     std::optional<QString> openFile(QWidget* parent, const OpenFileOptions& options) override;
     std::optional<SavedFile> saveFile(QWidget* parent, const SaveFileOptions& options) override;
     std::optional<QString> password(QWidget* parent, const PasswordOptions& options) override;
+    std::optional<QString> date(QWidget* parent, const DateOptions& options) override;
     void cancelOpen() override;
 
     static QString kindName(Kind kind);

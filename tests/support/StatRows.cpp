@@ -28,6 +28,21 @@ std::vector<StatRow> ConnectionRows(int count, int seed)
     return rows;
 }
 
+std::vector<StatRow> RowsWithFindings()
+{
+    const StatRow good =
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+    StatRow fiveSubItems = good;
+    fiveSubItems.subItems.push_back("extra");
+    return {
+        good,
+        fiveSubItems,
+        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
+        ConnectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
+        StatRow{"", {}, -1},
+    };
+}
+
 std::vector<StatRow> MinuteRows()
 {
     constexpr int March = 32768;

@@ -16,6 +16,10 @@ StatRow ConnectionRow(const std::string& connect, const std::string& online = "0
 // `count` such rows of March 2004 with well-formed texts, told apart by `seed`.
 std::vector<StatRow> ConnectionRows(int count, int seed = 0);
 
+// Five rows for the row check: a sound one, then one with five sub-items, one whose
+// disconnect moment does not follow, one with four faulty fields and one with no sub-items.
+std::vector<StatRow> RowsWithFindings();
+
 // As many rows as a file holds, 65535, with sums worked out by hand: 32768 connections in March
 // 2004, then 32766 in April, each one minute online, paid 0.01 and 1 kB, then one row that does
 // not read.

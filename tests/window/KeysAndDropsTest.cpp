@@ -86,22 +86,22 @@ TEST_F(KeysAndDrops, MenusAndItemsHaveMnemonicsAndAltFOpensFile)
     file->close();
 }
 
-// Tab passes by the file's name and the disconnect field, which the user cannot edit.
-TEST_F(KeysAndDrops, TabLeavesOutTheReadOnlyFields)
+// From the list, Tab walks the form in its order, the read-only fields too, so that the
+// file's name and the disconnect moment can be reached and read; then back to the list.
+TEST_F(KeysAndDrops, TabWalksTheFormInItsOrderAndBackToTheList)
 {
     startWith(twoMonths());
     Activate(*window_);
     list()->setFocus();
+    const QStringList order = {u"PathEdit"_s,  u"ConnectMask"_s, u"TimeMask"_s, u"DisconnectMask"_s,
+                               u"MoneyMask"_s, u"TrafficMask"_s, u"CalcBtn"_s,  u"AddBtn"_s,
+                               u"EditBtn"_s,   u"DeleteBtn"_s,   u"NetList"_s};
     QStringList visited;
-    for (int i = 0; i < 8; ++i) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(visited,
-              (QStringList{u"ConnectMask"_s, u"TimeMask"_s, u"MoneyMask"_s, u"TrafficMask"_s,
-                           u"CalcBtn"_s, u"AddBtn"_s, u"EditBtn"_s, u"DeleteBtn"_s}));
-    EXPECT_EQ(pathEdit()->focusPolicy(), Qt::ClickFocus);
-    EXPECT_EQ(field("DisconnectMask")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(visited, order);
 }
 
 // The help and the statistics window close with Esc, as any window beside the main one.

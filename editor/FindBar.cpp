@@ -1,0 +1,186 @@
+#include "editor/FindBar.h"
+
+#include "document/StatDocument.h"
+#include "editor/DocumentSearch.h"
+#include "ledger/TextPattern.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FindLabel = u"&Найти:"_s;
+const QString FieldName = u"Найти"_s;
+const QString NextCaption = u"Далее"_s;
+const QString NextHint = u"Следующая строка с этим текстом (Enter, F3)"_s;
+const QString PreviousCaption = u"Назад"_s;
+const QString PreviousHint = u"Предыдущая строка с этим текстом (Shift+Enter, Shift+F3)"_s;
+const QString CloseName = u"Закрыть поиск"_s;
+const QString CloseHint = u"Закрыть поиск (Esc)"_s;
+const QString NotFound = u"Не найдено"_s;
+const QString WrappedToTop = u"Поиск продолжен с начала"_s;
+const QString WrappedToBottom = u"Поиск продолжен с конца"_s;
+
+} // namespace
+
+FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, QWidget* parent)
+    : QWidget(parent), document_(document), currentRow_(std::move(currentRow))
+{
+    setObjectName(u"FindBar"_s);
+    auto* label = new QLabel(FindLabel, this);
+    field_ = new QLineEdit(this);
+    field_->setObjectName(u"FindText"_s);
+    field_->setAccessibleName(FieldName);
+    field_->setClearButtonEnabled(true);
+    label->setBuddy(field_);
+
+    auto makeButton = [this](const QString& name, const QString& caption, const QString& hint) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(name);
+        button->setText(caption);
+        button->setToolTip(hint);
+        button->setAccessibleDescription(hint);
+        return button;
+    };
+    previous_ = makeButton(u"FindPrevious"_s, PreviousCaption, PreviousHint);
+    next_ = makeButton(u"FindNext"_s, NextCaption, NextHint);
+    close_ = makeButton(u"FindClose"_s, u"×"_s, CloseHint);
+    close_->setAccessibleName(CloseName);
+    close_->setAutoRaise(true);
+
+    note_ = new QLabel(this);
+    note_->setObjectName(u"FindNote"_s);
+    note_->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(label);
+    layout->addWidget(field_, 1);
+    layout->addWidget(next_);
+    layout->addWidget(previous_);
+    layout->addWidget(note_, 1);
+    layout->addWidget(close_);
+
+    connect(field_, &QLineEdit::textEdited, this, [this] { find(SearchDirection::Forward, true); });
+    connect(next_, &QToolButton::clicked, this, &FindBar::findNext);
+    connect(previous_, &QToolButton::clicked, this, &FindBar::findPrevious);
+    connect(close_, &QToolButton::clicked, this, &FindBar::closeBar);
+    field_->installEventFilter(this);
+
+    // A note about rows that have changed since says nothing true any more.
+    for (const auto changed :
+         {&StatDocument::rowInserted, &StatDocument::rowRemoved, &StatDocument::rowChanged})
+        connect(document, changed, this, [this] { showNote({}); });
+    connect(document, &StatDocument::wasReset, this, [this] { showNote({}); });
+    hide();
+}
+
+FindBar::~FindBar() = default;
+
+void FindBar::open()
+{
+    show();
+    field_->setFocus(Qt::ShortcutFocusReason);
+    field_->selectAll();
+}
+
+void FindBar::findNext()
+{
+    if (field_->text().isEmpty()) {
+        open();
+        return;
+    }
+    find(SearchDirection::Forward, false);
+}
+
+void FindBar::findPrevious()
+{
+    if (field_->text().isEmpty()) {
+        open();
+        return;
+    }
+    find(SearchDirection::Backward, false);
+}
+
+QString FindBar::text() const
+{
+    return field_->text();
+}
+
+QString FindBar::note() const
+{
+    return note_->text();
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != field_)
+        return QWidget::eventFilter(watched, event);
+    // The field keeps Enter and Esc from the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->key() == Qt::Key_Escape)
+            key->accept();
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() == Qt::NoModifier) {
+            findNext();
+            return true;
+        }
+        if (enter && key->modifiers() == Qt::ShiftModifier) {
+            findPrevious();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            closeBar();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FindBar::find(SearchDirection direction, bool fromCurrent)
+{
+    const QString typed = field_->text();
+    if (typed.isEmpty()) {
+        showNote({});
+        return;
+    }
+    const TextPattern pattern(typed.toStdString());
+    const int current = currentRow_();
+    const std::optional<std::size_t> origin =
+        current >= 0 ? std::optional<std::size_t>(current) : std::nullopt;
+    const std::optional<RowHit> hit =
+        DocumentSearch::findText(*document_, pattern, origin, fromCurrent, direction);
+    if (!hit) {
+        showNote(NotFound);
+        return;
+    }
+    const bool forward = direction == SearchDirection::Forward;
+    showNote(hit->wrapped ? (forward ? WrappedToTop : WrappedToBottom) : QString());
+    Q_EMIT rowFound(static_cast<int>(hit->row));
+}
+
+void FindBar::showNote(const QString& note)
+{
+    note_->setText(note);
+    // Read out with the field by a screen reader, which does not watch the label.
+    field_->setAccessibleDescription(note);
+}
+
+void FindBar::closeBar()
+{
+    hide();
+    showNote({});
+    Q_EMIT closed();
+}
