@@ -148,6 +148,40 @@ public:
         return true;
     }
 
+    // (h), (i): in a process of its own (see JournalCost.cpp).
+    bool measureJournal()
+    {
+        const ChildOutcome outcome = ChildRun::Run(
+            {LEDGERIX_BENCH_JOURNAL, fullFile()},
+            {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (folder_ / "config").string()},
+            log());
+        std::ifstream output(log());
+        double add = 0, addJournaled = 0, first = 0, firstJournaled = 0, save = 0,
+               saveJournaled = 0, edits = 0, recovery = 0, open = 0, openRecovering = 0;
+        if (!outcome.exitedNormally || outcome.exitCode != 0 ||
+            !(output >> add >> addJournaled >> first >> firstJournaled >> save >> saveJournaled >>
+              edits >> recovery >> open >> openRecovering)) {
+            std::printf("(h) the journal's costs failed (exit %d), see %s\n", outcome.exitCode,
+                        log().c_str());
+            return false;
+        }
+        printRatio("(h) an Add to 65534 rows in the window, with the journal of unsaved edits "
+                   "against without",
+                   addJournaled, add, 1.25);
+        printRatio("    the first edit after a save, which writes the journal's base of the 65534 "
+                   "rows, against the save",
+                   firstJournaled, saveJournaled, 1.5);
+        std::printf("    without the journal: the first edit %.2f ms, the save %.2f ms\n",
+                    first * 1e3, save * 1e3);
+        printRatio("(i) recovering 1000 edits of the 65535-row file at Open against reading it "
+                   "and making the edits without a journal",
+                   recovery, edits, 4);
+        std::printf(
+            "    the window's Open with the recovery: %.2f ms; without a journal: %.2f ms\n",
+            openRecovering * 1e3, open * 1e3);
+        return true;
+    }
+
     // (e): two whole processes each.
     bool measureCli()
     {
@@ -261,7 +295,8 @@ int main()
             bench.printAnchoredStart();
         }
         const bool navigation = bench.measureNavigation();
-        ok = bench.measureCli() && started && read && navigation;
+        const bool journal = bench.measureJournal();
+        ok = bench.measureCli() && started && read && navigation && journal;
     }
     fs::remove_all(folder);
     return ok ? 0 : 1;
