@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,7 +156,14 @@ public:
             {LEDGERIX_BENCH_JOURNAL, fullFile()},
             {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (folder_ / "config").string()},
             log());
-        std::ifstream output(log());
+        // The window's platform has its say on the same output first: the figures are the last
+        // line.
+        std::ifstream written(log());
+        std::string line, last;
+        while (std::getline(written, line))
+            if (!line.empty())
+                last = line;
+        std::istringstream output(last);
         double add = 0, addJournaled = 0, first = 0, firstJournaled = 0, save = 0,
                saveJournaled = 0, edits = 0, recovery = 0, open = 0, openRecovering = 0;
         if (!outcome.exitedNormally || outcome.exitCode != 0 ||
