@@ -59,9 +59,9 @@ public:
     bool measureStarts()
     {
         for (int run = -1; run < Runs; ++run) { // run -1 warms the caches and is not counted
-            const std::optional<ChildOutcome> l = start(LEDGERIX_BENCH_LABEL, {}, 3);
-            const std::optional<ChildOutcome> e = start(LEDGERIX_BENCH_EDITOR, emptyFile(), 3);
-            const std::optional<ChildOutcome> f = start(LEDGERIX_BENCH_EDITOR, fullFile(), 3);
+            const std::optional<ChildOutcome> l = start(LEDGERIX_BENCH_LABEL, {}, 4);
+            const std::optional<ChildOutcome> e = start(LEDGERIX_BENCH_EDITOR, emptyFile(), 4);
+            const std::optional<ChildOutcome> f = start(LEDGERIX_BENCH_EDITOR, fullFile(), 4);
             if (!l || !e || !f)
                 return false;
             if (run < 0)
@@ -78,8 +78,9 @@ public:
         printRatio("(a) start to first paint to a free event loop, 65535 rows against an empty "
                    "file",
                    median(full_.free), median(empty_.free), 1.25);
-        std::printf("    first paint: %.2f ms against %.2f ms\n", median(full_.paint) * 1e3,
-                    median(empty_.paint) * 1e3);
+        std::printf("    first paint: %.2f ms against %.2f ms; the totals counted at %.2f ms\n",
+                    median(full_.paint) * 1e3, median(empty_.paint) * 1e3,
+                    median(full_.settled) * 1e3);
     }
 
     void printMemory() const
@@ -257,10 +258,11 @@ private:
         return std::nullopt;
     }
 
-    // The moments of one program's starts: first paint, free event loop, at rest.
+    // The moments of one program's starts: first paint, free event loop, settled (the editor's
+    // totals counted), at rest.
     struct Starts
     {
-        std::vector<double> paint, free, freePeak, restPeak;
+        std::vector<double> paint, free, freePeak, settled, restPeak;
 
         void add(const ChildOutcome& outcome)
         {
@@ -268,7 +270,8 @@ private:
             paint.push_back(r[0].seconds);
             free.push_back(r[1].seconds);
             freePeak.push_back(static_cast<double>(r[1].peakKb));
-            restPeak.push_back(static_cast<double>(r[2].peakKb));
+            settled.push_back(r[2].seconds);
+            restPeak.push_back(static_cast<double>(r[3].peakKb));
         }
     };
 
