@@ -65,8 +65,7 @@ void DocumentJournal::documentGone()
 
 void DocumentJournal::rowAboutToChange()
 {
-    if (!file_ && !refused_ && history_->isClean() &&
-        !document_->fileName().isEmpty())
+    if (!file_ && !refused_ && history_->isClean() && !document_->fileName().isEmpty())
         start();
 }
 
