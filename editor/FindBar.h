@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +32,9 @@ public:
     // F3 and Shift+F3: the next or previous row; with nothing to look for, the bar opens.
     void findNext();
     void findPrevious();
+
+    // Its controls in the order the Tab key walks them.
+    QList<QWidget*> focusChain() const;
 
     QString text() const;
     QString note() const; // empty, "Не найдено" or the note of a wrap

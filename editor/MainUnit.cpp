@@ -229,7 +229,7 @@ void TDBStatEditForm::createControls()
 
     auto* client = new QWidget(this);
     client->setObjectName(u"ClientArea"_s);
-    // The form's 529 x 313, and one line more for the totals under everything else.
+    // The form's 529 x 313, and room for the two lines of the totals under everything else.
     client->setFixedSize(529, 332);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -253,7 +253,7 @@ void TDBStatEditForm::createControls()
         {u"AddBtn"_s, AddBtn = new QPushButton(u"Добавить"_s, client), {296, 284, 75, 21}},
         {u"EditBtn"_s, EditBtn = new QPushButton(u"Изменить"_s, client), {376, 284, 75, 21}},
         {u"DeleteBtn"_s, DeleteBtn = new QPushButton(u"Удалить"_s, client), {456, 284, 65, 21}},
-        {u"Totals"_s, Totals = new TotalsLine(feed_, client), {8, 311, 513, 15}},
+        {u"Totals"_s, Totals = new TotalsLine(feed_, client), {8, 307, 513, 24}},
     };
     QWidget* previous = nullptr;
     for (const Placement& p : form) {
@@ -277,8 +277,13 @@ void TDBStatEditForm::createControls()
         placeFindBar(false);
         NetList->setFocus(Qt::OtherFocusReason);
     });
-    setTabOrder(NetList, SearchBar);
-    setTabOrder(SearchBar, PathEdit);
+    // Qt takes a container for one widget in the Tab order: its controls are linked one by one.
+    QWidget* beforeBar = NetList;
+    for (QWidget* control : SearchBar->focusChain()) {
+        setTabOrder(beforeBar, control);
+        beforeBar = control;
+    }
+    setTabOrder(beforeBar, PathEdit);
 
     connect(NetList, &TSmartListView::selectItem, this, &TDBStatEditForm::NetListSelectItem);
     // The current row is the list's: the totals follow it wherever it moves.

@@ -18,8 +18,9 @@ class QTimer;
 class StatDocument;
 
 // What the totals line and the statistics window read: the sums of the rows as they stand now,
-// unsaved edits included, kept per day of connection, and the row the user is on. Whoever owns
-// the rows tells it what changed; an edit reads only the row it touched and shows at once.
+// unsaved edits included, whole and per day or period of connection, and the row the user is
+// on. Whoever owns the rows tells it what changed; an edit reads only the row it touched and
+// shows at once.
 //
 // New rows are counted in slices between the window's events, a few milliseconds each, so that
 // opening a large file never holds the window; a list that fits one slice is counted at once.

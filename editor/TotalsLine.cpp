@@ -32,6 +32,8 @@ const QString TotalsLine::CountingText = u"Всего: подсчёт…"_s;
 TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent) : QLabel(parent), feed_(feed)
 {
     setTextFormat(Qt::PlainText);
+    // A part wider than the line still shows whole, on lines of its own.
+    setWordWrap(true);
     connect(feed_, &SessionFeed::changed, this, &TotalsLine::showTotals);
     connect(feed_, &SessionFeed::currentRowChanged, this, &TotalsLine::showTotals);
     showTotals();
@@ -74,11 +76,29 @@ void TotalsLine::showLine(const QString& line, const QString& hint)
     full_ = line;
     setAccessibleName(full_);
     setToolTip(hint);
-    setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+    setText(laidOut());
+}
+
+QString TotalsLine::laidOut() const
+{
+    const QString separator = u"; "_s;
+    const QFontMetrics metrics = fontMetrics();
+    QStringList lines;
+    for (QString part : full_.split(separator)) {
+        if (!lines.isEmpty() &&
+            metrics.horizontalAdvance(lines.last() + separator + part) <= contentsRect().width()) {
+            lines.last() += separator + part;
+            continue;
+        }
+        if (!lines.isEmpty())
+            part[0] = part[0].toUpper(); // «За месяц …» begins a line of its own
+        lines << part;
+    }
+    return lines.join(u'\n');
 }
 
 void TotalsLine::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
-    setText(fontMetrics().elidedText(full_, Qt::ElideRight, width()));
+    setText(laidOut());
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -137,6 +138,16 @@ TEST_F(DocumentCommands, StartWithExistingFileOpensItWithoutDialog)
     EXPECT_EQ(options.defaultSuffix, QStringLiteral("data"));
     EXPECT_EQ(options.initialPath, path);
     expectDocument(path, rows, false);
+}
+
+// The tests trigger commands by name: a command that is not there, or did not run since it
+// was disabled, fails the test instead of letting it pass with nothing done.
+TEST_F(DocumentCommands, TriggerFailsOnAMissingOrADisabledCommand)
+{
+    start();
+    ASSERT_FALSE(action("mtSave")->isEnabled()) << "no document";
+    EXPECT_NONFATAL_FAILURE(trigger("mtSave"), "mtSave is disabled");
+    EXPECT_NONFATAL_FAILURE(trigger("mtNoSuchCommand"), "mtNoSuchCommand");
 }
 
 TEST_F(DocumentCommands, StartWithoutAnExistingFileShowsNoDocumentAndNoMessage)

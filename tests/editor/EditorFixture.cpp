@@ -95,9 +95,7 @@ QAction* EditorFixture::action(const char* name) const
 
 void EditorFixture::trigger(const char* name) const
 {
-    // A disabled action ignores trigger(), as a disabled menu item ignores a click.
-    if (QAction* a = action(name))
-        a->trigger();
+    TriggerAction(*window_, name);
 }
 
 void EditorFixture::click(const char* name) const

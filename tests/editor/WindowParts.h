@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,4 +13,19 @@ Part* WindowPart(const QWidget& window, const char* name)
     auto* found = window.findChild<Part*>(QString::fromLatin1(name));
     EXPECT_NE(found, nullptr) << name;
     return found;
+}
+
+// Triggers the window's action `name` as its menu item or key would. A missing action fails
+// the test, and so does a disabled one, which would ignore the trigger: the test would go on
+// as if the command had run. A test that means a disabled action asserts that it is disabled.
+inline void TriggerAction(const QWidget& window, const char* name)
+{
+    QAction* command = WindowPart<QAction>(window, name);
+    if (command == nullptr)
+        return; // WindowPart has failed the test
+    if (!command->isEnabled()) {
+        ADD_FAILURE() << name << " is disabled: nothing was triggered";
+        return;
+    }
+    command->trigger();
 }

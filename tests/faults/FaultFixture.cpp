@@ -42,8 +42,7 @@ QLineEdit* FaultFixture::pathEdit() const
 
 void FaultFixture::trigger(const char* action) const
 {
-    if (auto* found = WindowPart<QAction>(*window_, action))
-        found->trigger();
+    TriggerAction(*window_, action);
 }
 
 ScriptedDialogs::Call FaultFixture::lastErrorBox() const

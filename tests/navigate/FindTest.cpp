@@ -246,7 +246,7 @@ TEST_F(FindInWindow, TheButtonsAndMenuItemsDoWhatTheKeysDo)
 {
     trigger("mtFindNext"); // nothing to look for yet: the bar opens
     ASSERT_TRUE(bar()->isVisible());
-    findText()->setText(u"00:30"_s); // rows 2 and 3 hold it? only row 2's disconnect
+    findText()->setText(u"00:30"_s); // only in row 2
     window_->findChild<QToolButton*>(u"FindNext"_s)->click();
     EXPECT_EQ(list()->currentRow(), 2);
     trigger("mtFindPrevious");
@@ -254,6 +254,25 @@ TEST_F(FindInWindow, TheButtonsAndMenuItemsDoWhatTheKeysDo)
     EXPECT_EQ(bar()->note(), u"Поиск продолжен с конца"_s) << "the only match, gone round to";
     window_->findChild<QToolButton*>(u"FindClose"_s)->click();
     EXPECT_FALSE(bar()->isVisible());
+
+    // Esc closes the bar from its buttons too.
+    trigger("mtFind");
+    window_->findChild<QToolButton*>(u"FindPrevious"_s)->setFocus();
+    keys(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(bar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list());
+}
+
+TEST_F(FindInWindow, TabWalksFromTheListThroughTheBarToTheForm)
+{
+    keys(QKeySequence(Qt::CTRL | Qt::Key_F));
+    list()->setFocus();
+    const char* const walk[] = {"FindText", "FindNext", "FindPrevious", "FindClose", "PathEdit"};
+    for (const char* name : walk) {
+        keys(QKeySequence(Qt::Key_Tab));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+    }
 }
 
 // The bar holds no row: after a delete, an undo and another file it searches the rows there are.

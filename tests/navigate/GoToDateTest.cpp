@@ -126,4 +126,15 @@ TEST_F(GoToDateInWindow, CancelKeepsTheRowAndAnEmptyFileHasNoneToGoTo)
         << "no row to take a date from";
 }
 
+TEST_F(GoToDateInWindow, AShutdownWhileTheDialogIsOpenEndsItAsCancelled)
+{
+    startWith(rows());
+    list()->setCurrentRow(4);
+    dialogs_.expectDate(u" 1. 1.2  4"_s, [this] { window_->ShutdownRequest(); });
+    trigger("mtGoToDate");
+    EXPECT_TRUE(waitFor([this] { return !window_->isVisible(); }));
+    EXPECT_EQ(list()->currentRow(), 4) << "the date given was not gone to";
+    EXPECT_EQ(dialogs_.calls().size(), 1u);
+}
+
 } // namespace

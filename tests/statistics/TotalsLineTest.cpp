@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -77,13 +78,19 @@ TEST_F(TotalsLineTest, WholeFileTheCurrentRowsMonthAndUnreadableRows)
                            u"за месяц 04.2004: 1, 100:00:00, 10.45, 66 кБ"_s);
 }
 
-TEST_F(TotalsLineTest, ANarrowLineIsCutButReadAloudWhole)
+// Never cut: what does not fit beside the whole file's figures begins a line of its own.
+TEST_F(TotalsLineTest, ANarrowLineGoesOnToMoreLinesAndIsReadAloudWhole)
 {
+    const QString first = u"Всего: 3 подкл., 103:15:30, 16.00, 1800 кБ"_s;
+    const QString second = u"За месяц 03.2004: 2, 3:15:30, 15.55, 1734 кБ; нечитаемых строк: 1"_s;
     feed.setCurrentRow(0);
-    line.resize(120, 20);
+    // Room for the longer of the two lines, not for the whole file's figures and the month's.
+    line.resize(std::max(line.fontMetrics().horizontalAdvance(first),
+                         line.fontMetrics().horizontalAdvance(second)) +
+                    1,
+                3 * line.fontMetrics().lineSpacing());
     Show(line);
-    EXPECT_LT(line.text().size(), line.fullText().size());
-    EXPECT_TRUE(line.text().endsWith(u'…'));
+    EXPECT_EQ(line.text().toStdString(), (first + u'\n' + second).toStdString());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
               line.fullText());
     // The hint spells out what the numbers are.

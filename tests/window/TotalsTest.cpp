@@ -130,6 +130,7 @@ TEST_F(Totals, TheLineLiesBelowTheFormWhoseControlsStayWhereTheyWere)
 {
     startWith(twoMonths());
     EXPECT_EQ(list()->geometry(), QRect(7, 32, 514, 217));
+    EXPECT_EQ(window_->centralWidget()->size(), QSize(529, 332)) << "the window grew";
     EXPECT_EQ(button("DeleteBtn")->geometry(), QRect(456, 284, 65, 21));
     const QRect line = totals()->geometry();
     EXPECT_GE(line.top(), button("DeleteBtn")->geometry().bottom());
@@ -137,6 +138,35 @@ TEST_F(Totals, TheLineLiesBelowTheFormWhoseControlsStayWhereTheyWere)
     EXPECT_EQ(totals()->font(), window_->font());
     EXPECT_GE(line.height(), totals()->fontMetrics().height());
     EXPECT_EQ(totals()->text(), totalsText()) << "the line is not cut at this width";
+}
+
+// The largest figures a file can hold: 65535 rows of 999 hours, 9999.99 and 999999 kB each,
+// all in one month, and the same with rows that do not read. The line is whole, on two lines,
+// within the place the form gives it.
+TEST_F(Totals, TheLargestFiguresAreShownWhole)
+{
+    const StatRow largest = ConnectionRow("01.03.2004  00:00:00", "999:59:59",
+                                          "12.04.2004  15:59:59", "9999.99", "999999");
+    const StatRow unreadable{"не дата", {"00:10:00"}, -1};
+    const std::pair<int, int> files[] = {{65535, 0}, {60000, 5535}};
+    for (const auto& [readable, bad] : files) {
+        SCOPED_TRACE(bad);
+        std::vector<StatRow> rows(static_cast<std::size_t>(readable), largest);
+        rows.insert(rows.end(), static_cast<std::size_t>(bad), unreadable);
+        startWith(rows);
+        const QString full = totalsText();
+        ASSERT_TRUE(full.contains(u"за месяц 03.2004"_s)) << full.toStdString();
+        TotalsLine* line = totals();
+        const QStringList shown = line->text().split(u'\n');
+        EXPECT_EQ(shown.size(), 2);
+        EXPECT_EQ(shown.join(u"; "_s).compare(full, Qt::CaseInsensitive), 0)
+            << line->text().toStdString();
+        for (const QString& part : shown)
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(part), line->contentsRect().width())
+                << part.toStdString();
+        EXPECT_GE(line->contentsRect().height(), 2 * line->fontMetrics().lineSpacing());
+        EXPECT_LE(line->geometry().bottom(), window_->centralWidget()->height());
+    }
 }
 
 TEST_F(Totals, StatisticsOpensFromTheServiceMenuAndFollowsUnsavedEdits)
