@@ -1,5 +1,6 @@
 #include "controls/QtDialogs.h"
 
+#include "controls/FileSizeColumn.h"
 #include "controls/MaskEdit.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +19,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Qt's own dialog: it can be ended by cancelOpen() and speaks the loaded translation, its
+// sizes too.
+void useOwnFileDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new FileSizeColumn(&dialog));
+}
 
 // The dialog opens in the folder of `path` with its name filled in; a folder opens as itself.
 void showInitialPath(QFileDialog& dialog, const QString& path)
@@ -196,8 +205,7 @@ std::optional<QString> QtDialogs::runFileDialog(QFileDialog& dialog)
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
     QFileDialog dialog(parent, options.title);
-    // Qt's own dialog: it can be ended by cancelOpen() and speaks the loaded translation.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    useOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!options.filter.isEmpty())
@@ -212,7 +220,7 @@ std::optional<Dialogs::SavedFile> QtDialogs::saveFile(QWidget* parent,
                                                       const SaveFileOptions& options)
 {
     QFileDialog dialog(parent, options.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    useOwnFileDialog(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!options.filters.isEmpty())

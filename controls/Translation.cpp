@@ -1,5 +1,7 @@
 #include "controls/Translation.h"
 
+#include "language/Catalogue.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -8,10 +10,11 @@ bool InstallQtTranslation(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     // Only the Russian interface asks for it, so the file is named outright.
-    if (!translator->load(QStringLiteral("qtbase_ru"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const bool qt = translator->load(QStringLiteral("qtbase_ru"),
+                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                    QCoreApplication::installTranslator(translator);
+    if (!qt)
         delete translator;
-        return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    const bool additions = Catalogue::install(app, QStringLiteral("qtbase_extra_ru"));
+    return qt && additions;
 }

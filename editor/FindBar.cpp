@@ -71,7 +71,8 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
     connect(next_, &QToolButton::clicked, this, &FindBar::findNext);
     connect(previous_, &QToolButton::clicked, this, &FindBar::findPrevious);
     connect(close_, &QToolButton::clicked, this, &FindBar::closeBar);
-    field_->installEventFilter(this);
+    for (QWidget* control : focusChain())
+        control->installEventFilter(this);
 
     // A note about rows that have changed since says nothing true any more.
     for (const auto changed :
@@ -125,32 +126,29 @@ QString FindBar::note() const
 
 bool FindBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != field_)
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    // The field keeps Enter and Esc from the window's shortcuts.
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool escape = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+    // Enter in the field finds; on a button it presses the button.
+    const bool enter =
+        watched == field_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    if (!escape && !enter)
+        return QWidget::eventFilter(watched, event);
+    // The bar keeps these keys from the window's shortcuts.
     if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
-            key->key() == Qt::Key_Escape)
-            key->accept();
+        key->accept();
+        return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier) {
-            findNext();
-            return true;
-        }
-        if (enter && key->modifiers() == Qt::ShiftModifier) {
-            findPrevious();
-            return true;
-        }
-        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-            closeBar();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (escape)
+        closeBar();
+    else if (key->modifiers() == Qt::NoModifier)
+        findNext();
+    else if (key->modifiers() == Qt::ShiftModifier)
+        findPrevious();
+    else
+        return QWidget::eventFilter(watched, event);
+    return true;
 }
 
 void FindBar::find(SearchDirection direction, bool fromCurrent)

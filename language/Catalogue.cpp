@@ -3,18 +3,17 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
-// Outside any namespace, as Qt's macro needs.
-static void LoadEmbeddedCatalogues()
-{
-    Q_INIT_RESOURCE(translations);
-}
-
 namespace {
 
 Language& Current()
 {
     static Language language = Language::Russian;
     return language;
+}
+
+bool LoadEmbedded(QTranslator& translator, const QString& name)
+{
+    return translator.load(name, QStringLiteral(":/translations"));
 }
 
 } // namespace
@@ -24,9 +23,8 @@ Catalogue::Catalogue(Language language) : requested_(language), previous_(Curren
     Current() = Language::Russian;
     if (language == Language::Russian)
         return;
-    LoadEmbeddedCatalogues();
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral(":/translations/ledgerix_en.qm")) ||
+    if (!LoadEmbedded(*translator, QStringLiteral("ledgerix_en")) ||
         !QCoreApplication::installTranslator(translator.get()))
         return;
     translator_ = std::move(translator);
@@ -48,4 +46,14 @@ bool Catalogue::loaded() const
 Language Catalogue::current()
 {
     return Current();
+}
+
+bool Catalogue::install(QCoreApplication& app, const QString& name)
+{
+    auto* translator = new QTranslator(&app);
+    if (!LoadEmbedded(*translator, name)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QCoreApplication;
+class QString;
 class QTranslator;
 
 // The program's own texts in a language, installed into the application while the object
@@ -24,6 +26,11 @@ public:
     // The language the program's texts are shown in now: Russian unless a catalogue for
     // English is installed.
     static Language current();
+
+    // Installs the program's catalogue `name`, compiled from translations/<name>.ts at build
+    // time and embedded in the program, for as long as the application lives; false when
+    // there is no such catalogue.
+    static bool install(QCoreApplication& app, const QString& name);
 
 private:
     std::unique_ptr<QTranslator> translator_;

@@ -2,11 +2,13 @@
 """The program's catalogues (translations/*.ts) against its code.
 
 catalogue.py [--tools DIR] update
-    Brings every .ts up to date with the code: new texts come in unfinished, texts gone from
-    the code go. Then translate the unfinished ones.
+    Brings the catalogues of the program's own texts (ledgerix_*.ts) up to date with the
+    code: new texts come in unfinished, texts gone from the code go. Then translate the
+    unfinished ones.
 catalogue.py [--tools DIR] check
-    Fails when a .ts is not up to date with the code, when a text has no finished translation
-    (as lrelease counts them), or when a translation's placeholders differ from its text's.
+    Fails when one of those is not up to date with the code, and for every catalogue (Qt's
+    texts that qtbase_extra_ru.ts translates too) when a text has no finished translation (as
+    lrelease counts them) or a translation's placeholders differ from its text's.
 
 DIR holds Qt's lupdate and lrelease; by default the folder qtpaths6 names.
 """
@@ -46,6 +48,11 @@ def catalogues():
     return sorted(name for name in os.listdir(HERE) if name.endswith(".ts"))
 
 
+def own(name):
+    """A catalogue of the program's own texts, made from its code (the others hold Qt's)."""
+    return name.startswith("ledgerix_")
+
+
 def lupdate(tools, ts):
     language = re.match(r".*_([a-z]{2})\.ts$", os.path.basename(ts)).group(1)
     subprocess.run([os.path.join(tools, "lupdate"), *LUPDATE_OPTIONS, "-I", ROOT, "-target-language",
@@ -77,9 +84,11 @@ def check(tools):
             ts = os.path.join(HERE, name)
             copy = os.path.join(scratch, name)
             shutil.copyfile(ts, copy)
-            lupdate(tools, copy)
-            if open(copy, "rb").read() != open(ts, "rb").read():
-                faults.append(f"{name}: not up to date with the code; run make translations")
+            if own(name):
+                lupdate(tools, copy)
+                if open(copy, "rb").read() != open(ts, "rb").read():
+                    faults.append(f"{name}: not up to date with the code; "
+                                  "run make translations")
             for context, source, forms, finished in messages(copy):
                 where = f"{name}: {context}: {source!r}"
                 if not finished:
@@ -114,7 +123,7 @@ def main():
     tools = tools_folder(arguments.tools)
     if arguments.action == "check":
         return check(tools)
-    for name in catalogues():
+    for name in filter(own, catalogues()):
         lupdate(tools, os.path.join(HERE, name))
     return 0
 

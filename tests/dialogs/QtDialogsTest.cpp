@@ -1,7 +1,9 @@
 #include "controls/QtDialogs.h"
 
 #include "controls/MaskEdit.h"
+#include "controls/Translation.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -11,13 +13,17 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using Button = Dialogs::Button;
 using Icon = Dialogs::Icon;
@@ -354,4 +360,62 @@ TEST_F(QtDialogsTest, SaveFileReturnsTheNameAndTheFilterItWasChosenWith)
 
     whenShown([&](QWidget*) { seam_.cancelOpen(); });
     EXPECT_FALSE(seam_.saveFile(nullptr, options).has_value());
+}
+
+// Under any language of the user, the Open dialog's size and type columns are Russian: Qt's
+// own catalogue lacks "Folder", and Qt writes sizes with unit names no catalogue translates.
+TEST_F(QtDialogsTest, TheOpenDialogsSizeAndTypeColumnsHoldNoEnglish)
+{
+    ASSERT_TRUE(InstallQtTranslation(*qApp));
+    // The program's locale, which also gives the files' types in Russian.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("старые")));
+    const std::pair<const char*, qint64> files[] = {
+        {"a.data", 5}, {"b.data", 3}, {"c.data", 13000}, {"d.data", 5 * 1024 * 1024 + 1}};
+    for (const auto& [name, size] : files) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+
+    std::map<QString, std::pair<QString, QString>> shown; // name: size, type
+    whenShown([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        auto* view = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        // The folder is read in the background.
+        EXPECT_TRUE(
+            QTest::qWaitFor([view] { return view->model()->rowCount(view->rootIndex()) == 5; }));
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            auto cell = [&](int column) {
+                return model->index(row, column, view->rootIndex()).data().toString();
+            };
+            shown[cell(0)] = {cell(1), cell(2)};
+        }
+        dialog->reject();
+    });
+    Dialogs::OpenFileOptions options;
+    options.initialPath = dir.path();
+    EXPECT_FALSE(seam_.openFile(nullptr, options).has_value());
+
+    QLocale::setDefault(saved);
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    EXPECT_EQ(shown[QStringLiteral("старые")], std::pair(QString(), QStringLiteral("Папка")));
+    EXPECT_EQ(shown[QStringLiteral("a.data")].first, QStringLiteral("5 байт"));
+    EXPECT_EQ(shown[QStringLiteral("b.data")].first, QStringLiteral("3 байта"));
+    EXPECT_TRUE(shown[QStringLiteral("c.data")].first.endsWith(QStringLiteral("70 кБ")));
+    EXPECT_TRUE(shown[QStringLiteral("d.data")].first.endsWith(QStringLiteral("00 МБ")));
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const auto& [name, columns] : shown) {
+        EXPECT_FALSE(columns.first.contains(latin)) << columns.first.toStdString();
+        EXPECT_FALSE(columns.second.contains(latin)) << columns.second.toStdString();
+    }
 }

@@ -254,6 +254,13 @@ TEST_F(FindInWindow, TheButtonsAndMenuItemsDoWhatTheKeysDo)
     EXPECT_EQ(bar()->note(), u"Поиск продолжен с конца"_s) << "the only match, gone round to";
     window_->findChild<QToolButton*>(u"FindClose"_s)->click();
     EXPECT_FALSE(bar()->isVisible());
+
+    // Esc closes the bar from its buttons too.
+    trigger("mtFind");
+    window_->findChild<QToolButton*>(u"FindPrevious"_s)->setFocus();
+    keys(QKeySequence(Qt::Key_Escape));
+    EXPECT_FALSE(bar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), list());
 }
 
 TEST_F(FindInWindow, TabWalksFromTheListThroughTheBarToTheForm)
