@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,9 +59,9 @@ public:
     bool measureStarts()
     {
         for (int run = -1; run < Runs; ++run) { // run -1 warms the caches and is not counted
-            const std::optional<ChildOutcome> l = start(LEDGERIX_BENCH_LABEL, {}, 3);
-            const std::optional<ChildOutcome> e = start(LEDGERIX_BENCH_EDITOR, emptyFile(), 3);
-            const std::optional<ChildOutcome> f = start(LEDGERIX_BENCH_EDITOR, fullFile(), 3);
+            const std::optional<ChildOutcome> l = start(LEDGERIX_BENCH_LABEL, {}, 4);
+            const std::optional<ChildOutcome> e = start(LEDGERIX_BENCH_EDITOR, emptyFile(), 4);
+            const std::optional<ChildOutcome> f = start(LEDGERIX_BENCH_EDITOR, fullFile(), 4);
             if (!l || !e || !f)
                 return false;
             if (run < 0)
@@ -77,8 +78,9 @@ public:
         printRatio("(a) start to first paint to a free event loop, 65535 rows against an empty "
                    "file",
                    median(full_.free), median(empty_.free), 1.25);
-        std::printf("    first paint: %.2f ms against %.2f ms\n", median(full_.paint) * 1e3,
-                    median(empty_.paint) * 1e3);
+        std::printf("    first paint: %.2f ms against %.2f ms; the totals counted at %.2f ms\n",
+                    median(full_.paint) * 1e3, median(empty_.paint) * 1e3,
+                    median(full_.settled) * 1e3);
     }
 
     void printMemory() const
@@ -145,6 +147,47 @@ public:
         printRatio("(g) the check window's findings of the 65535 rows against the ledger's row "
                    "check of the file, as ledgerix-cli check makes it",
                    check, ledgerCheck, 1.5);
+        return true;
+    }
+
+    // (h), (i): in a process of its own (see JournalCost.cpp).
+    bool measureJournal()
+    {
+        const ChildOutcome outcome = ChildRun::Run(
+            {LEDGERIX_BENCH_JOURNAL, fullFile()},
+            {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + (folder_ / "config").string()},
+            log());
+        // The window's platform has its say on the same output first: the figures are the last
+        // line.
+        std::ifstream written(log());
+        std::string line, last;
+        while (std::getline(written, line))
+            if (!line.empty())
+                last = line;
+        std::istringstream output(last);
+        double add = 0, addJournaled = 0, first = 0, firstJournaled = 0, save = 0,
+               saveJournaled = 0, edits = 0, recovery = 0, open = 0, openRecovering = 0;
+        if (!outcome.exitedNormally || outcome.exitCode != 0 ||
+            !(output >> add >> addJournaled >> first >> firstJournaled >> save >> saveJournaled >>
+              edits >> recovery >> open >> openRecovering)) {
+            std::printf("(h) the journal's costs failed (exit %d), see %s\n", outcome.exitCode,
+                        log().c_str());
+            return false;
+        }
+        printRatio("(h) an Add to 65534 rows in the window, with the journal of unsaved edits "
+                   "against without",
+                   addJournaled, add, 1.25);
+        printRatio("    the first edit after a save, which writes the journal's base of the 65534 "
+                   "rows, against the save",
+                   firstJournaled, saveJournaled, 1.5);
+        std::printf("    without the journal: the first edit %.2f ms, the save %.2f ms\n",
+                    first * 1e3, save * 1e3);
+        printRatio("(i) recovering 1000 edits of the 65535-row file at Open against reading it "
+                   "and making the edits without a journal",
+                   recovery, edits, 4);
+        std::printf(
+            "    the window's Open with the recovery: %.2f ms; without a journal: %.2f ms\n",
+            openRecovering * 1e3, open * 1e3);
         return true;
     }
 
@@ -215,10 +258,11 @@ private:
         return std::nullopt;
     }
 
-    // The moments of one program's starts: first paint, free event loop, at rest.
+    // The moments of one program's starts: first paint, free event loop, settled (the editor's
+    // totals counted), at rest.
     struct Starts
     {
-        std::vector<double> paint, free, freePeak, restPeak;
+        std::vector<double> paint, free, freePeak, settled, restPeak;
 
         void add(const ChildOutcome& outcome)
         {
@@ -226,7 +270,8 @@ private:
             paint.push_back(r[0].seconds);
             free.push_back(r[1].seconds);
             freePeak.push_back(static_cast<double>(r[1].peakKb));
-            restPeak.push_back(static_cast<double>(r[2].peakKb));
+            settled.push_back(r[2].seconds);
+            restPeak.push_back(static_cast<double>(r[3].peakKb));
         }
     };
 
@@ -261,7 +306,8 @@ int main()
             bench.printAnchoredStart();
         }
         const bool navigation = bench.measureNavigation();
-        ok = bench.measureCli() && started && read && navigation;
+        const bool journal = bench.measureJournal();
+        ok = bench.measureCli() && started && read && navigation && journal;
     }
     fs::remove_all(folder);
     return ok ? 0 : 1;

@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Runs = 9;
+// The runs are short and the machine may be shared: enough of them that a burst of other work
+// moves no median.
+constexpr int Runs = 25;
 constexpr std::size_t Rows = 65535;
 const std::string Columns = "SELECT connect, online, disconnect, payment, traffic FROM t";
 
@@ -145,6 +147,8 @@ private:
             for (std::size_t c = 0; c < commands.size(); ++c) {
                 if (!commands[c].fresh.empty())
                     fs::remove(commands[c].fresh);
+                // Output goes to a new file: truncating the last one would be timed too.
+                fs::remove(path("out.txt"));
                 const ChildOutcome outcome =
                     ChildRun::Run(commands[c].arguments, {}, path("out.txt"));
                 if (!outcome.exitedNormally || outcome.exitCode != 0) {

@@ -16,7 +16,7 @@ namespace {
 constexpr int TickMs = 2;
 constexpr long long LateNs = 8'000'000;
 constexpr int FreeTicks = 10;
-constexpr long long SettleLimitNs = 10'000'000'000;
+constexpr long long GiveUpAfterNs = 10'000'000'000;
 // What a start defers until after its first paint (icons, a count) is done by then.
 constexpr long long RestAfterNs = 200'000'000;
 
@@ -74,33 +74,33 @@ void FreeLoopReporter::tick()
         lastTick_ = now;
         if (!onTime) {
             ticksInARow_ = 0;
-            return;
-        }
-        if (ticksInARow_++ == 0) {
+        } else if (ticksInARow_++ == 0) {
             runStart_ = now;
             runStartPeakKb_ = peakResidentKb();
         }
-        if (ticksInARow_ < FreeTicks)
-            return;
-        freeAt_ = runStart_;
-        freePeakKb_ = runStartPeakKb_;
+        if (ticksInARow_ >= FreeTicks) {
+            freeAt_ = runStart_;
+            freePeakKb_ = runStartPeakKb_;
+        }
     }
-    if (now - paintedAt_ < RestAfterNs)
-        return;
-    if (!settled_ || settled_())
-        report(true);
-    else if (now - freeAt_ > SettleLimitNs)
-        report(false); // the driver tells the missing figures
+    if (settledAt_ == 0 && (!settled_ || settled_())) {
+        settledAt_ = now;
+        settledPeakKb_ = peakResidentKb();
+    }
+    const bool atRest = freeAt_ != 0 && settledAt_ != 0 && now - paintedAt_ >= RestAfterNs;
+    if (atRest || now - paintedAt_ > GiveUpAfterNs)
+        report(atRest);
 }
 
-void FreeLoopReporter::report(bool settled)
+void FreeLoopReporter::report(bool complete)
 {
-    const long long now = ChildRun::MonotonicNanoseconds();
     if (const char* path = std::getenv("LEDGERIX_BENCH_REPORT")) {
         if (std::FILE* out = std::fopen(path, "w")) {
-            std::fprintf(out, "%lld %ld %lld %ld", paintedAt_, paintPeakKb_, freeAt_, freePeakKb_);
-            if (settled)
-                std::fprintf(out, " %lld %ld", now, peakResidentKb());
+            // Without all of them, the paint alone: the driver tells what is missing.
+            std::fprintf(out, "%lld %ld", paintedAt_, paintPeakKb_);
+            if (complete)
+                std::fprintf(out, " %lld %ld %lld %ld %lld %ld", freeAt_, freePeakKb_, settledAt_,
+                             settledPeakKb_, ChildRun::MonotonicNanoseconds(), peakResidentKb());
             std::fprintf(out, "\n");
             std::fclose(out);
         }

@@ -10,9 +10,9 @@ class QWidget;
 // moment the event loop runs freely: a 2 ms timer ticks, and ten ticks in a row each come within
 // 8 ms of the one before (the first of them counted from the paint). Writes to the file named by
 // LEDGERIX_BENCH_REPORT the moment of the paint (CLOCK_MONOTONIC, nanoseconds) with the process's
-// peak resident memory then (kB), the same for the first of those ten ticks, and the same once
-// the program is at rest: 200 ms after the paint, and `settled` holds if given. Then ends the
-// process at once.
+// peak resident memory then (kB), the same for the first of those ten ticks, for the first tick
+// at which `settled` holds (given none, the first tick), and for the program at rest: settled,
+// and 200 ms after the paint. Then ends the process at once.
 // Installed from a start-up function, so the program itself needs no hook.
 class FreeLoopReporter : public QObject
 {
@@ -27,7 +27,7 @@ protected:
 private:
     FreeLoopReporter(Match matches, Settled settled);
     void tick();
-    void report(bool settled);
+    void report(bool complete);
 
     Match matches_;
     Settled settled_;
@@ -40,4 +40,6 @@ private:
     long runStartPeakKb_ = 0;
     long long freeAt_ = 0; // once the loop has run freely
     long freePeakKb_ = 0;
+    long long settledAt_ = 0;
+    long settledPeakKb_ = 0;
 };

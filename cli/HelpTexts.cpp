@@ -51,8 +51,10 @@ std::string CommandHelp(CliCommand command)
     case CliCommand::Import:
         return "Usage: ledgerix-cli import IN -o FILE.data [--force]\n"
                "A statistics file from an export, told apart by its content. JSON comes back\n"
-               "exactly. CSV is checked line by line as the editor checks a new row; a refused\n"
-               "line is named with its line number, and then nothing is written (exit 1).\n"
+               "exactly and must be the export's form: a key twice or a key of another name is\n"
+               "refused with the record's number. CSV is checked line by line as the editor\n"
+               "checks a new row; a refused line is named with its line number, and then\n"
+               "nothing is written (exit 1).\n"
                "\n"
                "  -o, --output FILE  the statistics file to write, complete or not at all\n"
                "  --force            replace FILE when it exists\n"

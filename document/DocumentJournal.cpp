@@ -29,9 +29,8 @@ JournalFileIdentity identityOf(const FileSnapshot& snapshot)
 } // namespace
 
 DocumentJournal::DocumentJournal(StatDocument* document, QObject* parent)
-    : QObject(parent), document_(document)
+    : QObject(parent), document_(document), history_(document->undoStack())
 {
-    QUndoStack* history = document->undoStack();
     connect(document, &StatDocument::rowAboutToChange, this, &DocumentJournal::rowAboutToChange);
     connect(document, &StatDocument::rowInserted, this,
             [this](int index) { rowChange(JournalStepKind::Insert, index); });
@@ -39,8 +38,8 @@ DocumentJournal::DocumentJournal(StatDocument* document, QObject* parent)
             [this](int index) { rowChange(JournalStepKind::Set, index); });
     connect(document, &StatDocument::rowRemoved, this,
             [this](int index) { rowChange(JournalStepKind::Remove, index); });
-    connect(history, &QUndoStack::indexChanged, this, &DocumentJournal::historyMoved);
-    connect(history, &QUndoStack::cleanChanged, this, &DocumentJournal::cleanChanged);
+    connect(history_, &QUndoStack::indexChanged, this, &DocumentJournal::historyMoved);
+    connect(history_, &QUndoStack::cleanChanged, this, &DocumentJournal::cleanChanged);
     // Before its history goes: emptying it as the document is destroyed is no undo.
     connect(document, &QObject::destroyed, this, &DocumentJournal::documentGone);
 }
@@ -59,15 +58,14 @@ void DocumentJournal::discard()
 
 void DocumentJournal::documentGone()
 {
-    disconnect(document_, nullptr, this, nullptr);
-    disconnect(document_->undoStack(), nullptr, this, nullptr);
+    // Only the QObject is left of the document by now; its history goes next.
+    disconnect(history_, nullptr, this, nullptr);
     file_.reset();
 }
 
 void DocumentJournal::rowAboutToChange()
 {
-    if (!file_ && !refused_ && document_->undoStack()->isClean() &&
-        !document_->fileName().isEmpty())
+    if (!file_ && !refused_ && history_->isClean() && !document_->fileName().isEmpty())
         start();
 }
 
@@ -114,7 +112,7 @@ void DocumentJournal::rowChange(JournalStepKind kind, int index)
 
 void DocumentJournal::historyMoved(int index)
 {
-    const QUndoStack* history = document_->undoStack();
+    const QUndoStack* history = history_;
     if (history->count() == 0) {
         // Emptied: the document is read anew or closed.
         commands_.clear();

@@ -11,6 +11,7 @@
 
 class JournalFile;
 class QUndoCommand;
+class QUndoStack;
 class StatDocument;
 
 // Keeps the journal of a document's unsaved edits. From the first edit after the document was
@@ -59,6 +60,7 @@ private:
     };
 
     StatDocument* document_;
+    QUndoStack* history_; // the document's
     std::unique_ptr<JournalFile> file_;
     JournalTrack track_;
     std::vector<Command> commands_;

@@ -8,7 +8,10 @@ namespace {
 std::string Signed(std::int64_t value, std::string (*format)(std::uint64_t))
 {
     if (value < 0) {
-        return "-" + format(0 - static_cast<std::uint64_t>(value));
+        // Inserted rather than prepended with "+", which GCC 12 at -O3 warns about wrongly.
+        std::string text = format(0 - static_cast<std::uint64_t>(value));
+        text.insert(text.begin(), '-');
+        return text;
     }
     return format(static_cast<std::uint64_t>(value));
 }

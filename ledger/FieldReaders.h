@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ledger/FieldValues.h"
 #include "ledger/Moment.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "ledger/JsonText.h"
 
+#include "ledger/ByteScan.h"
 #include "ledger/Cp1251.h"
 
 #include <array>
@@ -78,6 +79,12 @@ void AppendJsonString(std::string& out, std::string_view utf8)
 void AppendJsonCp1251(std::string& out, std::string_view bytes)
 {
     out += '"';
+    // Most texts are printable ASCII and go over whole.
+    if (ByteScan::PlainForJson(bytes)) {
+        out.append(bytes);
+        out += '"';
+        return;
+    }
     std::size_t run = 0; // start of the bytes that go over as they are
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::string& form = Cp1251Forms[static_cast<unsigned char>(bytes[i])];

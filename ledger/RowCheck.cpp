@@ -59,9 +59,47 @@ std::string ExpectedDisconnect(const Moment& connect, std::int64_t onlineSeconds
     return text ? std::move(*text) : NoDerivedDisconnect;
 }
 
+// The session of a row of the editor's shape whose texts all read, with no reasons made.
+std::optional<Session> SessionOf(const RowTexts& row, std::size_t number)
+{
+    if (row.subItemCount != SubItemCount) {
+        return std::nullopt;
+    }
+    const auto connect = ConnectValue(row.caption);
+    const auto online = OnlineValue(row.subItems[Online]);
+    const auto disconnect = DisconnectValue(row.subItems[Disconnect]);
+    const auto payment = PaymentValue(row.subItems[Payment]);
+    const auto traffic = TrafficValue(row.subItems[Traffic]);
+    if (!connect || !online || !disconnect || !payment || !traffic) {
+        return std::nullopt;
+    }
+    return Session{number, *connect, *online, *disconnect, *payment, *traffic, true};
+}
+
+// Compares the stored disconnect moment with the derived one.
+void CheckDisconnect(const RowTexts& row, Session& session, RowReading& reading)
+{
+    const std::string_view stored = row.subItems[Disconnect];
+    const std::string expected = ExpectedDisconnect(session.connect, session.onlineSeconds);
+    if (expected != stored) {
+        session.disconnectFollows = false;
+        const std::string message = FillPlaceholder(DisconnectMismatchMessage, QuotedText(stored));
+        reading.findings.push_back(
+            {session.row, FindingKind::Disconnect, FillPlaceholder(message, expected)});
+    }
+}
+
 RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconnect)
 {
     RowReading reading;
+    // Most rows read: their texts are checked once, and no reason is made.
+    if (std::optional<Session> session = SessionOf(row, number)) {
+        if (deriveDisconnect) {
+            CheckDisconnect(row, *session, reading);
+        }
+        reading.session = session;
+        return reading;
+    }
     const std::size_t count = row.subItemCount;
     if (count != SubItemCount) {
         reading.findings.push_back(
@@ -83,24 +121,22 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
         return reading;
     }
 
+    // A row of another shape, or a disconnect text in the short form of a year below 1000.
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
     if (deriveDisconnect) {
-        const std::string_view stored = row.subItems[Disconnect];
-        const std::string expected = ExpectedDisconnect(session.connect, session.onlineSeconds);
-        if (expected != stored) {
-            session.disconnectFollows = false;
-            const std::string message =
-                FillPlaceholder(DisconnectMismatchMessage, QuotedText(stored));
-            reading.findings.push_back(
-                {number, FindingKind::Disconnect, FillPlaceholder(message, expected)});
-        }
+        CheckDisconnect(row, session, reading);
     }
     reading.session = session;
     return reading;
 }
 
 } // namespace
+
+std::optional<Session> ReadSession(const RowView& row, std::size_t number)
+{
+    return SessionOf(TextsOf(row), number);
+}
 
 RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect)
 {

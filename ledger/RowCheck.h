@@ -33,6 +33,10 @@ struct RowReading
 // Without `deriveDisconnect` the stored disconnect moment is read but not compared with the
 // derived one: no Disconnect finding, and the session's disconnectFollows stays true.
 RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect = true);
+// The session of a row of the editor's shape whose texts all read, its disconnect moment not
+// compared; nothing for any other row, which ReadRow tells about. No finding is made, so that
+// readers of totals pay for reasons only where a row does not read.
+std::optional<Session> ReadSession(const RowView& row, std::size_t number);
 RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect = true);
 // Row `indexRow` (from 0) of a list; its findings and session are numbered indexRow + 1.
 RowReading ReadRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect = true);

@@ -1,5 +1,6 @@
 #include "ledger/RowExport.h"
 
+#include "ledger/ByteScan.h"
 #include "ledger/Cp1251.h"
 #include "ledger/JsonText.h"
 
@@ -60,16 +61,12 @@ void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
 void AppendCsvField(std::string& out, std::string_view bytes)
 {
     // Most texts are plain ASCII and go over whole.
-    std::size_t i = 0;
-    while (i < bytes.size() && KindOf(bytes[i]) == Plain) {
-        ++i;
-    }
-    if (i == bytes.size()) {
+    if (ByteScan::PlainForCsv(bytes)) {
         out.append(bytes);
         return;
     }
     bool quoted = false;
-    for (; i < bytes.size() && !quoted; ++i) {
+    for (std::size_t i = 0; i < bytes.size() && !quoted; ++i) {
         quoted = KindOf(bytes[i]) == Quoted || KindOf(bytes[i]) == Doubled;
     }
     if (!quoted) {

@@ -8,7 +8,14 @@ std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDis
 {
     std::vector<UnreadableRow> unreadable;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
-        RowReading reading = ReadRow(rows, i, deriveDisconnect);
+        const RowView row = rows.row(i);
+        if (!deriveDisconnect) {
+            if (const std::optional<Session> session = ReadSession(row, i + 1)) {
+                onSession(*session);
+                continue;
+            }
+        }
+        RowReading reading = ReadRow(row, i + 1, deriveDisconnect);
         if (reading.session) {
             onSession(*reading.session);
         } else {

@@ -13,22 +13,22 @@ namespace {
 constexpr std::size_t DateTimeGapFirst = 11;
 constexpr std::size_t DateTimeGapLast = 12;
 
-// What a check found. Unread is a text the check cannot read at all, which it refuses
-// without a message.
-enum class Fault
+// What a check found: a fault of the parts, or, Unread, a text the check cannot read at all,
+// which it refuses without a message.
+struct Fault
 {
-    None,
-    Unread,
-    Hours,
-    Minutes,
-    Seconds,
-    Day
+    PartFault part = PartFault::None;
+    bool unread = false;
+
+    bool none() const { return !unread && part == PartFault::None; }
 };
+
+constexpr Fault Unread{PartFault::None, true};
 
 // The connect check's day message names the month's length.
 struct ConnectFault
 {
-    Fault fault = Fault::None;
+    Fault fault;
     int days = 0;
 };
 
@@ -36,69 +36,38 @@ struct ConnectFault
 // for every row and most rows pass.
 bool Report(Fault fault, int days, bool silent, const std::string& caption, const ErrorSink& sink)
 {
-    if (fault == Fault::None) {
+    if (fault.none()) {
         return true;
     }
-    if (silent || !sink || fault == Fault::Unread) {
+    if (silent || !sink || fault.unread) {
         return false;
     }
-    switch (fault) {
-    case Fault::Hours:
+    switch (fault.part) {
+    case PartFault::Hours:
         sink(FillPlaceholder(HoursMessage, caption));
         break;
-    case Fault::Minutes:
+    case PartFault::Minutes:
         sink(FillPlaceholder(MinutesMessage, caption));
         break;
-    case Fault::Seconds:
+    case PartFault::Seconds:
         sink(FillPlaceholder(SecondsMessage, caption));
         break;
-    case Fault::Day:
+    case PartFault::Day:
         sink(FillPlaceholder(DayMessage, std::to_string(days)));
         break;
-    case Fault::None:
-    case Fault::Unread:
+    case PartFault::None:
         break;
     }
     return false;
-}
-
-Fault TimePartsFaultOf(int hours, int minutes, int seconds, bool limitHours)
-{
-    if (limitHours && hours > 23) {
-        return Fault::Hours;
-    }
-    if (minutes > 59) {
-        return Fault::Minutes;
-    }
-    if (seconds > 59) {
-        return Fault::Seconds;
-    }
-    return Fault::None;
 }
 
 Fault TimeFault(std::string_view text, bool limitHours)
 {
     const auto parts = ReadTimeParts(text);
     if (!parts) {
-        return Fault::Unread;
+        return Unread;
     }
-    return TimePartsFaultOf(parts->hours, parts->minutes, parts->seconds, limitHours);
-}
-
-// Month and year are not range-checked: once a file is open the mask fixes them.
-ConnectFault DayFault(int day, int month, int year)
-{
-    const int days = DaysInMonth(month, year);
-    return {day < 1 || day > days ? Fault::Day : Fault::None, days};
-}
-
-ConnectFault ConnectPartsFaultOf(const DateTimeParts& parts)
-{
-    const ConnectFault day = DayFault(parts.day, parts.month, parts.year);
-    if (day.fault != Fault::None) {
-        return day;
-    }
-    return {TimePartsFaultOf(parts.hour, parts.minute, parts.second, true), day.days};
+    return {TimePartsFault(parts->hours, parts->minutes, parts->seconds, limitHours), false};
 }
 
 ConnectFault ConnectFaultOf(std::string_view text)
@@ -107,24 +76,24 @@ ConnectFault ConnectFaultOf(std::string_view text)
     const auto month = ReadDecimal(text, 4, 5);
     const auto year = ReadDecimal(text, 7, 10);
     if (!day || !month || !year) {
-        return {Fault::Unread, 0};
+        return {Unread, 0};
     }
-    const ConnectFault dayFault = DayFault(*day, *month, *year);
-    if (dayFault.fault != Fault::None) {
-        return dayFault;
+    const int days = MonthDays(*month, *year);
+    if (DayFault(*day, *month, *year) != PartFault::None) {
+        return {{PartFault::Day, false}, days};
     }
     // The time of day is positions 13 to 20, as far as the text reaches.
     constexpr std::size_t TimeFirst = 12;
     constexpr std::size_t TimeLength = 8;
     const std::string_view time =
         text.size() > TimeFirst ? text.substr(TimeFirst, TimeLength) : std::string_view();
-    return {TimeFault(time, true), dayFault.days};
+    return {TimeFault(time, true), days};
 }
 
 // The message of a fault, empty for none; Unread has none either.
 std::string MessageOf(Fault fault, int days, const std::string& caption)
 {
-    if (fault == Fault::None) {
+    if (fault.none()) {
         return {};
     }
     std::string message;
@@ -136,15 +105,7 @@ std::string MessageOf(Fault fault, int days, const std::string& caption)
 
 int DaysInMonth(int month, int year)
 {
-    if (month == 2) {
-        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-        return leap ? 29 : 28;
-    }
-    const bool odd = month % 2 != 0;
-    if (month < 8) {
-        return odd ? 31 : 30;
-    }
-    return odd ? 30 : 31;
+    return MonthDays(month, year);
 }
 
 std::string CopyRange(const std::string& text, int first, int last)
@@ -231,34 +192,24 @@ bool CheckConnectText(const std::string& text, bool silent, const std::string& c
 
 bool PassesTimeCheck(std::string_view text, bool limitHours)
 {
-    return TimeFault(text, limitHours) == Fault::None;
+    return TimeFault(text, limitHours).none();
 }
 
 bool PassesConnectCheck(std::string_view text)
 {
-    return ConnectFaultOf(text).fault == Fault::None;
-}
-
-bool PassesConnectParts(const DateTimeParts& parts)
-{
-    return ConnectPartsFaultOf(parts).fault == Fault::None;
+    return ConnectFaultOf(text).fault.none();
 }
 
 std::string ConnectPartsMessage(const DateTimeParts& parts, const std::string& caption)
 {
-    const ConnectFault found = ConnectPartsFaultOf(parts);
-    return MessageOf(found.fault, found.days, caption);
-}
-
-bool PassesTimeParts(int hours, int minutes, int seconds, bool limitHours)
-{
-    return TimePartsFaultOf(hours, minutes, seconds, limitHours) == Fault::None;
+    return MessageOf({ConnectPartsFault(parts), false}, MonthDays(parts.month, parts.year),
+                     caption);
 }
 
 std::string TimePartsMessage(int hours, int minutes, int seconds, bool limitHours,
                              const std::string& caption)
 {
-    return MessageOf(TimePartsFaultOf(hours, minutes, seconds, limitHours), 0, caption);
+    return MessageOf({TimePartsFault(hours, minutes, seconds, limitHours), false}, 0, caption);
 }
 
 std::string FreezeConnectMask(const std::string& connectReadBack)

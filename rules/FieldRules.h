@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/PartChecks.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,15 +32,10 @@ bool CheckConnectText(const std::string& text, bool silent, const std::string& c
 bool PassesTimeCheck(std::string_view text, bool limitHours);
 bool PassesConnectCheck(std::string_view text);
 
-// The same checks over a text already read into its numbers, for readers that have read it
-// once: whether the parts pass, and for parts that do not, the message of the first fault.
-struct DateTimeParts
-{
-    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
-};
-bool PassesConnectParts(const DateTimeParts& parts);
+// The same checks over a text already read into its numbers (PassesConnectParts,
+// PassesTimeParts in PartChecks.h), for readers that have read it once: for parts that do not
+// pass, the message of the first fault.
 std::string ConnectPartsMessage(const DateTimeParts& parts, const std::string& caption);
-bool PassesTimeParts(int hours, int minutes, int seconds, bool limitHours);
 std::string TimePartsMessage(int hours, int minutes, int seconds, bool limitHours,
                              const std::string& caption);
 

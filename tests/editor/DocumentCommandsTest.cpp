@@ -3,6 +3,7 @@
 #include "controls/SmartListView.h"
 #include "editor/HelpWindow.h"
 #include "editor/LogonEndQuery.h"
+#include "platform/RecoveryFolder.h"
 #include "rules/FieldRules.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -520,6 +522,9 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     ScriptedLogonEndQuery query(true);
     window_->logonEndQuery(query);
     ASSERT_EQ(dialogs_.calls().size(), 1u);
+    const QString journal = RecoveryFolder::journalPath(
+        RecoveryFolder::path(), RecoveryFolder::canonicalName(window_->state().CurrentFileName));
+    EXPECT_TRUE(QFileInfo(journal).isFile()) << "the edits' journal stays until the session ends";
 
     // The logon end was refused elsewhere and the user goes on: Exit and Close ask again.
     dialogs_.expectMessage(Button::Cancel);
@@ -540,6 +545,7 @@ TEST_F(DocumentCommands, NoAtTheLogonEndDiscardsNothingUntilTheSessionEnds)
     QCoreApplication::sendEvent(qApp, &quit);
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(dialogs_.calls().size(), 4u);
+    EXPECT_FALSE(QFileInfo(journal).exists()) << "the edits given up, their journal too";
     qApp->removeEventFilter(&stopper);
 }
 

@@ -141,3 +141,58 @@ TEST(Export, ToADrainInPiecesThatMakeTheWholeText)
         EXPECT_EQ(asked, 1);
     }
 }
+
+// Texts are tested eight bytes at a time for what needs quoting, escaping or converting: a byte
+// that does is found in every place of a word and of the rest.
+TEST(Export, FindsWhatNeedsDoingAnywhereInAText)
+{
+    const struct
+    {
+        char byte;
+        std::string csv;  // the field, when that byte is the only other one among 'a's
+        std::string json; // the string's content, likewise
+    } cases[] = {
+        {',', "\"a,a\"", "a,a"},
+        {'"', "\"a\"\"a\"", "a\\\"a"},
+        {'\r', "\"a\ra\"", "a\\ra"},
+        {'\n', "\"a\na\"", "a\\na"},
+        {'\\', "a\\a", "a\\\\a"},
+        {'\x01',
+         "a\x01"
+         "a",
+         "a\\u0001a"},
+        {'\x1F',
+         "a\x1F"
+         "a",
+         "a\\u001Fa"},
+        {'\x7F',
+         "a\x7F"
+         "a",
+         "a\\u007Fa"},
+        {'\x98',
+         "a\xC2\x98"
+         "a",
+         "a\\u0098a"},
+        {'\xC0', "aАa", "aАa"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            SCOPED_TRACE(std::to_string(static_cast<unsigned char>(c.byte)) + " at " +
+                         std::to_string(at));
+            std::string text(17, 'a');
+            text[at] = c.byte;
+            const auto around = [&](const std::string& middle) {
+                // The 'a's before and after the byte, around its form.
+                return std::string(at, 'a') + middle.substr(1, middle.size() - 2) +
+                       std::string(16 - at, 'a');
+            };
+            const std::vector<StatRow> row = {StatRow{text, {}, -1}};
+            const std::string csvField =
+                c.csv.front() == '"' ? "\"" + around(c.csv.substr(1, c.csv.size() - 2)) + "\""
+                                     : around(c.csv);
+            EXPECT_EQ(CsvOf(row), std::string(CsvHeader) + "\r\n" + csvField + ",,,,\r\n");
+            EXPECT_EQ(JsonOf(row), "[\n  {\"caption\": \"" + around(c.json) +
+                                       "\", \"subItems\": [], \"imageIndex\": -1}\n]\n");
+        }
+    }
+}

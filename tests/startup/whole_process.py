@@ -300,13 +300,13 @@ class Case:
             env["XAUTHORITY"] = copy
         return env
 
-    def start(self, *args, user=None, env=None, memory_limit=None):
+    def start(self, *args, user=None, env=None, memory_limit=None, preexec=None):
         command = [LEDGERIX, *args]
         if user is not None:
             command = ["setpriv", f"--reuid={user}", "--regid=nogroup", "--clear-groups",
                        *command]
         stderr = tempfile.TemporaryFile(dir=self.base)
-        limit = None
+        limit = preexec
         if memory_limit is not None:
             limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (memory_limit, memory_limit))
         process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL,
@@ -768,17 +768,17 @@ CASES = [
 ]
 
 
-def main():
+def run_cases(cases, owner_of=lambda case_function: None):
+    """Each case in a Case of its own: 0 when all passed, 1 when any failed, 77 (skipped)
+    without an X display."""
     try:
         x = X()
     except Skip as reason:
         print(f"SKIP: {reason}")
         return 77
     failed = 0
-    for case_function in CASES:
-        owner = pwd.getpwnam("nobody") if case_function is lock_cannot_be_created and IS_ROOT \
-            else None
-        case = Case(x, case_function.__name__, owner)
+    for case_function in cases:
+        case = Case(x, case_function.__name__, owner_of(case_function))
         started = time.monotonic()
         try:
             case_function(case)
@@ -796,6 +796,13 @@ def main():
         finally:
             case.cleanup()
     return 1 if failed else 0
+
+
+def main():
+    nobody = pwd.getpwnam("nobody") if IS_ROOT else None
+    return run_cases(CASES,
+                     lambda case_function: nobody if case_function is lock_cannot_be_created
+                     else None)
 
 
 if __name__ == "__main__":
