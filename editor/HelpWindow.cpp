@@ -14,6 +14,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     // Reading text: the desktop's font, not the main window's compact one.
     setFont(QApplication::font());
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Текст справки"));
     browser_->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -45,13 +45,21 @@ def outer(ledgerix, data):
         return 77
     command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN, "dbus-run-session", "--",
                SYSTEM_PYTHON, os.path.abspath(__file__), "--inside", ledgerix, data]
-    # The accessibility bus puts its socket into the runtime folder: one of this run's own.
-    runtime = tempfile.mkdtemp(prefix="ledgerix-bus-")
-    try:
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
-        return subprocess.run(command, env=env, timeout=200).returncode
-    finally:
-        shutil.rmtree(runtime, ignore_errors=True)
+    # xvfb-run -a can pick a display that another run takes at the same moment; then no X
+    # server starts and the cases never run. Only such a start is tried again.
+    for attempt in range(3):
+        # The accessibility bus puts its socket into the runtime folder: one of this run's own.
+        runtime = tempfile.mkdtemp(prefix="ledgerix-bus-")
+        ran = os.path.join(runtime, "ran")
+        try:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LEDGERIX_BUS_RAN=ran)
+            code = subprocess.run(command, env=env, timeout=200).returncode
+            if os.path.exists(ran):
+                return code
+        finally:
+            shutil.rmtree(runtime, ignore_errors=True)
+        print(f"the private X server or D-Bus session did not start (exit {code}); again")
+    return 1
 
 
 # ---- inside the private X server and D-Bus session ----------------------
@@ -257,6 +265,9 @@ CASES = [
 
 def inside(ledgerix, source):
     import pyatspi
+
+    with open(os.environ["LEDGERIX_BUS_RAN"], "w"):
+        pass
 
     base = tempfile.mkdtemp(prefix="ledgerix-accessibility-")
     runtime = os.path.join(base, "runtime")

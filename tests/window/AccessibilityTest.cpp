@@ -1,5 +1,6 @@
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "editor/HelpWindow.h"
 #include "editor/StatisticsWindow.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/window/WindowFixture.h"
@@ -15,18 +16,21 @@ namespace {
 
 using Accessibility = WindowFixture;
 
-// Every control of both windows that takes the focus has a name a screen reader can say.
-TEST_F(Accessibility, EveryFocusableControlOfBothWindowsIsNamed)
+// Every control of the main, the statistics and the help window that takes the focus has a
+// name a screen reader can say.
+TEST_F(Accessibility, EveryFocusableControlOfEveryWindowIsNamed)
 {
     startWith(twoMonths());
     trigger("mtStatistics");
+    trigger("mtContents");
     auto* statistics = window_->findChild<StatisticsWindow*>();
+    auto* help = window_->findChild<HelpWindow*>();
     ASSERT_NE(statistics, nullptr);
-    for (QWidget* window :
-         {static_cast<QWidget*>(window_.get()), static_cast<QWidget*>(statistics)}) {
+    ASSERT_NE(help, nullptr);
+    for (QWidget* window : std::initializer_list<QWidget*>{window_.get(), statistics, help}) {
         SCOPED_TRACE(window->objectName().toStdString());
         const std::vector<QAccessibleInterface*> focusable = FocusableInterfaces(*window);
-        EXPECT_GE(focusable.size(), 5u);
+        EXPECT_FALSE(focusable.empty());
         for (QAccessibleInterface* control : focusable)
             EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
                 << Described(control).toStdString();
