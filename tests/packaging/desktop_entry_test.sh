@@ -1,6 +1,6 @@
 #!/bin/sh
-# The desktop entry validates without a hint and offers the editor for the MIME type that the
-# MIME package defines.
+# The desktop entry validates without a hint, speaks English with Russian translations and
+# offers the editor for the MIME type that the MIME package defines.
 . "$(dirname "$0")/lib.sh"
 need_tools desktop-file-validate
 
@@ -13,4 +13,9 @@ expect_equal "MIME type of the package" "$mime_type" "application/x-kronlog-stat
 expect_equal "MimeType of the entry" "$(sed -n 's/^MimeType=//p' "$entry")" "$mime_type;"
 # The file manager hands over the file that was opened.
 expect_equal "Exec of the entry" "$(sed -n 's/^Exec=//p' "$entry")" "ledgerix %f"
+# English texts, each with its Russian translation.
+for key in Name GenericName Comment Keywords; do
+    grep -q "^$key=" "$entry" || fail "the entry has no $key"
+    grep -q "^$key\[ru\]=" "$entry" || fail "the entry's $key has no Russian translation"
+done
 echo "desktop entry clean, MimeType $mime_type"
