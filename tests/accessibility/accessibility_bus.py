@@ -2,7 +2,7 @@
 """What a screen reader finds in the real program, read over the desktop's accessibility bus.
 
 Run by CTest: accessibility_bus.py <ledgerix> <statistics file>. The script starts itself
-again inside a private X server (xvfb-run) and a private D-Bus session (dbus-run-session, which
+again inside a private X server (private_display.py) and a private D-Bus session (dbus-run-session, which
 starts the AT-SPI bus on demand), under the system's python3 that has pyatspi, and reads the
 editor as Orca reads it. It skips (exit code 77) only when one of those tools is missing.
 """
@@ -27,7 +27,7 @@ TAB_ORDER = ["Файл", "Подключено", "Время в сети", "От
 
 
 def missing_tools():
-    missing = [tool for tool in ("xvfb-run", "dbus-run-session") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "dbus-run-session") if shutil.which(tool) is None]
     if not os.path.exists(BUS_LAUNCHER):
         missing.append(BUS_LAUNCHER)
     if not os.path.exists(SYSTEM_PYTHON):
@@ -43,23 +43,17 @@ def outer(ledgerix, data):
     if missing:
         print("SKIP: missing " + ", ".join(missing))
         return 77
-    command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN, "dbus-run-session", "--",
+    display = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                           "private_display.py")
+    command = [sys.executable, display, SCREEN, "dbus-run-session", "--",
                SYSTEM_PYTHON, os.path.abspath(__file__), "--inside", ledgerix, data]
-    # xvfb-run -a can pick a display that another run takes at the same moment; then no X
-    # server starts and the cases never run. Only such a start is tried again.
-    for attempt in range(3):
-        # The accessibility bus puts its socket into the runtime folder: one of this run's own.
-        runtime = tempfile.mkdtemp(prefix="ledgerix-bus-")
-        ran = os.path.join(runtime, "ran")
-        try:
-            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LEDGERIX_BUS_RAN=ran)
-            code = subprocess.run(command, env=env, timeout=200).returncode
-            if os.path.exists(ran):
-                return code
-        finally:
-            shutil.rmtree(runtime, ignore_errors=True)
-        print(f"the private X server or D-Bus session did not start (exit {code}); again")
-    return 1
+    # The accessibility bus puts its socket into the runtime folder: one of this run's own.
+    runtime = tempfile.mkdtemp(prefix="ledgerix-bus-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        return subprocess.run(command, env=env, timeout=200).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 # ---- inside the private X server and D-Bus session ----------------------
@@ -265,9 +259,6 @@ CASES = [
 
 def inside(ledgerix, source):
     import pyatspi
-
-    with open(os.environ["LEDGERIX_BUS_RAN"], "w"):
-        pass
 
     base = tempfile.mkdtemp(prefix="ledgerix-accessibility-")
     runtime = os.path.join(base, "runtime")

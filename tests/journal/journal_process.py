@@ -2,7 +2,7 @@
 """Whole-process tests of the journal of unsaved edits: the real binary under a private X
 server, ended by kill -9, SIGTERM and the shutdown command, started again with its file.
 
-Run by CTest through `xvfb-run -a`: journal_process.py <ledgerix> <fake_logger>.
+Run by CTest under a private X server (support/private_display.py): journal_process.py <ledgerix> <fake_logger>.
 The X helpers and the per-case folders are those of the start-up tests; every case has its own
 state folder (XDG_STATE_HOME), where kronlog/recovery holds the journals.
 """

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Whole-process start-up tests of the real binary under a private X server.
 
-Run by CTest through `xvfb-run -a`: whole_process.py <ledgerix> <fake_logger>.
+Run by CTest under a private X server (support/private_display.py): whole_process.py <ledgerix> <fake_logger>.
 Every case gets its own runtime folder (XDG_RUNTIME_DIR) and settings folder
 (XDG_CONFIG_HOME, where kronlog/Lock lives). The boxes shown before any window are answered the way
 a user closes them: a WM_DELETE_WINDOW message to the window, sent through
