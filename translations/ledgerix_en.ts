@@ -222,6 +222,17 @@ The help tells more about it.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Справка: Редактор статистики Kronlog</source>
+        <translation>Help: Kronlog statistics editor</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+</context>
+<context>
     <name>Ledger</name>
     <message>
         <source>подэлементов %d, а нужно 4</source>
