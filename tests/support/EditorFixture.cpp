@@ -3,12 +3,12 @@
 #include "controls/ApplicationTitle.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "tests/support/DiskFiles.h"
 #include "tests/support/WindowParts.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -39,25 +39,25 @@ QString EditorFixture::writeRows(const QString& name, const std::vector<StatRow>
 
 QString EditorFixture::writeBytes(const QString& name, const std::string& bytes)
 {
-    const QString path = dir_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const auto size = static_cast<qint64>(bytes.size());
-    EXPECT_EQ(file.write(bytes.data(), size), size) << path.toStdString();
-    return path;
+    const QString file = path(name);
+    EXPECT_TRUE(fixture::writeFile(file, bytes)) << file.toStdString();
+    return file;
 }
 
-std::string EditorFixture::readBytes(const QString& path) const
+std::string EditorFixture::readBytes(const QString& file) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
+    return fixture::readFile(file);
+}
+
+TDBStatEditForm& EditorFixture::create(const QString& argument)
+{
+    window_ = std::make_unique<TDBStatEditForm>(argument);
+    return *window_;
 }
 
 TDBStatEditForm& EditorFixture::start(const QString& argument)
 {
-    window_ = std::make_unique<TDBStatEditForm>(argument);
+    create(argument);
     window_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;

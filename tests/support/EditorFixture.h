@@ -31,10 +31,16 @@ protected:
     // connect plus online time, as a file written elsewhere may hold.
     static std::vector<StatRow> marchRows();
 
+    // A file of the test's private folder.
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const char* name) const { return path(QString::fromUtf8(name)); }
+
     QString writeRows(const QString& name, const std::vector<StatRow>& rows);
     QString writeBytes(const QString& name, const std::string& bytes);
-    std::string readBytes(const QString& path) const;
+    std::string readBytes(const QString& file) const;
 
+    // Creates the window, started with `argument`, and leaves it hidden.
+    TDBStatEditForm& create(const QString& argument = QString());
     // Creates and shows the window, started with `argument`.
     TDBStatEditForm& start(const QString& argument = QString());
     // Starts with a file holding `rows`, opened at start-up.

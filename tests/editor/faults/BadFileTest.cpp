@@ -211,8 +211,7 @@ TEST_F(BadFiles, ValidFilesLoadedAndSavedAreTheSameBytesUpToTheirLastRow)
 TEST_F(BadFiles, EditorOpenAndSaveWriteAValidFileBackAsItWas)
 {
     std::mt19937 random(2005);
-    window_ = std::make_unique<TDBStatEditForm>();
-    const TDBStatEditForm& window = *window_;
+    const TDBStatEditForm& window = create();
     for (int n = 0; n < 30; ++n) {
         SCOPED_TRACE(n);
         std::size_t rowsEnd = 0;
