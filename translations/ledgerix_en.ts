@@ -252,7 +252,7 @@ The help tells more about it.</translation>
     <name>FindBar</name>
     <message>
         <source>&amp;Найти:</source>
-        <translation>&amp;Find:</translation>
+        <translation>Fi&amp;nd:</translation>
     </message>
     <message>
         <source>Найти</source>
