@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
 // The words of the journal of unsaved edits: its boxes and its question.
 class JournalMessages
 {
+    Q_DECLARE_TR_FUNCTIONS(JournalMessages)
+
 public:
     // No journal can be kept: the folder for it failed its checks (`reason` says how).
     static QString folderRefused(const QString& reason);

@@ -20,7 +20,8 @@ public:
     };
 
     AddOrDeleteStep(StatDocument* document, Kind kind, int index, const Row& row)
-        : QUndoCommand(kind == Kind::Add ? u"добавление строки"_s : u"удаление строки"_s),
+        : QUndoCommand(kind == Kind::Add ? StatDocument::tr("добавление строки")
+                                         : StatDocument::tr("удаление строки")),
           document_(document), kind_(kind), index_(index), row_(row)
     {}
 
@@ -70,8 +71,8 @@ class StatDocument::ReplaceStep : public QUndoCommand
 {
 public:
     ReplaceStep(StatDocument* document, int index, const Row& before, const Row& after)
-        : QUndoCommand(u"замену строки"_s), document_(document), index_(index), before_(before),
-          after_(after)
+        : QUndoCommand(StatDocument::tr("замену строки")), document_(document), index_(index),
+          before_(before), after_(after)
     {}
 
     void undo() override

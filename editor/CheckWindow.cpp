@@ -14,12 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Title = u"Проверка файла"_s;
-const QString TitleOfFile = u"Проверка файла — %1"_s;
-const QString NoFindings = u"Замечаний нет."_s;
-const QString FindingCount = u"Замечаний: %1. Enter или двойной щелчок — перейти к строке."_s;
-const QString NoDocument = u"Файл не открыт."_s;
-const QString ListName = u"Замечания"_s;
+const char* const Title = QT_TRANSLATE_NOOP("CheckWindow", "Проверка файла");
+const char* const TitleOfFile = QT_TRANSLATE_NOOP("CheckWindow", "Проверка файла — %1");
+const char* const NoFindings = QT_TRANSLATE_NOOP("CheckWindow", "Замечаний нет.");
+const char* const FindingCount =
+    QT_TRANSLATE_NOOP("CheckWindow", "Замечаний: %1. Enter или двойной щелчок — перейти к строке.");
+const char* const NoDocument = QT_TRANSLATE_NOOP("CheckWindow", "Файл не открыт.");
+const char* const ListName = QT_TRANSLATE_NOOP("CheckWindow", "Замечания");
 
 } // namespace
 
@@ -37,7 +38,7 @@ CheckWindow::CheckWindow(const StatDocument* document, QWidget* parent)
     list_ = new QListView(this);
     list_->setObjectName(u"CheckList"_s);
     list_->setModel(findings_);
-    list_->setAccessibleName(ListName);
+    list_->setAccessibleName(tr(ListName));
     // Tens of thousands of lines stay quick to lay out when every line is one line high.
     list_->setUniformItemSizes(true);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -73,7 +74,7 @@ CheckWindow::~CheckWindow() = default;
 void CheckWindow::showFileName(const QString& fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    setWindowTitle(name.isEmpty() ? Title : TitleOfFile.arg(name));
+    setWindowTitle(name.isEmpty() ? tr(Title) : tr(TitleOfFile).arg(name));
 }
 
 QStringList CheckWindow::lines() const
@@ -94,9 +95,9 @@ void CheckWindow::showSummary()
     const int count = findings_->rowCount();
     QString text;
     if (document_->fileName().isEmpty())
-        text = NoDocument;
+        text = tr(NoDocument);
     else
-        text = count == 0 ? NoFindings : FindingCount.arg(count);
+        text = count == 0 ? tr(NoFindings) : tr(FindingCount).arg(count);
     summary_->setText(text);
     // A screen reader on the list hears what the line above says.
     list_->setAccessibleDescription(text);

@@ -15,17 +15,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString FindLabel = u"&Найти:"_s;
-const QString FieldName = u"Найти"_s;
-const QString NextCaption = u"Далее"_s;
-const QString NextHint = u"Следующая строка с этим текстом (Enter, F3)"_s;
-const QString PreviousCaption = u"Назад"_s;
-const QString PreviousHint = u"Предыдущая строка с этим текстом (Shift+Enter, Shift+F3)"_s;
-const QString CloseName = u"Закрыть поиск"_s;
-const QString CloseHint = u"Закрыть поиск (Esc)"_s;
-const QString NotFound = u"Не найдено"_s;
-const QString WrappedToTop = u"Поиск продолжен с начала"_s;
-const QString WrappedToBottom = u"Поиск продолжен с конца"_s;
+const char* const FindLabel = QT_TRANSLATE_NOOP("FindBar", "&Найти:");
+const char* const FieldName = QT_TRANSLATE_NOOP("FindBar", "Найти");
+const char* const NextCaption = QT_TRANSLATE_NOOP("FindBar", "Далее");
+const char* const NextHint =
+    QT_TRANSLATE_NOOP("FindBar", "Следующая строка с этим текстом (Enter, F3)");
+const char* const PreviousCaption = QT_TRANSLATE_NOOP("FindBar", "Назад");
+const char* const PreviousHint =
+    QT_TRANSLATE_NOOP("FindBar", "Предыдущая строка с этим текстом (Shift+Enter, Shift+F3)");
+const char* const CloseName = QT_TRANSLATE_NOOP("FindBar", "Закрыть поиск");
+const char* const CloseHint = QT_TRANSLATE_NOOP("FindBar", "Закрыть поиск (Esc)");
+const char* const NotFound = QT_TRANSLATE_NOOP("FindBar", "Не найдено");
+const char* const WrappedToTop = QT_TRANSLATE_NOOP("FindBar", "Поиск продолжен с начала");
+const char* const WrappedToBottom = QT_TRANSLATE_NOOP("FindBar", "Поиск продолжен с конца");
 
 } // namespace
 
@@ -33,10 +35,10 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
     : QWidget(parent), document_(document), currentRow_(std::move(currentRow))
 {
     setObjectName(u"FindBar"_s);
-    auto* label = new QLabel(FindLabel, this);
+    auto* label = new QLabel(tr(FindLabel), this);
     field_ = new QLineEdit(this);
     field_->setObjectName(u"FindText"_s);
-    field_->setAccessibleName(FieldName);
+    field_->setAccessibleName(tr(FieldName));
     label->setBuddy(field_);
 
     auto makeButton = [this](const QString& name, const QString& caption, const QString& hint) {
@@ -47,10 +49,10 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
         button->setAccessibleDescription(hint);
         return button;
     };
-    next_ = makeButton(u"FindNext"_s, NextCaption, NextHint);
-    previous_ = makeButton(u"FindPrevious"_s, PreviousCaption, PreviousHint);
-    close_ = makeButton(u"FindClose"_s, u"×"_s, CloseHint);
-    close_->setAccessibleName(CloseName);
+    next_ = makeButton(u"FindNext"_s, tr(NextCaption), tr(NextHint));
+    previous_ = makeButton(u"FindPrevious"_s, tr(PreviousCaption), tr(PreviousHint));
+    close_ = makeButton(u"FindClose"_s, u"×"_s, tr(CloseHint));
+    close_->setAccessibleName(tr(CloseName));
     close_->setAutoRaise(true);
 
     note_ = new QLabel(this);
@@ -165,11 +167,11 @@ void FindBar::find(SearchDirection direction, bool fromCurrent)
     const std::optional<RowHit> hit =
         DocumentSearch::findText(*document_, pattern, origin, fromCurrent, direction);
     if (!hit) {
-        showNote(NotFound);
+        showNote(tr(NotFound));
         return;
     }
     const bool forward = direction == SearchDirection::Forward;
-    showNote(hit->wrapped ? (forward ? WrappedToTop : WrappedToBottom) : QString());
+    showNote(hit->wrapped ? (forward ? tr(WrappedToTop) : tr(WrappedToBottom)) : QString());
     Q_EMIT rowFound(static_cast<int>(hit->row));
 }
 

@@ -1,6 +1,7 @@
 #include "editor/FindingsModel.h"
 
 #include "document/StatDocument.h"
+#include "language/CoreMessages.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowLine.h"
 
@@ -42,7 +43,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const Line& line = lines_[static_cast<std::size_t>(index.row())];
-    return QString::fromStdString(RowLineText(static_cast<std::size_t>(line.row) + 1, line.text));
+    return CoreMessages::text(RowLineText(static_cast<std::size_t>(line.row) + 1, line.text));
 }
 
 int FindingsModel::documentRow(int line) const

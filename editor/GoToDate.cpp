@@ -4,6 +4,7 @@
 #include "document/StatDocument.h"
 #include "editor/DocumentSearch.h"
 #include "editor/ModalScope.h"
+#include "language/CoreMessages.h"
 #include "rules/DecimalText.h"
 #include "rules/FieldRules.h"
 #include "rules/Messages.h"
@@ -12,17 +13,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Caption = u"Переход к дате"_s;
-const QString Prompt = u"&Дата (дд.мм.гггг):"_s;
+const char* const Caption = QT_TRANSLATE_NOOP("GoToDate", "Переход к дате");
+const char* const Prompt = QT_TRANSLATE_NOOP("GoToDate", "&Дата (дд.мм.гггг):");
 // The date part of the connect field's mask, year from 2000 as there.
 const QString DateMask = u"!90.00.2000;1;0"_s;
-const QString DateDayMessage =
-    u"В дате ДЕНЬ месяца указан неверно. Допустимое значение от 01 до %1."_s;
-const QString DateMonthMessage = u"В дате МЕСЯЦ указан неверно. Допустимое значение от 01 до 12."_s;
-const QString EarlierOnly =
-    u"Подключений с %1 и позже в файле нет: выбрано последнее подключение до этой даты."_s;
-const QString NoRows = u"В файле нет подключений."_s;
-const QString NoDatedRows = u"Ни у одного подключения в файле нет даты, которую можно прочесть."_s;
+const char* const DateDayMessage = QT_TRANSLATE_NOOP(
+    "GoToDate", "В дате ДЕНЬ месяца указан неверно. Допустимое значение от 01 до %1.");
+const char* const DateMonthMessage =
+    QT_TRANSLATE_NOOP("GoToDate", "В дате МЕСЯЦ указан неверно. Допустимое значение от 01 до 12.");
+const char* const EarlierOnly = QT_TRANSLATE_NOOP(
+    "GoToDate",
+    "Подключений с %1 и позже в файле нет: выбрано последнее подключение до этой даты.");
+const char* const NoRows = QT_TRANSLATE_NOOP("GoToDate", "В файле нет подключений.");
+const char* const NoDatedRows = QT_TRANSLATE_NOOP(
+    "GoToDate", "Ни у одного подключения в файле нет даты, которую можно прочесть.");
 
 constexpr std::size_t DateLength = 10;
 
@@ -43,7 +47,7 @@ GoToDate::GoToDate(QWidget* window, int& modalDepth) : window_(window), modalDep
 
 std::optional<int> GoToDate::run(const StatDocument& document, int current)
 {
-    Dialogs::DateOptions options{Caption, Prompt, DateMask, DateOfRow(document, current)};
+    Dialogs::DateOptions options{tr(Caption), tr(Prompt), DateMask, DateOfRow(document, current)};
     if (options.text.isEmpty())
         options.text = DateOfRow(document, 0);
     std::optional<CalendarDay> day;
@@ -61,22 +65,22 @@ std::optional<int> GoToDate::run(const StatDocument& document, int current)
         const std::optional<int> month = ReadDecimal(date, 4, 5);
         const std::optional<int> year = ReadDecimal(date, 7, 10);
         if (!month || !year || *month < 1 || *month > 12) {
-            tell(QString::fromUtf8(ErrorCaption), DateMonthMessage, true);
+            tell(CoreMessages::ruleText(ErrorCaption), tr(DateMonthMessage), true);
             continue;
         }
         day = ConnectDate(date);
         if (!day)
-            tell(QString::fromUtf8(ErrorCaption), DateDayMessage.arg(DaysInMonth(*month, *year)),
-                 true);
+            tell(CoreMessages::ruleText(ErrorCaption),
+                 tr(DateDayMessage).arg(DaysInMonth(*month, *year)), true);
     }
 
     const std::optional<DateHit> hit = DocumentSearch::findDate(document, *day);
     if (!hit) {
-        tell(Caption, document.rowCount() == 0 ? NoRows : NoDatedRows, false);
+        tell(tr(Caption), document.rowCount() == 0 ? tr(NoRows) : tr(NoDatedRows), false);
         return std::nullopt;
     }
     if (hit->before)
-        tell(Caption, EarlierOnly.arg(options.text), false);
+        tell(tr(Caption), tr(EarlierOnly).arg(options.text), false);
     return static_cast<int>(hit->row);
 }
 

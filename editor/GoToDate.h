@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,8 @@ class StatDocument;
 // calendar lacks is refused with a message and asked for again.
 class GoToDate
 {
+    Q_DECLARE_TR_FUNCTIONS(GoToDate)
+
 public:
     // `window` owns the dialogs; `modalDepth` counts them as the window's while they are open.
     GoToDate(QWidget* window, int& modalDepth);

@@ -65,31 +65,41 @@ namespace {
 
 using Button = Dialogs::Button;
 
-// The window's own texts.
-const QString WindowCaption = u"Редактор статистики Kronlog..."_s;
-const QString QuestionCaption = u"Вопрос..."_s;
-const QString UnsavedBeforeOpen =
-    u"Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?"_s;
-const QString SaveBeforeClose = u"Сохранить изменения файла?"_s;
-const QString SaveBeforeExit = u"Сохранить изменения в файле %1?"_s;
-const QString ChangedOnDisk =
-    u"Файл \"%1\" изменён другой программой после открытия. Сохранить и потерять эти изменения?"_s;
-const QString DeleteQuestion = u"Вы действительно хотите удалить выбранную строку?"_s;
-const QString TooManyRows =
-    u"Строка не добавлена: в файле статистики помещается не более %1 строк."_s;
+// The window's own texts, translated where they are shown.
+const char* const WindowCaption =
+    QT_TRANSLATE_NOOP("TDBStatEditForm", "Редактор статистики Kronlog...");
+const char* const QuestionCaption = QT_TRANSLATE_NOOP("TDBStatEditForm", "Вопрос...");
+const char* const UnsavedBeforeOpen = QT_TRANSLATE_NOOP(
+    "TDBStatEditForm", "Изменения в текущем файле не сохранены.\r\nПродолжить без сохранения?");
+const char* const SaveBeforeClose =
+    QT_TRANSLATE_NOOP("TDBStatEditForm", "Сохранить изменения файла?");
+const char* const SaveBeforeExit =
+    QT_TRANSLATE_NOOP("TDBStatEditForm", "Сохранить изменения в файле %1?");
+const char* const ChangedOnDisk = QT_TRANSLATE_NOOP(
+    "TDBStatEditForm",
+    "Файл \"%1\" изменён другой программой после открытия. Сохранить и потерять эти изменения?");
+const char* const DeleteQuestion =
+    QT_TRANSLATE_NOOP("TDBStatEditForm", "Вы действительно хотите удалить выбранную строку?");
+const char* const TooManyRows = QT_TRANSLATE_NOOP(
+    "TDBStatEditForm", "Строка не добавлена: в файле статистики помещается не более %1 строк.");
+// The toolkit's own words, in either language.
 const QString IndexError = u"List index out of bounds (%1)"_s;
-const QString SaveAsTitle = u"Сохранение файла статистики"_s;
-const QString ExportTitle = u"Экспорт строк"_s;
-const QStringList ExportFilters = {u"Файлы CSV (*.csv)"_s, u"Файлы JSON (*.json)"_s};
+const char* const SaveAsTitle = QT_TRANSLATE_NOOP("TDBStatEditForm", "Сохранение файла статистики");
+const char* const ExportTitle = QT_TRANSLATE_NOOP("TDBStatEditForm", "Экспорт строк");
+const char* const ExportFilters[] = {QT_TRANSLATE_NOOP("TDBStatEditForm", "Файлы CSV (*.csv)"),
+                                     QT_TRANSLATE_NOOP("TDBStatEditForm", "Файлы JSON (*.json)")};
 const QStringList ExportSuffixes = {u"csv"_s, u"json"_s};
-const QString ExportOverDocument =
-    u"Экспорт в открытый файл статистики \"%1\" невозможен: выберите другое имя."_s;
-const QString CsvLosesRows =
-    u"Строк, которые CSV не передаёт целиком: %1 (не четыре подэлемента или картинка). "
-    u"JSON сохраняет их полностью.\r\nВсё же сохранить в CSV?"_s;
+const char* const ExportOverDocument =
+    QT_TRANSLATE_NOOP("TDBStatEditForm",
+                      "Экспорт в открытый файл статистики \"%1\" невозможен: выберите другое имя.");
+const char* const CsvLosesRows = QT_TRANSLATE_NOOP(
+    "TDBStatEditForm",
+    "Строк, которые CSV не передаёт целиком: %1 (не четыре подэлемента или картинка). "
+    "JSON сохраняет их полностью.\r\nВсё же сохранить в CSV?");
 // The connect field of an empty document has month and year free.
-const QString MonthMessage = u"Неверный месяц в поле \"%1\""_s;
-const QString YearMessage = u"Неверный год в поле \"%1\""_s;
+const char* const MonthMessage =
+    QT_TRANSLATE_NOOP("TDBStatEditForm", "Неверный месяц в поле \"%1\"");
+const char* const YearMessage = QT_TRANSLATE_NOOP("TDBStatEditForm", "Неверный год в поле \"%1\"");
 
 // The default texts of the five fields, in the order they are put.
 const QString DefaultConnect = u"00.00.0000  00:00:00"_s;
@@ -216,7 +226,7 @@ bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
 
 void TDBStatEditForm::createControls()
 {
-    setWindowTitle(WindowCaption);
+    setWindowTitle(tr(WindowCaption));
     // Single border with a system menu and a minimize button, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -250,10 +260,10 @@ void TDBStatEditForm::createControls()
         {u"DisconnectMask"_s, DisconnectMask = new MaskEdit(client), {232, 256, 119, 21}},
         {u"MoneyMask"_s, MoneyMask = new MaskEdit(client), {360, 256, 54, 21}},
         {u"TrafficMask"_s, TrafficMask = new MaskEdit(client), {424, 256, 62, 21}},
-        {u"CalcBtn"_s, CalcBtn = new QPushButton(u"Калькулятор"_s, client), {8, 284, 81, 21}},
-        {u"AddBtn"_s, AddBtn = new QPushButton(u"Добавить"_s, client), {296, 284, 75, 21}},
-        {u"EditBtn"_s, EditBtn = new QPushButton(u"Изменить"_s, client), {376, 284, 75, 21}},
-        {u"DeleteBtn"_s, DeleteBtn = new QPushButton(u"Удалить"_s, client), {456, 284, 65, 21}},
+        {u"CalcBtn"_s, CalcBtn = new QPushButton(tr("Калькулятор"), client), {8, 284, 81, 21}},
+        {u"AddBtn"_s, AddBtn = new QPushButton(tr("Добавить"), client), {296, 284, 75, 21}},
+        {u"EditBtn"_s, EditBtn = new QPushButton(tr("Изменить"), client), {376, 284, 75, 21}},
+        {u"DeleteBtn"_s, DeleteBtn = new QPushButton(tr("Удалить"), client), {456, 284, 65, 21}},
         {u"Totals"_s, Totals = new TotalsLine(feed_, client), {8, 307, 513, 24}},
     };
     QWidget* previous = nullptr;
@@ -298,20 +308,20 @@ void TDBStatEditForm::createControls()
 
     setAcceptDrops(true);
 
-    OpenDlg.title = u"Открытие файла статистики.."_s;
-    OpenDlg.filter = u"Файлы статистики (*.data)"_s;
+    OpenDlg.title = tr("Открытие файла статистики..");
+    OpenDlg.filter = tr("Файлы статистики (*.data)");
     OpenDlg.defaultSuffix = u"data"_s;
 }
 
 void TDBStatEditForm::setUpControls()
 {
-    NetList->setAccessibleName(u"Подключения"_s);
+    NetList->setAccessibleName(tr("Подключения"));
     NetList->setMsg1(FileMessages::windowMsg1());
     NetList->setMsg2(FileMessages::windowMsg2());
 
     // Read-only, yet reached by Tab so that a screen reader reads the file's name.
     ReadOnlyFieldAccessible::makeReadOnly(PathEdit);
-    PathEdit->setAccessibleName(u"Файл"_s);
+    PathEdit->setAccessibleName(tr("Файл"));
     PathEdit->setFrame(false);
     QPalette flat = PathEdit->palette();
     flat.setColor(QPalette::Base, palette().color(QPalette::Button));
@@ -340,11 +350,11 @@ void TDBStatEditForm::setUpControls()
     }
 
     const std::pair<QWidget*, QString> hints[] = {
-        {ConnectMask, u"Год и месяц не изменяются"_s},
-        {DisconnectMask, u"Дата и время отключения формируются автоматически"_s},
-        {AddBtn, u"Добавление строки с введёнными значениями"_s},
-        {EditBtn, u"Перезапись выделенной строки"_s},
-        {DeleteBtn, u"Удаление выделенной строки"_s}};
+        {ConnectMask, tr("Год и месяц не изменяются")},
+        {DisconnectMask, tr("Дата и время отключения формируются автоматически")},
+        {AddBtn, tr("Добавление строки с введёнными значениями")},
+        {EditBtn, tr("Перезапись выделенной строки")},
+        {DeleteBtn, tr("Удаление выделенной строки")}};
     for (const auto& [control, hint] : hints)
         control->setToolTip(hint);
 }
@@ -372,36 +382,36 @@ void TDBStatEditForm::createMenu()
         return action;
     };
 
-    mtFile = DBMenu->addMenu(u"&Файл"_s);
+    mtFile = DBMenu->addMenu(tr("&Файл"));
     mtFile->setObjectName(u"mtFile"_s);
-    mtOpen = addItem(mtFile, u"mtOpen"_s, u"&Открыть..."_s, 0, QKeySequence(Qt::CTRL | Qt::Key_O),
+    mtOpen = addItem(mtFile, u"mtOpen"_s, tr("&Открыть..."), 0, QKeySequence(Qt::CTRL | Qt::Key_O),
                      &TDBStatEditForm::mtOpenClick);
     mtRecent = recent_->createMenu(this);
     mtFile->addMenu(mtRecent);
     connect(recent_, &RecentFiles::openRequested, this, &TDBStatEditForm::openNamed);
-    mtSave = addItem(mtFile, u"mtSave"_s, u"&Сохранить"_s, 1, QKeySequence(Qt::CTRL | Qt::Key_S),
+    mtSave = addItem(mtFile, u"mtSave"_s, tr("&Сохранить"), 1, QKeySequence(Qt::CTRL | Qt::Key_S),
                      &TDBStatEditForm::mtSaveClick);
     mtSaveAs =
-        addItem(mtFile, u"mtSaveAs"_s, u"Сохранить &как..."_s, -1,
+        addItem(mtFile, u"mtSaveAs"_s, tr("Сохранить &как..."), -1,
                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TDBStatEditForm::mtSaveAsClick);
-    mtExport = addItem(mtFile, u"mtExport"_s, u"&Экспорт..."_s, -1, QKeySequence(),
+    mtExport = addItem(mtFile, u"mtExport"_s, tr("&Экспорт..."), -1, QKeySequence(),
                        &TDBStatEditForm::mtExportClick);
-    mtClose = addItem(mtFile, u"mtClose"_s, u"&Закрыть"_s, 2, QKeySequence(Qt::CTRL | Qt::Key_W),
+    mtClose = addItem(mtFile, u"mtClose"_s, tr("&Закрыть"), 2, QKeySequence(Qt::CTRL | Qt::Key_W),
                       &TDBStatEditForm::mtCloseClick);
     mtSplit = mtFile->addSeparator();
     mtSplit->setObjectName(u"mtSplit"_s);
-    mtExit = addItem(mtFile, u"mtExit"_s, u"&Выход"_s, 3, QKeySequence(Qt::CTRL | Qt::Key_Q),
+    mtExit = addItem(mtFile, u"mtExit"_s, tr("&Выход"), 3, QKeySequence(Qt::CTRL | Qt::Key_Q),
                      &TDBStatEditForm::mtExitClick);
 
     createEditMenu();
     createServiceMenu();
 
-    mtHelp = DBMenu->addMenu(u"По&мощь"_s);
+    mtHelp = DBMenu->addMenu(tr("По&мощь"));
     mtHelp->setObjectName(u"mtHelp"_s);
     // F1 anywhere in the window shows the window's help topic.
-    mtContents = addItem(mtHelp, u"mtContents"_s, u"&Справка..."_s, 4, QKeySequence(Qt::Key_F1),
+    mtContents = addItem(mtHelp, u"mtContents"_s, tr("&Справка..."), 4, QKeySequence(Qt::Key_F1),
                          &TDBStatEditForm::mtContentsClick);
-    mtAbout = addItem(mtHelp, u"mtAbout"_s, u"&О программе..."_s, 5, QKeySequence(),
+    mtAbout = addItem(mtHelp, u"mtAbout"_s, tr("&О программе..."), 5, QKeySequence(),
                       &TDBStatEditForm::mtAboutClick);
 
     // Client area 529 x 313 below the menu bar, and not resizable.
@@ -414,12 +424,12 @@ void TDBStatEditForm::createEditMenu()
     // The undo stack names the step after the prefix and switches the item
     // off while there is no step to take.
     QUndoStack* history = document_->undoStack();
-    mtEdit = DBMenu->addMenu(u"&Правка"_s);
+    mtEdit = DBMenu->addMenu(tr("&Правка"));
     mtEdit->setObjectName(u"mtEdit"_s);
-    mtUndo = history->createUndoAction(mtEdit, u"&Отменить"_s);
+    mtUndo = history->createUndoAction(mtEdit, tr("&Отменить"));
     mtUndo->setObjectName(u"mtUndo"_s);
     mtUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    mtRedo = history->createRedoAction(mtEdit, u"&Повторить"_s);
+    mtRedo = history->createRedoAction(mtEdit, tr("&Повторить"));
     mtRedo->setObjectName(u"mtRedo"_s);
     mtRedo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -439,25 +449,25 @@ void TDBStatEditForm::createEditMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    mtFind = addItem(u"mtFind"_s, u"&Найти..."_s, QKeySequence(Qt::CTRL | Qt::Key_F),
+    mtFind = addItem(u"mtFind"_s, tr("&Найти..."), QKeySequence(Qt::CTRL | Qt::Key_F),
                      [this] { mtFindClick(); });
-    mtFindNext = addItem(u"mtFindNext"_s, u"Найти &далее"_s, QKeySequence(Qt::Key_F3),
+    mtFindNext = addItem(u"mtFindNext"_s, tr("Найти &далее"), QKeySequence(Qt::Key_F3),
                          [this] { SearchBar->findNext(); });
     mtFindPrevious =
-        addItem(u"mtFindPrevious"_s, u"Найти &ранее"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3),
+        addItem(u"mtFindPrevious"_s, tr("Найти &ранее"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                 [this] { SearchBar->findPrevious(); });
-    mtGoToDate = addItem(u"mtGoToDate"_s, u"Перейти &к дате..."_s,
+    mtGoToDate = addItem(u"mtGoToDate"_s, tr("Перейти &к дате..."),
                          QKeySequence(Qt::CTRL | Qt::Key_G), [this] { mtGoToDateClick(); });
 }
 
 void TDBStatEditForm::createServiceMenu()
 {
-    mtService = DBMenu->addMenu(u"&Сервис"_s);
+    mtService = DBMenu->addMenu(tr("&Сервис"));
     mtService->setObjectName(u"mtService"_s);
-    mtStatistics = mtService->addAction(u"&Статистика..."_s);
+    mtStatistics = mtService->addAction(tr("&Статистика..."));
     mtStatistics->setObjectName(u"mtStatistics"_s);
     connect(mtStatistics, &QAction::triggered, this, &TDBStatEditForm::mtStatisticsClick);
-    mtCheck = mtService->addAction(u"&Проверить файл..."_s);
+    mtCheck = mtService->addAction(tr("&Проверить файл..."));
     mtCheck->setObjectName(u"mtCheck"_s);
     connect(mtCheck, &QAction::triggered, this, &TDBStatEditForm::mtCheckClick);
 }
@@ -485,7 +495,7 @@ CommandOutcome TDBStatEditForm::runCommand(const std::function<CommandOutcome()>
 Dialogs::Button TDBStatEditForm::ask(const QString& text, const QList<Dialogs::Button>& buttons)
 {
     ModalScope modal(modalDepth_);
-    return Dialogs::instance().message(this, QuestionCaption, text, Dialogs::Icon::Question,
+    return Dialogs::instance().message(this, tr(QuestionCaption), text, Dialogs::Icon::Question,
                                        buttons, Button::Yes);
 }
 
@@ -625,7 +635,7 @@ void TDBStatEditForm::mtOpenClick()
 
 CommandOutcome TDBStatEditForm::openDocument(const QString& named)
 {
-    if (const CommandOutcome goOn = askToSave(UnsavedBeforeOpen, false); !goOn.isDone())
+    if (const CommandOutcome goOn = askToSave(tr(UnsavedBeforeOpen), false); !goOn.isDone())
         return goOn;
     if (!AskForFile)
         return loadDocument(named);
@@ -720,7 +730,7 @@ CommandOutcome TDBStatEditForm::saveDocument()
     const QString fileName = document_->fileName();
     // The logger may have written the file meanwhile: its rows would be lost.
     if (document_->diskState(fileName) == StatFileStore::DiskState::Changed) {
-        const QString question = ChangedOnDisk.arg(FileMessages::shortName(fileName));
+        const QString question = tr(ChangedOnDisk).arg(FileMessages::shortName(fileName));
         if (!confirm(question))
             return CommandOutcome::declined();
     }
@@ -757,7 +767,7 @@ void TDBStatEditForm::mtSaveAsClick()
 CommandOutcome TDBStatEditForm::saveDocumentAs()
 {
     const std::optional<Dialogs::SavedFile> chosen = askFileName(
-        {SaveAsTitle, {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
+        {tr(SaveAsTitle), {OpenDlg.filter}, {OpenDlg.defaultSuffix}, document_->fileName()});
     if (!chosen)
         return CommandOutcome::declined();
     // Under its own name, or a link to it, it is a Save, with Save's care for a file changed
@@ -782,7 +792,9 @@ CommandOutcome TDBStatEditForm::exportRows()
 {
     const QFileInfo current(document_->fileName());
     const std::optional<Dialogs::SavedFile> chosen =
-        askFileName({ExportTitle, ExportFilters, ExportSuffixes,
+        askFileName({tr(ExportTitle),
+                     {tr(ExportFilters[0]), tr(ExportFilters[1])},
+                     ExportSuffixes,
                      current.dir().filePath(current.completeBaseName() + u".csv"_s)});
     if (!chosen)
         return CommandOutcome::declined();
@@ -790,13 +802,13 @@ CommandOutcome TDBStatEditForm::exportRows()
     // take the rows' place on disk.
     if (StatFileStore::sameFile(chosen->path, document_->fileName()))
         return CommandOutcome::failed(
-            ExportOverDocument.arg(FileMessages::shortName(document_->fileName())));
+            tr(ExportOverDocument).arg(FileMessages::shortName(document_->fileName())));
     const std::vector<StatRow> rows = document_->rows();
     const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
         const std::size_t lost = RowsCsvLoses(source).size();
-        if (lost > 0 && !confirm(CsvLosesRows.arg(lost)))
+        if (lost > 0 && !confirm(tr(CsvLosesRows).arg(lost)))
             return CommandOutcome::declined();
     }
     TextOutput out;
@@ -844,7 +856,7 @@ void TDBStatEditForm::mtCloseClick()
 
 CommandOutcome TDBStatEditForm::closeDocument()
 {
-    if (const CommandOutcome goOn = askToSave(SaveBeforeClose, true); !goOn.isDone())
+    if (const CommandOutcome goOn = askToSave(tr(SaveBeforeClose), true); !goOn.isDone())
         return goOn;
     if (shuttingDown_)
         return CommandOutcome::done();
@@ -882,7 +894,7 @@ CommandOutcome TDBStatEditForm::closeQuery()
     if (changesDiscarded_ && logonEnds_)
         return CommandOutcome::done();
     const QString name = QFileInfo(document_->fileName()).fileName();
-    return askToSave(SaveBeforeExit.arg(name), true);
+    return askToSave(tr(SaveBeforeExit).arg(name), true);
 }
 
 void TDBStatEditForm::commitDataRequest(QSessionManager& manager)
@@ -1023,11 +1035,11 @@ bool TDBStatEditForm::checkMonthAndYear(const std::string& connect)
     const std::optional<int> year = ReadDecimal(connect, 7, 10);
     const QString caption = QString::fromStdString(fieldCaption(1));
     if (!month || *month < 1 || *month > 12) {
-        showFieldError(MonthMessage.arg(caption).toStdString());
+        showFieldError(tr(MonthMessage).arg(caption).toStdString());
         return false;
     }
     if (!year || *year == 0) {
-        showFieldError(YearMessage.arg(caption).toStdString());
+        showFieldError(tr(YearMessage).arg(caption).toStdString());
         return false;
     }
     return true;
@@ -1062,7 +1074,7 @@ CommandOutcome TDBStatEditForm::addRow()
 {
     // Refused before the fields are read: the file could not hold another row.
     if (document_->rowCount() >= StatDocument::MaxRows) {
-        showFieldError(TooManyRows.arg(StatDocument::MaxRows).toStdString());
+        showFieldError(tr(TooManyRows).arg(StatDocument::MaxRows).toStdString());
         return CommandOutcome::declined();
     }
     const std::optional<StatRow> row = rowFromFields();
@@ -1110,7 +1122,7 @@ CommandOutcome TDBStatEditForm::deleteRow()
     const int index = NetList->currentRow();
     if (index < 0)
         return CommandOutcome::declined();
-    if (!confirm(DeleteQuestion))
+    if (!confirm(tr(DeleteQuestion)))
         return CommandOutcome::declined();
     document_->deleteRow(index);
     // The following row takes the deleted one's place; after the last row the

@@ -116,7 +116,7 @@ void RecentFiles::store(const QStringList& files)
 
 QMenu* RecentFiles::createMenu(QWidget* parent)
 {
-    auto* menu = new QMenu(u"&Последние файлы"_s, parent);
+    auto* menu = new QMenu(tr("&Последние файлы"), parent);
     menu->setObjectName(u"mtRecent"_s);
     // Filled as it opens: the settings are not read before anyone looks.
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(menu); });
@@ -145,15 +145,15 @@ void RecentFiles::fill(QMenu* menu)
         connect(item, &QAction::triggered, this, [this, file] { Q_EMIT openRequested(file); });
     }
     if (listed.isEmpty()) {
-        QAction* empty = menu->addAction(u"(список пуст)"_s);
+        QAction* empty = menu->addAction(tr("(список пуст)"));
         empty->setEnabled(false);
     }
     menu->addSeparator();
-    QAction* dropMissing = menu->addAction(u"&Убрать отсутствующие файлы"_s);
+    QAction* dropMissing = menu->addAction(tr("&Убрать отсутствующие файлы"));
     dropMissing->setObjectName(u"mtRecentRemoveMissing"_s);
     dropMissing->setEnabled(anyMissing);
     connect(dropMissing, &QAction::triggered, this, &RecentFiles::removeMissing);
-    QAction* dropAll = menu->addAction(u"&Очистить список"_s);
+    QAction* dropAll = menu->addAction(tr("&Очистить список"));
     dropAll->setObjectName(u"mtRecentClear"_s);
     dropAll->setEnabled(!listed.isEmpty());
     connect(dropAll, &QAction::triggered, this, &RecentFiles::clear);

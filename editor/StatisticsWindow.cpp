@@ -2,6 +2,7 @@
 
 #include "editor/SessionFeed.h"
 #include "editor/UserSettings.h"
+#include "language/CoreMessages.h"
 #include "ledger/Amounts.h"
 #include "ledger/Totals.h"
 #include "rules/Messages.h"
@@ -41,23 +42,38 @@ QString DateText(const CalendarDay& day)
 // "Март 2004" for a calendar month, "15.03.2004 – 14.04.2004" for a billing period.
 QString MonthText(const Period& month)
 {
-    static const std::array<QString, 12> names = {
-        u"Январь"_s, u"Февраль"_s, u"Март"_s,     u"Апрель"_s,  u"Май"_s,    u"Июнь"_s,
-        u"Июль"_s,   u"Август"_s,  u"Сентябрь"_s, u"Октябрь"_s, u"Ноябрь"_s, u"Декабрь"_s};
+    static constexpr std::array<const char*, 12> names = {
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Январь"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Февраль"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Март"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Апрель"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Май"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Июнь"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Июль"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Август"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Сентябрь"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Октябрь"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Ноябрь"),
+        QT_TRANSLATE_NOOP("StatisticsWindow", "Декабрь")};
     if (month.startDay == FirstBillingStartDay && month.month >= 1 && month.month <= 12)
-        return u"%1 %2"_s.arg(names[static_cast<std::size_t>(month.month - 1)]).arg(month.year);
+        return u"%1 %2"_s
+            .arg(StatisticsWindow::tr(names[static_cast<std::size_t>(month.month - 1)]))
+            .arg(month.year);
     return DateText(month.first()) + u" – "_s + DateText(month.last());
 }
 
-const QStringList TotalsColumns = {u"Подключений"_s, QString::fromUtf8(TimeOnlineCaption),
-                                   QString::fromUtf8(PaymentCaption),
-                                   QString::fromUtf8(TrafficCaption)};
+QStringList TotalsColumns()
+{
+    return {StatisticsWindow::tr("Подключений"), CoreMessages::ruleText(TimeOnlineCaption),
+            CoreMessages::ruleText(PaymentCaption), CoreMessages::ruleText(TrafficCaption)};
+}
 
 QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
 {
-    auto* table = new QTableWidget(0, 1 + static_cast<int>(TotalsColumns.size()), parent);
+    const QStringList columns = QStringList{firstColumn} + TotalsColumns();
+    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
     table->setObjectName(name);
-    table->setHorizontalHeaderLabels(QStringList{firstColumn} + TotalsColumns);
+    table->setHorizontalHeaderLabels(columns);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -101,7 +117,7 @@ QChartView* MakeChart(const QString& name, const QString& title, const QString& 
     series->append(new QBarSet(valueTitle));
     chart->addSeries(series);
     auto* days = new QBarCategoryAxis(chart);
-    days->setTitleText(u"День"_s);
+    days->setTitleText(StatisticsWindow::tr("День"));
     // 31 day numbers side by side must not be cut to "…". Qt cuts a label that is wider than
     // its day less a padding, which two digits are in a chart of a narrow screen, though they
     // still fit beside each other.
@@ -176,19 +192,19 @@ void StatisticsWindow::createControls()
     monthBox_ = new QComboBox(this);
     monthBox_->setObjectName(u"MonthBox"_s);
     monthBox_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QLabel* monthLabel = labelFor(u"&Месяц:"_s, monthBox_);
+    QLabel* monthLabel = labelFor(tr("&Месяц:"), monthBox_);
 
     billingDayBox_ = new QSpinBox(this);
     billingDayBox_->setObjectName(u"BillingDayBox"_s);
     billingDayBox_->setRange(FirstBillingStartDay, LastBillingStartDay);
     billingDayBox_->setValue(std::clamp(UserSettings::open().value(BillingDayKey, 1).toInt(),
                                         FirstBillingStartDay, LastBillingStartDay));
-    QLabel* billingLabel = labelFor(u"&Расчётный месяц начинается с числа:"_s, billingDayBox_);
+    QLabel* billingLabel = labelFor(tr("&Расчётный месяц начинается с числа:"), billingDayBox_);
 
-    onlineChart_ = MakeChart(u"Online"_s, u"Время в сети по дням"_s, u"Время в сети, ч"_s, this);
-    trafficChart_ = MakeChart(u"Traffic"_s, u"Трафик по дням"_s, u"Трафик, кБ"_s, this);
-    dayTable_ = MakeTable(u"DayTable"_s, u"День"_s, this);
-    monthTable_ = MakeTable(u"MonthTable"_s, u"Месяц"_s, this);
+    onlineChart_ = MakeChart(u"Online"_s, tr("Время в сети по дням"), tr("Время в сети, ч"), this);
+    trafficChart_ = MakeChart(u"Traffic"_s, tr("Трафик по дням"), tr("Трафик, кБ"), this);
+    dayTable_ = MakeTable(u"DayTable"_s, tr("День"), this);
+    monthTable_ = MakeTable(u"MonthTable"_s, tr("Месяц"), this);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* closeButton = close->button(QDialogButtonBox::Close);
     closeButton->setObjectName(u"CloseBtn"_s);
@@ -208,9 +224,9 @@ void StatisticsWindow::createControls()
     charts->addWidget(onlineChart_);
     charts->addWidget(trafficChart_);
     auto* tables = new QVBoxLayout;
-    tables->addWidget(labelFor(u"По &дням месяца"_s, dayTable_));
+    tables->addWidget(labelFor(tr("По &дням месяца"), dayTable_));
     tables->addWidget(dayTable_, 3);
-    tables->addWidget(labelFor(u"По месяцам &файла"_s, monthTable_));
+    tables->addWidget(labelFor(tr("По месяцам &файла"), monthTable_));
     tables->addWidget(monthTable_, 1);
     auto* body = new QHBoxLayout;
     body->addLayout(charts, 1);
@@ -231,7 +247,7 @@ void StatisticsWindow::createControls()
 void StatisticsWindow::showFileName(const QString& fileName)
 {
     const QString name = QFileInfo(fileName).fileName();
-    setWindowTitle(name.isEmpty() ? u"Статистика"_s : u"Статистика — "_s + name);
+    setWindowTitle(name.isEmpty() ? tr("Статистика") : tr("Статистика — %1").arg(name));
 }
 
 int StatisticsWindow::billingStartDay() const
@@ -307,7 +323,7 @@ void StatisticsWindow::fillDayTable(const Totals& month)
     for (const PeriodTotals& day : days_)
         SetRow(dayTable_, row++, DateText(day.period.first()), day.totals, false);
     if (!days_.empty())
-        SetRow(dayTable_, row, u"Итого"_s, month, true);
+        SetRow(dayTable_, row, tr("Итого"), month, true);
 }
 
 void StatisticsWindow::fillMonthTable()
@@ -317,7 +333,7 @@ void StatisticsWindow::fillMonthTable()
     for (const PeriodTotals& month : monthTotals_)
         SetRow(monthTable_, row++, MonthText(month.period), month.totals, false);
     if (!monthTotals_.empty())
-        SetRow(monthTable_, row, u"Всего"_s, feed_->total(), true);
+        SetRow(monthTable_, row, tr("Всего"), feed_->total(), true);
 }
 
 void StatisticsWindow::fillCharts()

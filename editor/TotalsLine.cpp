@@ -21,13 +21,17 @@ QString Summary(const QString& form, const Totals& totals)
 }
 
 // The line has room for the units once; the hint spells everything out.
-const QString WholeForm = u"%1 подкл., %2, %3, %4 кБ"_s;
-const QString MonthForm = u"%1, %2, %3, %4 кБ"_s;
-const QString HintForm = u"подключений %1, в сети %2, оплата %3, трафик %4 кБ"_s;
+const char* const WholeForm = QT_TRANSLATE_NOOP("TotalsLine", "%1 подкл., %2, %3, %4 кБ");
+const char* const MonthForm = QT_TRANSLATE_NOOP("TotalsLine", "%1, %2, %3, %4 кБ");
+const char* const HintForm =
+    QT_TRANSLATE_NOOP("TotalsLine", "подключений %1, в сети %2, оплата %3, трафик %4 кБ");
 
 } // namespace
 
-const QString TotalsLine::CountingText = u"Всего: подсчёт…"_s;
+QString TotalsLine::countingText()
+{
+    return tr("Всего: подсчёт…");
+}
 
 TotalsLine::TotalsLine(SessionFeed* feed, QWidget* parent) : QLabel(parent), feed_(feed)
 {
@@ -49,26 +53,26 @@ QString TotalsLine::fullText() const
 void TotalsLine::showTotals()
 {
     if (!feed_->isCounted()) {
-        showLine(CountingText, u"Итоги файла ещё подсчитываются"_s);
+        showLine(countingText(), tr("Итоги файла ещё подсчитываются"));
         return;
     }
     const Totals whole = feed_->total();
-    QString line = u"Всего: "_s + Summary(WholeForm, whole);
-    QString hint = u"Весь файл: "_s + Summary(HintForm, whole);
+    QStringList line{tr("Всего: %1").arg(Summary(tr(WholeForm), whole))};
+    QStringList hint{tr("Весь файл: %1").arg(Summary(tr(HintForm), whole))};
     if (const std::optional<Session> current = feed_->currentSession()) {
         const Period month = PeriodOf(current->connect.date, PeriodKind::Month);
         const Totals sums = feed_->totalsFrom(month.first(), month.last());
         const QString name =
             u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));
-        line += u"; за месяц "_s + name + u": "_s + Summary(MonthForm, sums);
-        hint += u"\nЗа месяц "_s + name + u": "_s + Summary(HintForm, sums);
+        line << tr("за месяц %1: %2").arg(name, Summary(tr(MonthForm), sums));
+        hint << tr("За месяц %1: %2").arg(name, Summary(tr(HintForm), sums));
     }
     const std::size_t unreadable = feed_->unreadableCount();
     if (unreadable > 0) {
-        line += u"; нечитаемых строк: %1"_s.arg(unreadable);
-        hint += u"\nНечитаемых строк: %1"_s.arg(unreadable);
+        line << tr("нечитаемых строк: %1").arg(unreadable);
+        hint << tr("Нечитаемых строк: %1").arg(unreadable);
     }
-    showLine(line, hint);
+    showLine(line.join(u"; "_s), hint.join(u'\n'));
 }
 
 void TotalsLine::showLine(const QString& line, const QString& hint)

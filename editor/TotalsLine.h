@@ -22,7 +22,7 @@ public:
     QString fullText() const;
 
     // What the line says while the rows are being counted.
-    static const QString CountingText;
+    static QString countingText();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

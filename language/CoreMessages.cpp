@@ -1,5 +1,6 @@
 #include "language/CoreMessages.h"
 
+#include "language/Catalogue.h"
 #include "ledger/LedgerMessages.h"
 #include "rules/Messages.h"
 
@@ -44,6 +45,7 @@ const std::vector<Template>& Templates()
         {"Ledger", DisconnectDayMessage, {Number}},
         {"Ledger", DisconnectMismatchMessage, {Text, Message}},
         {"Ledger", NoDerivedDisconnect, {}},
+        {"Ledger", RowLineMessage, {Number, Message}},
     };
     return templates;
 }
@@ -160,6 +162,9 @@ QString Filled(const QString& format, const std::vector<QString>& values)
 
 QString CoreMessages::text(std::string_view message)
 {
+    // The core's own words are Russian already.
+    if (Catalogue::current() == Language::Russian)
+        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
     for (const Template& pattern : Templates()) {
         const std::optional<std::vector<std::string_view>> values = Match(message, pattern);
         if (!values)

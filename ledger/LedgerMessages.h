@@ -26,3 +26,5 @@ inline constexpr const char* DisconnectDayMessage = Translatable(
 inline constexpr const char* DisconnectMismatchMessage = Translatable(
     "Ledger", "«Отключено» «%s» не следует из «Подключено» и «Время в сети»: должно быть «%s»");
 inline constexpr const char* NoDerivedDisconnect = Translatable("Ledger", "вне календаря");
+// A finding or a refusal named by its row (from 1).
+inline constexpr const char* RowLineMessage = Translatable("Ledger", "строка %d: %s");

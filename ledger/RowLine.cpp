@@ -1,8 +1,8 @@
 #include "ledger/RowLine.h"
 
+#include "ledger/LedgerMessages.h"
+
 std::string RowLineText(std::size_t row, std::string_view text)
 {
-    std::string line = "строка " + std::to_string(row) + ": ";
-    line += text;
-    return line;
+    return FillPlaceholder(FillPlaceholder(RowLineMessage, std::to_string(row)), std::string(text));
 }

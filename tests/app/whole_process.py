@@ -774,6 +774,10 @@ def the_window_speaks_english_to_an_english_reader(case):
     editor = case.start()
     case.x.close(case.window_of(editor, "Password entry...", exact=True))
     check(case.finish(editor) == 0, "a cancelled prompt ends with 0")
+    case.write_lock(b"")
+    editor = case.start()
+    case.window_of(editor, "Kronlog statistics editor...", exact=True)
+    case.end_editor(editor)
 
 
 def no_display_fails_in_order(case):

@@ -2,6 +2,7 @@
 
 #include "language/Catalogue.h"
 #include "ledger/LedgerMessages.h"
+#include "ledger/RowLine.h"
 #include "rules/Messages.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ TEST(CoreMessagesTest, TranslatedTemplateByTemplate)
          u"“Disconnected” “” does not follow from “Connected” and “Time online”: it should be "
          u"“07.03.2004  23:35:09”"_s},
         {filled(ShapeMessage, {"5"}), u"5 sub-items where 4 are needed"_s},
+        {RowLineText(12, filled(EmptyFieldMessage, {PaymentCaption})),
+         u"row 12: field “Payment” is empty"_s},
         // A number slot holds digits only: this is no template's message.
         {"подэлементов пять, а нужно 4", u"подэлементов пять, а нужно 4"_s},
         // The toolkit's own English words, and anything else unknown, pass unchanged.

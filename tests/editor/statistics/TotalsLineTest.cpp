@@ -132,11 +132,11 @@ TEST(TotalsLineCounting, ALargeListIsCountedInSlicesWithTheEditsMadeMeanwhile)
     rows = MinuteRows();
     feed.rowsReset();
     EXPECT_FALSE(feed.isCounted());
-    EXPECT_EQ(line.fullText(), TotalsLine::CountingText);
+    EXPECT_EQ(line.fullText(), TotalsLine::countingText());
     EXPECT_EQ(feed.total(), Totals{}) << "nothing half counted";
     QCoreApplication::processEvents();
     EXPECT_FALSE(feed.isCounted()) << "one turn of the event loop counts one slice";
-    EXPECT_EQ(line.fullText(), TotalsLine::CountingText);
+    EXPECT_EQ(line.fullText(), TotalsLine::countingText());
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed.isCounted(); }, 10000));
     EXPECT_EQ(line.fullText(), u"Всего: 65534 подкл., 1092:14:00, 655.34, 65534 кБ; "

@@ -101,12 +101,12 @@ TEST_F(Totals, AFullFileAnswersKeysWhileItsTotalsAreCounted)
     start(writeRows(u"full.data"_s, MinuteRows()));
     ASSERT_EQ(list()->rowCount(), 65535);
     ASSERT_EQ(list()->currentRow(), 0);
-    EXPECT_EQ(totals()->fullText(), TotalsLine::CountingText);
+    EXPECT_EQ(totals()->fullText(), TotalsLine::countingText());
 
     // The key waits in the queue behind the count's next slice, not behind the whole count.
     bool countingWhenAnswered = false;
     QObject::connect(list()->selectionModel(), &QItemSelectionModel::currentChanged, [&] {
-        countingWhenAnswered = totals()->fullText() == TotalsLine::CountingText;
+        countingWhenAnswered = totals()->fullText() == TotalsLine::countingText();
     });
     list()->setFocus();
     QCoreApplication::postEvent(list(),

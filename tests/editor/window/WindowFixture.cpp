@@ -22,6 +22,6 @@ QString WindowFixture::totalsText() const
     if (line == nullptr)
         return {};
     // A large file just opened is counted after its first paint.
-    EXPECT_TRUE(waitFor([line] { return line->fullText() != TotalsLine::CountingText; }, 10000));
+    EXPECT_TRUE(waitFor([line] { return line->fullText() != TotalsLine::countingText(); }, 10000));
     return line->fullText();
 }
