@@ -1,6 +1,6 @@
 // Measures, in the real window, the time from a key press in the online-time
 // field to the new text of the disconnect field. Run by hand, e.g.
-//   QT_QPA_PLATFORM=offscreen build/tests/editor/bench_editor_keypress
+//   QT_QPA_PLATFORM=offscreen build/tests/editor/editing/bench_editor_keypress
 #include "controls/MaskEdit.h"
 #include "editor/MainUnit.h"
 #include "statfile/ListFile.h"
