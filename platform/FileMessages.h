@@ -20,8 +20,8 @@ public:
     // The window's message for a failed save.
     static QString saveFailure(const FileOutcome& saved);
 
-    // What the command line says after the file's name, for a failed read or write (in
-    // English, as the rest of its own words).
+    // What the command line says after the file's name, for a failed read or write, in the
+    // language of the catalogue as the rest of its words.
     static QString readRefusal(const FileOutcome& read);
     static QString writeRefusal(const FileOutcome& written);
 
@@ -49,6 +49,8 @@ public:
     static QString link();
 
 private:
-    // The reason a window sentence ends with.
+    // The reason a window sentence ends with: the system's own words.
     static QString reason(const FileOutcome& outcome);
+    // The reason the command line gives, in its own words for the usual errors.
+    static QString commandLineReason(const FileOutcome& outcome);
 };

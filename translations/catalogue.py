@@ -55,9 +55,15 @@ def own(name):
 
 def lupdate(tools, ts):
     language = re.match(r".*_([a-z]{2})\.ts$", os.path.basename(ts)).group(1)
-    subprocess.run([os.path.join(tools, "lupdate"), *LUPDATE_OPTIONS, "-I", ROOT, "-target-language",
-                    language, *[os.path.join(ROOT, folder) for folder in SOURCES], "-ts", ts],
-                   check=True, cwd=ROOT)
+    run = subprocess.run([os.path.join(tools, "lupdate"), *LUPDATE_OPTIONS, "-I", ROOT,
+                          "-target-language", language,
+                          *[os.path.join(ROOT, folder) for folder in SOURCES], "-ts", ts],
+                         cwd=ROOT, capture_output=True, text=True)
+    # lupdate reads no system header: std:: in a return type means nothing to it.
+    said = [line for line in run.stderr.splitlines() if "unknown namespace/class ::std" not in line]
+    if said:
+        print("\n".join(said), file=sys.stderr)
+    run.check_returncode()
 
 
 def messages(ts):
