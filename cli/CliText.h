@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "language/Catalogue.h"
+
 #include <QString>
 #include <string>
 
 // The command line's own words, one context of the program's catalogue: written in Russian,
-// in English from the catalogue when the run speaks English.
+// in English from the catalogue when the run speaks English. The command line runs without an
+// application object.
 class CliText
 {
-    Q_DECLARE_TR_FUNCTIONS(CliText)
+    LEDGERIX_CATALOGUE_WORDS(CliText)
 
 public:
     // UTF-8, as the program writes.

@@ -2,13 +2,13 @@
 
 #include "cli/CliText.h"
 #include "cli/CommandLine.h"
+#include "cli/FileRefusals.h"
 #include "cli/SummaryReport.h"
 #include "language/CoreMessages.h"
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
 #include "ledger/RowImport.h"
-#include "platform/FileMessages.h"
 #include "platform/StatFileStore.h"
 
 #include <QByteArray>
@@ -57,7 +57,7 @@ std::optional<QByteArray> ReadBytes(const QString& path)
     QByteArray bytes;
     const FileOutcome read = StatFileStore::read(path, Reading, bytes);
     if (!read.ok()) {
-        ComplainAbout(path, FileMessages::readRefusal(read));
+        ComplainAbout(path, FileRefusals::read(read));
         return std::nullopt;
     }
     return bytes;
@@ -69,7 +69,7 @@ std::optional<StatFileStore::ListRead> ReadList(const QString& path)
 {
     StatFileStore::ListRead read = StatFileStore::readList(path, Reading);
     if (!read.outcome.ok() && read.outcome.failure != FileFailure::NotStatistics) {
-        ComplainAbout(path, FileMessages::readRefusal(read.outcome));
+        ComplainAbout(path, FileRefusals::read(read.outcome));
         return std::nullopt;
     }
     return read;
@@ -124,9 +124,8 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
         invocation.force ? StatFileStore::Replace::PlainFile : StatFileStore::Replace::Nothing;
     const FileOutcome written = StatFileStore::write(invocation.output, bytes, {replace, {}});
     if (!written.ok()) {
-        ComplainAbout(
-            invocation.output,
-            CliText::tr("%1; ничего не записано").arg(FileMessages::writeRefusal(written)));
+        ComplainAbout(invocation.output,
+                      CliText::tr("%1; ничего не записано").arg(FileRefusals::write(written)));
         return ExitFailed;
     }
     return ExitDone;

@@ -4,7 +4,6 @@
 #include "ledger/LedgerMessages.h"
 #include "rules/Messages.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -227,12 +226,12 @@ QString CoreMessages::text(std::string_view message)
         std::vector<QString> shown;
         for (std::size_t i = 0; i < values->size(); ++i)
             shown.push_back(Shown(pattern.fills[i], (*values)[i]));
-        return Filled(QCoreApplication::translate(pattern.context, pattern.text), shown);
+        return Filled(Catalogue::translate(pattern.context, pattern.text), shown);
     }
     return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }
 
 QString CoreMessages::ruleText(const char* text)
 {
-    return QCoreApplication::translate("FieldRules", text);
+    return Catalogue::translate("FieldRules", text);
 }

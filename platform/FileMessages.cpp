@@ -55,36 +55,6 @@ QString FileMessages::saveFailure(const FileOutcome& saved)
     }
 }
 
-QString FileMessages::readRefusal(const FileOutcome& read)
-{
-    if (namesFolder(read))
-        return tr("это папка");
-    if (read.failure == FileFailure::NotRegular)
-        return tr("это не файл");
-    if (read.failure == FileFailure::CannotRead && read.systemError == ENOMEM)
-        return tr("не хватает памяти, чтобы его прочесть");
-    return commandLineReason(read);
-}
-
-QString FileMessages::writeRefusal(const FileOutcome& written)
-{
-    switch (written.failure) {
-    case FileFailure::Exists:
-        return tr("уже есть; --force заменит его");
-    case FileFailure::Link:
-    case FileFailure::LinkSwappedIn:
-        return tr("это ссылка; она не заменяется");
-    case FileFailure::NotRegular:
-        return tr("это не файл");
-    case FileFailure::ReadOnly:
-        return tr("только для чтения");
-    case FileFailure::Held:
-        return tr("занят другой программой; он не заменяется");
-    default:
-        return commandLineReason(written);
-    }
-}
-
 QString FileMessages::defaultMsg1()
 {
     return u"File \"%s\" does not exist!"_s;
@@ -176,57 +146,6 @@ QString FileMessages::notRegular()
 QString FileMessages::link()
 {
     return tr("Это ссылка на другой файл, а через ссылку файл не записывается");
-}
-
-QString FileMessages::commandLineReason(const FileOutcome& outcome)
-{
-    switch (outcome.failure) {
-    case FileFailure::Held:
-        return tr("занят другой программой");
-    case FileFailure::Link:
-        return tr("это ссылка, а через ссылку файл не записывается");
-    default:
-        break;
-    }
-    // The system's words follow its locale, which need not be the run's language: the usual
-    // reasons are the program's own.
-    switch (outcome.systemError) {
-    case ENOENT:
-        return tr("нет такого файла или папки");
-    case EACCES:
-    case EPERM:
-        return tr("нет доступа");
-    case EISDIR:
-        return tr("это папка");
-    case ENOTDIR:
-        return tr("часть пути — не папка");
-    case ELOOP:
-        return tr("слишком много ссылок на пути");
-    case ENAMETOOLONG:
-        return tr("слишком длинное имя");
-    case ENOSPC:
-    case EDQUOT:
-        return tr("на диске нет места");
-    case EFBIG:
-        return tr("файл слишком велик");
-    case EROFS:
-        return tr("файловая система только для чтения");
-    case EIO:
-        return tr("ошибка ввода-вывода");
-    case EMFILE:
-    case ENFILE:
-        return tr("открыто слишком много файлов");
-    case ENOMEM:
-        return tr("не хватает памяти");
-    case EBUSY:
-    case ETXTBSY:
-        return tr("файл занят");
-    case 0:
-        break;
-    default:
-        return qt_error_string(outcome.systemError);
-    }
-    return outcome.detail.isEmpty() ? tr("неизвестная ошибка") : outcome.detail;
 }
 
 QString FileMessages::reason(const FileOutcome& outcome)

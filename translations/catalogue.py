@@ -29,8 +29,10 @@ SOURCES = ["about", "app", "cli", "controls", "document", "editor", "journal", "
            "ledger", "platform", "rules"]
 LUPDATE_OPTIONS = ["-silent", "-locations", "none", "-no-obsolete", "-extensions", "cpp,h",
                    "-source-language", "ru",
-                   # The pure core marks its texts with a function of its own, free of Qt.
-                   "-tr-function-alias", "QT_TRANSLATE_NOOP+=Translatable"]
+                   # The pure core marks its texts with a function of its own, free of Qt; the
+                   # command line declares its tr() with a macro of the catalogue's.
+                   "-tr-function-alias",
+                   "QT_TRANSLATE_NOOP+=Translatable,Q_DECLARE_TR_FUNCTIONS+=LEDGERIX_CATALOGUE_WORDS"]
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n|s|d)")
 
 

@@ -346,6 +346,94 @@ moment and online time. One line a finding; exit 1 when there is any.
         <source>итого</source>
         <translation>total</translation>
     </message>
+    <message>
+        <source>это папка</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>is not a file</translation>
+    </message>
+    <message>
+        <source>не хватает памяти, чтобы его прочесть</source>
+        <translation>not enough memory to read it</translation>
+    </message>
+    <message>
+        <source>уже есть; --force заменит его</source>
+        <translation>exists; --force replaces it</translation>
+    </message>
+    <message>
+        <source>это ссылка; она не заменяется</source>
+        <translation>is a link; it is not replaced</translation>
+    </message>
+    <message>
+        <source>только для чтения</source>
+        <translation>is read-only</translation>
+    </message>
+    <message>
+        <source>занят другой программой; он не заменяется</source>
+        <translation>is in use by another program; it is not replaced</translation>
+    </message>
+    <message>
+        <source>занят другой программой</source>
+        <translation>is in use by another program</translation>
+    </message>
+    <message>
+        <source>это ссылка, а через ссылку файл не записывается</source>
+        <translation>is a link, and no file is written through a link</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>слишком много ссылок на пути</source>
+        <translation>too many links on the path</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>unknown error</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -524,94 +612,6 @@ The help tells more about it.</translation>
     <message>
         <source>Это ссылка на другой файл, а через ссылку файл не записывается</source>
         <translation>It is a link to another file, and no file is written through a link</translation>
-    </message>
-    <message>
-        <source>это папка</source>
-        <translation>is a folder</translation>
-    </message>
-    <message>
-        <source>это не файл</source>
-        <translation>is not a file</translation>
-    </message>
-    <message>
-        <source>не хватает памяти, чтобы его прочесть</source>
-        <translation>not enough memory to read it</translation>
-    </message>
-    <message>
-        <source>уже есть; --force заменит его</source>
-        <translation>exists; --force replaces it</translation>
-    </message>
-    <message>
-        <source>это ссылка; она не заменяется</source>
-        <translation>is a link; it is not replaced</translation>
-    </message>
-    <message>
-        <source>только для чтения</source>
-        <translation>is read-only</translation>
-    </message>
-    <message>
-        <source>занят другой программой; он не заменяется</source>
-        <translation>is in use by another program; it is not replaced</translation>
-    </message>
-    <message>
-        <source>занят другой программой</source>
-        <translation>is in use by another program</translation>
-    </message>
-    <message>
-        <source>это ссылка, а через ссылку файл не записывается</source>
-        <translation>is a link, and no file is written through a link</translation>
-    </message>
-    <message>
-        <source>нет такого файла или папки</source>
-        <translation>no such file or folder</translation>
-    </message>
-    <message>
-        <source>нет доступа</source>
-        <translation>access is denied</translation>
-    </message>
-    <message>
-        <source>часть пути — не папка</source>
-        <translation>a part of the path is not a folder</translation>
-    </message>
-    <message>
-        <source>слишком много ссылок на пути</source>
-        <translation>too many links on the path</translation>
-    </message>
-    <message>
-        <source>слишком длинное имя</source>
-        <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>на диске нет места</source>
-        <translation>no room left on the disk</translation>
-    </message>
-    <message>
-        <source>файл слишком велик</source>
-        <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>файловая система только для чтения</source>
-        <translation>the file system is read-only</translation>
-    </message>
-    <message>
-        <source>ошибка ввода-вывода</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <source>открыто слишком много файлов</source>
-        <translation>too many files are open</translation>
-    </message>
-    <message>
-        <source>не хватает памяти</source>
-        <translation>not enough memory</translation>
-    </message>
-    <message>
-        <source>файл занят</source>
-        <translation>the file is busy</translation>
-    </message>
-    <message>
-        <source>неизвестная ошибка</source>
-        <translation>unknown error</translation>
     </message>
 </context>
 <context>
@@ -878,7 +878,7 @@ Editing goes on without a journal: save the file so as not to lose the changes.<
     </message>
     <message>
         <source>ещё причин: %d</source>
-        <translation>more reasons: %d</translation>
+        <translation>%d more reasons</translation>
     </message>
     <message>
         <source>кавычка внутри поля без кавычек</source>
@@ -1018,11 +1018,11 @@ Editing goes on without a journal: save the file so as not to lose the changes.<
     </message>
     <message>
         <source>ещё строк с отказом: %d</source>
-        <translation>more lines refused: %d</translation>
+        <translation>%d more lines refused</translation>
     </message>
     <message>
         <source>ещё записей с отказом: %d</source>
-        <translation>more records refused: %d</translation>
+        <translation>%d more records refused</translation>
     </message>
     <message>
         <source>управляющий знак в строке без экранирования</source>
