@@ -1,0 +1,13 @@
+#include "tests/editor/statistics/FeedRows.h"
+
+#include "editor/SessionFeed.h"
+#include "ledger/RowCheck.h"
+
+void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows)
+{
+    feed.setRows([&rows] { return static_cast<int>(rows.size()); },
+                 [&rows](int index) {
+                     const auto at = static_cast<std::size_t>(index);
+                     return ReadRow(rows.at(at), at + 1, false);
+                 });
+}
