@@ -1,4 +1,4 @@
-#include "tests/cli/CliRunner.h"
+#include "tests/support/CliRunner.h"
 #include "tests/support/StatRows.h"
 
 #include <QRegularExpression>
