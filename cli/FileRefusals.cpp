@@ -4,6 +4,37 @@
 
 #include <cerrno>
 
+namespace {
+
+struct SystemReason
+{
+    int error;
+    const char* text;
+};
+
+// The usual reasons a file cannot be read or written.
+const SystemReason SystemReasons[] = {
+    {ENOENT, QT_TRANSLATE_NOOP("CliText", "нет такого файла или папки")},
+    {EACCES, QT_TRANSLATE_NOOP("CliText", "нет доступа")},
+    {EPERM, QT_TRANSLATE_NOOP("CliText", "нет доступа")},
+    {EISDIR, QT_TRANSLATE_NOOP("CliText", "это папка")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("CliText", "часть пути — не папка")},
+    {ELOOP, QT_TRANSLATE_NOOP("CliText", "слишком много ссылок на пути")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("CliText", "слишком длинное имя")},
+    {ENOSPC, QT_TRANSLATE_NOOP("CliText", "на диске нет места")},
+    {EDQUOT, QT_TRANSLATE_NOOP("CliText", "на диске нет места")},
+    {EFBIG, QT_TRANSLATE_NOOP("CliText", "файл слишком велик")},
+    {EROFS, QT_TRANSLATE_NOOP("CliText", "файловая система только для чтения")},
+    {EIO, QT_TRANSLATE_NOOP("CliText", "ошибка ввода-вывода")},
+    {EMFILE, QT_TRANSLATE_NOOP("CliText", "открыто слишком много файлов")},
+    {ENFILE, QT_TRANSLATE_NOOP("CliText", "открыто слишком много файлов")},
+    {ENOMEM, QT_TRANSLATE_NOOP("CliText", "не хватает памяти")},
+    {EBUSY, QT_TRANSLATE_NOOP("CliText", "файл занят")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("CliText", "файл занят")},
+};
+
+} // namespace
+
 QString FileRefusals::read(const FileOutcome& outcome)
 {
     if (outcome.failure == FileFailure::NotRegular && outcome.systemError == EISDIR) {
@@ -47,41 +78,13 @@ QString FileRefusals::reason(const FileOutcome& outcome)
     default:
         break;
     }
-    switch (outcome.systemError) {
-    case ENOENT:
-        return CliText::tr("нет такого файла или папки");
-    case EACCES:
-    case EPERM:
-        return CliText::tr("нет доступа");
-    case EISDIR:
-        return CliText::tr("это папка");
-    case ENOTDIR:
-        return CliText::tr("часть пути — не папка");
-    case ELOOP:
-        return CliText::tr("слишком много ссылок на пути");
-    case ENAMETOOLONG:
-        return CliText::tr("слишком длинное имя");
-    case ENOSPC:
-    case EDQUOT:
-        return CliText::tr("на диске нет места");
-    case EFBIG:
-        return CliText::tr("файл слишком велик");
-    case EROFS:
-        return CliText::tr("файловая система только для чтения");
-    case EIO:
-        return CliText::tr("ошибка ввода-вывода");
-    case EMFILE:
-    case ENFILE:
-        return CliText::tr("открыто слишком много файлов");
-    case ENOMEM:
-        return CliText::tr("не хватает памяти");
-    case EBUSY:
-    case ETXTBSY:
-        return CliText::tr("файл занят");
-    case 0:
-        break;
-    default:
-        return qt_error_string(outcome.systemError);
+    if (outcome.systemError == 0) {
+        return outcome.detail.isEmpty() ? CliText::tr("неизвестная ошибка") : outcome.detail;
     }
-    return outcome.detail.isEmpty() ? CliText::tr("неизвестная ошибка") : outcome.detail;
+    for (const SystemReason& known : SystemReasons) {
+        if (known.error == outcome.systemError) {
+            return CliText::tr(known.text);
+        }
+    }
+    return qt_error_string(outcome.systemError);
 }
