@@ -1156,6 +1156,22 @@ If it has been lost, contact the author of the program.</translation>
         <source>Путь к папке &quot;%1&quot; (владелец: %2) слишком длинный для сокета</source>
         <translation>The path of the folder “%1” (owner: %2) is too long for a socket</translation>
     </message>
+    <message>
+        <source>XDG_RUNTIME_DIR &quot;%1&quot; не используется: %2</source>
+        <translation>XDG_RUNTIME_DIR “%1” is ignored: %2</translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>она принадлежит %1, а не %2</source>
+        <translation>it belongs to %1, not to %2</translation>
+    </message>
+    <message>
+        <source>её права %1, а не 0700</source>
+        <translation>its mode is %1, not 0700</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -1518,6 +1534,10 @@ Save as CSV all the same?</translation>
     <message>
         <source>&amp;Проверить файл...</source>
         <translation>&amp;Check File...</translation>
+    </message>
+    <message>
+        <source>Раздел справки %1 не найден</source>
+        <translation>Help topic %1 not found</translation>
     </message>
 </context>
 <context>
