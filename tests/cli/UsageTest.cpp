@@ -53,6 +53,12 @@ TEST(Usage, WrongUsageExitsWithTwoAndAHintToHelp)
         {{QStringLiteral("check"), QStringLiteral("f"), QStringLiteral("--force")},
          "unknown option “--force”",
          "ledgerix-cli help check"},
+        {{QStringLiteral("export"), QStringLiteral("f"), QStringLiteral("--force=yes")},
+         "--force takes no value",
+         "ledgerix-cli help export"},
+        {{QStringLiteral("help"), QStringLiteral("totals")},
+         "unknown command “totals”",
+         "ledgerix-cli --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -76,6 +82,8 @@ TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
         {{QStringLiteral("export"), QStringLiteral("-h")}, "Usage: ledgerix-cli export FILE"},
         {{QStringLiteral("import"), QStringLiteral("--help")}, "Usage: ledgerix-cli import IN"},
         {{QStringLiteral("check"), QStringLiteral("--help")}, "Usage: ledgerix-cli check FILE"},
+        {{QStringLiteral("help")}, "Usage: ledgerix-cli COMMAND"},
+        {{QStringLiteral("help"), QStringLiteral("import")}, "Usage: ledgerix-cli import IN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -84,9 +92,11 @@ TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
         EXPECT_TRUE(output.out.starts_with(c.start)) << output.out;
         EXPECT_EQ(output.err, "");
     }
-    const CliOutput version = RunLedgerixCli({QStringLiteral("--version")});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const CliOutput version = RunLedgerixCli({option});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
+    }
 }
 
 // The program runs where there is no display: it is linked against Qt Core alone.
