@@ -878,7 +878,7 @@ Editing goes on without a journal: save the file so as not to lose the changes.<
     </message>
     <message>
         <source>ещё причин: %d</source>
-        <translation>%d more reasons</translation>
+        <translation>more reasons: %d</translation>
     </message>
     <message>
         <source>кавычка внутри поля без кавычек</source>
@@ -1018,11 +1018,11 @@ Editing goes on without a journal: save the file so as not to lose the changes.<
     </message>
     <message>
         <source>ещё строк с отказом: %d</source>
-        <translation>%d more lines refused</translation>
+        <translation>more lines refused: %d</translation>
     </message>
     <message>
         <source>ещё записей с отказом: %d</source>
-        <translation>%d more records refused</translation>
+        <translation>more records refused: %d</translation>
     </message>
     <message>
         <source>управляющий знак в строке без экранирования</source>
