@@ -3,6 +3,8 @@
 
 set(LEDGERIX_AUTHOR_NAME "Команда Ledgerix" CACHE STRING
     "Author's name: shown after \"Автор: \" in the About dialog and used as the e-mail display name")
+set(LEDGERIX_AUTHOR_NAME_EN "The Ledgerix team" CACHE STRING
+    "The author's name as the English window shows it")
 set(LEDGERIX_AUTHOR_EMAIL "team@ledgerix.example" CACHE STRING
     "Author's e-mail address: the caption of the About dialog's e-mail link")
 set(LEDGERIX_AUTHOR_SITE "www.ledgerix.example" CACHE STRING
@@ -27,7 +29,7 @@ function(ledgerix_c_literal out value)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-foreach(name AUTHOR_NAME AUTHOR_EMAIL AUTHOR_SITE FILE_VERSION PRODUCT_VERSION FILE_DESCRIPTION
+foreach(name AUTHOR_NAME AUTHOR_NAME_EN AUTHOR_EMAIL AUTHOR_SITE FILE_VERSION PRODUCT_VERSION FILE_DESCRIPTION
         INTERNAL_NAME PRODUCT_NAME LEGAL_TRADEMARKS COMPANY_NAME LEGAL_COPYRIGHT
         ORIGINAL_FILENAME)
     ledgerix_c_literal(LEDGERIX_C_${name} "${LEDGERIX_${name}}")

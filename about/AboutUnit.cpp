@@ -4,6 +4,7 @@
 #include "about/BuildSettings.h"
 #include "controls/UrlOpener.h"
 #include "controls/XPLabel.h"
+#include "language/Catalogue.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -14,9 +15,12 @@
 
 namespace {
 
+// A value of the build, in either language.
 QString AuthorName()
 {
-    return QString::fromUtf8(BuildSettings::AuthorName);
+    return QString::fromUtf8(Catalogue::current() == Language::English
+                                 ? BuildSettings::AuthorNameEnglish
+                                 : BuildSettings::AuthorName);
 }
 
 // The dialog was laid out for "MS Sans Serif" and "Comic Sans MS"; where they

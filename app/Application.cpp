@@ -53,6 +53,7 @@ int RunLedgerix(int argc, char** argv)
     // Decided before Qt sees the display: the shutdown command needs none.
     if (argc > 1 && ShutdownCommand::matches(argv[1])) {
         QCoreApplication app(argc, argv);
+        const Catalogue catalogue(language); // a refused runtime folder is told on stderr
         return ShutdownCommand::run();
     }
 
@@ -85,6 +86,7 @@ int RunLedgerix(int argc, char** argv)
     // After Qt's own options (-platform xcb E), E is still the shutdown command.
     if (ShutdownCommand::matches(command.firstArgument.toLocal8Bit().constData())) {
         QCoreApplication app(argc, argv);
+        const Catalogue catalogue(language);
         return ShutdownCommand::run();
     }
 

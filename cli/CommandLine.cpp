@@ -1,8 +1,11 @@
 #include "cli/CommandLine.h"
 
+#include "cli/CliText.h"
 #include "cli/HelpTexts.h"
 
-#include <QCommandLineParser>
+#include <algorithm>
+#include <iterator>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +53,83 @@ bool Choose(const QString& value, const std::pair<QString, T> (&choices)[N], T& 
     return false;
 }
 
+// The options after a command, as the command takes them: --name VALUE, --name=VALUE, -o VALUE
+// or -oVALUE; "--" ends them; anything else is a file.
+struct Options
+{
+    bool help = false;
+    bool force = false;
+    std::optional<QString> by, monthStart, format, output;
+    QStringList files;
+
+    // Nothing, or why the arguments are wrong.
+    std::optional<QString> read(CliCommand command, const QStringList& arguments)
+    {
+        const bool summary = command == CliCommand::Summary;
+        const bool exporting = command == CliCommand::Export;
+        const bool writes = exporting || command == CliCommand::Import;
+        struct Option
+        {
+            QString name;                  // as typed without its value, "-o" or "--output"
+            bool taken;                    // by this command
+            std::optional<QString>* value; // nullptr for a flag
+            bool* flag;
+        };
+        const Option known[] = {
+            {u"-h"_s, true, nullptr, &help},
+            {u"--help"_s, true, nullptr, &help},
+            {u"--by"_s, summary, &by, nullptr},
+            {u"--month-start"_s, summary, &monthStart, nullptr},
+            {u"--format"_s, summary || exporting, &format, nullptr},
+            {u"-o"_s, writes, &output, nullptr},
+            {u"--output"_s, writes, &output, nullptr},
+            {u"--force"_s, writes, nullptr, &force},
+        };
+        bool onlyFiles = false;
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString& argument = arguments[i];
+            if (onlyFiles || argument.size() < 2 || !argument.startsWith(u'-')) {
+                files << argument;
+                continue;
+            }
+            if (argument == u"--"_s) {
+                onlyFiles = true;
+                continue;
+            }
+            const bool isLong = argument.startsWith(u"--"_s);
+            const qsizetype equals = isLong ? argument.indexOf(u'=') : -1;
+            const QString name = isLong ? argument.left(equals) : argument.left(2);
+            std::optional<QString> attached;
+            if (equals >= 0) {
+                attached = argument.mid(equals + 1);
+            } else if (!isLong && argument.size() > 2) {
+                attached = argument.mid(2);
+            }
+            const auto option = std::find_if(std::begin(known), std::end(known),
+                                             [&](const Option& o) { return o.name == name; });
+            if (option == std::end(known) || !option->taken ||
+                (attached && !isLong && !option->value)) {
+                return CliText::tr("неизвестный параметр «%1»").arg(isLong ? name : argument);
+            }
+            if (!option->value) {
+                if (attached) {
+                    return CliText::tr("%1 не принимает значения").arg(name);
+                }
+                *option->flag = true;
+                continue;
+            }
+            if (!attached) {
+                if (i + 1 == arguments.size()) {
+                    return CliText::tr("%1 требует значения").arg(name);
+                }
+                attached = arguments[++i];
+            }
+            *option->value = attached;
+        }
+        return std::nullopt;
+    }
+};
+
 bool ReadMonthStart(const QString& value, int& day)
 {
     bool digits = !value.isEmpty() && value.size() <= 2;
@@ -58,6 +138,33 @@ bool ReadMonthStart(const QString& value, int& day)
     }
     day = digits ? value.toInt() : 0;
     return day >= FirstBillingStartDay && day <= LastBillingStartDay;
+}
+
+CliCommand CommandNamed(const QString& name)
+{
+    for (const CommandEntry& entry : Commands) {
+        if (entry.name == name) {
+            return entry.command;
+        }
+    }
+    return CliCommand::None;
+}
+
+// "help COMMAND": that command's help; "help" alone: the program's.
+Invocation HelpOf(const QStringList& rest)
+{
+    if (rest.isEmpty()) {
+        return Printed(ProgramHelp());
+    }
+    if (rest.size() > 1) {
+        return WrongUsage(CliCommand::None,
+                          CliText::tr("нужна одна КОМАНДА, а не ещё и «%1»").arg(rest[1]));
+    }
+    const CliCommand command = CommandNamed(rest[0]);
+    if (command == CliCommand::None) {
+        return WrongUsage(CliCommand::None, CliText::tr("неизвестная команда «%1»").arg(rest[0]));
+    }
+    return Printed(CommandHelp(command));
 }
 
 } // namespace
@@ -75,77 +182,62 @@ QString CommandName(CliCommand command)
 Invocation ParseCommandLine(const QStringList& arguments)
 {
     if (arguments.size() < 2) {
-        return WrongUsage(CliCommand::None, u"a command is missing"_s);
+        return WrongUsage(CliCommand::None, CliText::tr("не указана команда"));
     }
     const QString& first = arguments[1];
     if (first == u"-h"_s || first == u"--help"_s) {
         return Printed(ProgramHelp());
     }
-    if (first == u"--version"_s) {
+    if (first == u"-v"_s || first == u"--version"_s) {
         return Printed(VersionText());
     }
-    CliCommand command = CliCommand::None;
-    for (const CommandEntry& entry : Commands) {
-        if (entry.name == first) {
-            command = entry.command;
-        }
+    if (first == u"help"_s) {
+        return HelpOf(arguments.mid(2));
     }
+    const CliCommand command = CommandNamed(first);
     if (command == CliCommand::None) {
-        return WrongUsage(CliCommand::None, first.startsWith(u'-')
-                                                ? u"unknown option '%1'"_s.arg(first)
-                                                : u"unknown command '%1'"_s.arg(first));
+        return WrongUsage(CliCommand::None,
+                          first.startsWith(u'-')
+                              ? CliText::tr("неизвестный параметр «%1»").arg(first)
+                              : CliText::tr("неизвестная команда «%1»").arg(first));
     }
 
-    QCommandLineParser parser;
-    const QCommandLineOption help({u"h"_s, u"help"_s}, {});
-    const QCommandLineOption by(u"by"_s, {}, u"period"_s);
-    const QCommandLineOption monthStart(u"month-start"_s, {}, u"day"_s);
-    const QCommandLineOption format(u"format"_s, {}, u"format"_s);
-    const QCommandLineOption output({u"o"_s, u"output"_s}, {}, u"file"_s);
-    const QCommandLineOption force(u"force"_s, {});
-    parser.addOption(help);
-    if (command == CliCommand::Summary) {
-        parser.addOptions({by, monthStart, format});
-    } else if (command == CliCommand::Export) {
-        parser.addOptions({format, output, force});
-    } else if (command == CliCommand::Import) {
-        parser.addOptions({output, force});
+    Options options;
+    if (const std::optional<QString> wrong = options.read(command, arguments.mid(2))) {
+        return WrongUsage(command, *wrong);
     }
-    // The parser takes the first argument for the program's name.
-    QStringList rest = arguments.mid(2);
-    rest.prepend(arguments[0]);
-    if (!parser.parse(rest)) {
-        return WrongUsage(command, parser.errorText());
-    }
-    if (parser.isSet(help)) {
+    if (options.help) {
         return Printed(CommandHelp(command));
     }
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;
     invocation.command = command;
-    const QStringList files = parser.positionalArguments();
-    const QString fileName = command == CliCommand::Import ? u"IN"_s : u"FILE"_s;
-    if (files.isEmpty()) {
-        return WrongUsage(command, u"%1 is missing"_s.arg(fileName));
+    const bool import = command == CliCommand::Import;
+    if (options.files.isEmpty()) {
+        return WrongUsage(command,
+                          import ? CliText::tr("не указан ВХОД") : CliText::tr("не указан ФАЙЛ"));
     }
-    if (files.size() > 1) {
-        return WrongUsage(command, u"one %1 only, not also '%2'"_s.arg(fileName, files[1]));
+    if (options.files.size() > 1) {
+        return WrongUsage(command, (import ? CliText::tr("нужен один ВХОД, а не ещё и «%1»")
+                                           : CliText::tr("нужен один ФАЙЛ, а не ещё и «%1»"))
+                                       .arg(options.files[1]));
     }
-    invocation.file = files[0];
+    invocation.file = options.files[0];
 
     if (command == CliCommand::Summary) {
         const std::pair<QString, PeriodKind> periods[] = {{u"month"_s, PeriodKind::Month},
                                                           {u"day"_s, PeriodKind::Day},
                                                           {u"year"_s, PeriodKind::Year}};
-        if (parser.isSet(by) && !Choose(parser.value(by), periods, invocation.by)) {
-            return WrongUsage(command,
-                              u"--by takes day, month or year, not '%1'"_s.arg(parser.value(by)));
+        if (options.by && !Choose(*options.by, periods, invocation.by)) {
+            return WrongUsage(
+                command,
+                CliText::tr("--by принимает day, month или year, а не «%1»").arg(*options.by));
         }
-        if (parser.isSet(monthStart) &&
-            !ReadMonthStart(parser.value(monthStart), invocation.monthStart)) {
-            return WrongUsage(command, u"--month-start takes a day from 1 to 28, not '%1'"_s.arg(
-                                           parser.value(monthStart)));
+        if (options.monthStart && !ReadMonthStart(*options.monthStart, invocation.monthStart)) {
+            return WrongUsage(command,
+                              CliText::tr("--month-start принимает число от 1 до 28, а не «%1»")
+                                  .arg(*options.monthStart));
         }
     }
     if (command == CliCommand::Summary || command == CliCommand::Export) {
@@ -156,22 +248,23 @@ Invocation ParseCommandLine(const QStringList& arguments)
                                                                   {u"json"_s, OutputFormat::Json}};
         const bool summary = command == CliCommand::Summary;
         invocation.format = summary ? OutputFormat::Text : OutputFormat::Csv;
-        if (parser.isSet(format) &&
-            !(summary ? Choose(parser.value(format), summaryFormats, invocation.format)
-                      : Choose(parser.value(format), exportFormats, invocation.format))) {
-            return WrongUsage(command, u"--format takes %1, not '%2'"_s.arg(
-                                           summary ? u"text, json or csv"_s : u"csv or json"_s,
-                                           parser.value(format)));
+        if (options.format &&
+            !(summary ? Choose(*options.format, summaryFormats, invocation.format)
+                      : Choose(*options.format, exportFormats, invocation.format))) {
+            return WrongUsage(
+                command, (summary ? CliText::tr("--format принимает text, json или csv, а не «%1»")
+                                  : CliText::tr("--format принимает csv или json, а не «%1»"))
+                             .arg(*options.format));
         }
     }
     if (command == CliCommand::Export || command == CliCommand::Import) {
-        invocation.output = parser.value(output);
-        invocation.force = parser.isSet(force);
-        if (parser.isSet(output) && invocation.output.isEmpty()) {
-            return WrongUsage(command, u"-o needs a file name"_s);
+        invocation.output = options.output.value_or(QString());
+        invocation.force = options.force;
+        if (options.output && invocation.output.isEmpty()) {
+            return WrongUsage(command, CliText::tr("-o требует имени файла"));
         }
-        if (command == CliCommand::Import && invocation.output.isEmpty()) {
-            return WrongUsage(command, u"-o FILE.data is missing"_s);
+        if (import && invocation.output.isEmpty()) {
+            return WrongUsage(command, CliText::tr("не указан -o ФАЙЛ.data"));
         }
     }
     return invocation;

@@ -1,13 +1,14 @@
 #include "cli/Commands.h"
 
+#include "cli/CliText.h"
 #include "cli/CommandLine.h"
+#include "cli/FileRefusals.h"
 #include "cli/SummaryReport.h"
+#include "language/CoreMessages.h"
 #include "ledger/ListFileCheck.h"
 #include "ledger/RowCheck.h"
 #include "ledger/RowExport.h"
 #include "ledger/RowImport.h"
-#include "ledger/RowLine.h"
-#include "platform/FileMessages.h"
 #include "platform/StatFileStore.h"
 
 #include <QByteArray>
@@ -31,21 +32,21 @@ void Complain(const std::string& text)
     Write(stderr, "ledgerix-cli: " + text + "\n");
 }
 
-// "1 row is", "2 rows are"; `what`, when given, ends in a space.
-std::string RowsAre(std::size_t count, const std::string& what)
-{
-    return std::to_string(count) + " " + what + (count == 1 ? "row is" : "rows are");
-}
-
-std::string RowLine(std::size_t row, const std::string& text)
-{
-    return RowLineText(row, text) + "\n";
-}
-
-// "'path': why" on stderr.
+// "path: why" on stderr.
 void ComplainAbout(const QString& path, const QString& why)
 {
-    Complain(u"'%1': %2"_s.arg(path, why).toStdString());
+    Complain(u"%1: %2"_s.arg(path, why).toStdString());
+}
+
+// A line of the core's words about `path`: "path: why", or "path: row 5: why" for a row (from
+// 1) of a statistics file.
+std::string FileLine(const QString& path, std::string_view why, std::size_t row = 0)
+{
+    const QString reason = CoreMessages::text(why);
+    const QString line = row == 0 ? u"%1: %2"_s.arg(path, reason)
+                                  : CliText::tr("%1: строка %2: %3", "a row of a statistics file")
+                                        .arg(path, QString::number(row), reason);
+    return CliText::utf8(line) + "\n";
 }
 
 // Files are read as they come: a pipe or a device too, and nothing is locked.
@@ -56,7 +57,7 @@ std::optional<QByteArray> ReadBytes(const QString& path)
     QByteArray bytes;
     const FileOutcome read = StatFileStore::read(path, Reading, bytes);
     if (!read.ok()) {
-        ComplainAbout(path, FileMessages::readRefusal(read));
+        ComplainAbout(path, FileRefusals::read(read));
         return std::nullopt;
     }
     return bytes;
@@ -68,7 +69,7 @@ std::optional<StatFileStore::ListRead> ReadList(const QString& path)
 {
     StatFileStore::ListRead read = StatFileStore::readList(path, Reading);
     if (!read.outcome.ok() && read.outcome.failure != FileFailure::NotStatistics) {
-        ComplainAbout(path, FileMessages::readRefusal(read.outcome));
+        ComplainAbout(path, FileRefusals::read(read.outcome));
         return std::nullopt;
     }
     return read;
@@ -88,10 +89,25 @@ std::optional<IndexedListFile> ReadIndexed(const QString& path)
         return std::nullopt;
     }
     if (!read->outcome.ok()) {
-        ComplainAbout(path, QString::fromStdString(ListProblem(read->file)));
+        ComplainAbout(path, CoreMessages::text(ListProblem(read->file)));
         return std::nullopt;
     }
     return std::move(read->file);
+}
+
+// A refusal of an import: of the input as a whole, of a CSV line (the header is line 1) or of a
+// JSON record.
+std::string RefusalLine(const QString& path, bool lines, const ImportRefusal& refusal)
+{
+    if (refusal.place == 0) {
+        return FileLine(path, refusal.reason);
+    }
+    const QString place = QString::number(refusal.place);
+    const QString reason = CoreMessages::text(refusal.reason);
+    const QString line = lines ? CliText::tr("%1: строка %2: %3", "a line of an imported text")
+                                     .arg(path, place, reason)
+                               : CliText::tr("%1: запись %2: %3").arg(path, place, reason);
+    return CliText::utf8(line) + "\n";
 }
 
 // As a new file at `output`.
@@ -99,9 +115,8 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
 {
     // --force replaces a file, never the one that was read: its rows would be gone.
     if (StatFileStore::sameFile(invocation.output, invocation.file)) {
-        Complain(u"'%1': is the input itself; it is not replaced; nothing written"_s
-                     .arg(invocation.output)
-                     .toStdString());
+        ComplainAbout(invocation.output,
+                      CliText::tr("это сам входной файл; он не заменяется; ничего не записано"));
         return ExitFailed;
     }
     // Without --force a file that takes the name meanwhile is not replaced either.
@@ -110,7 +125,7 @@ int Deliver(const Invocation& invocation, const std::string& bytes)
     const FileOutcome written = StatFileStore::write(invocation.output, bytes, {replace, {}});
     if (!written.ok()) {
         ComplainAbout(invocation.output,
-                      FileMessages::writeRefusal(written) + u"; nothing written"_s);
+                      CliText::tr("%1; ничего не записано").arg(FileRefusals::write(written)));
         return ExitFailed;
     }
     return ExitDone;
@@ -122,7 +137,11 @@ int Summary(const Invocation& invocation)
     if (!file) {
         return ExitFailed;
     }
-    const SummaryReport report = MakeSummary(file->index(), invocation.by, invocation.monthStart);
+    SummaryReport report = MakeSummary(file->index(), invocation.by, invocation.monthStart);
+    // The reasons in the run's language, on stderr and in the JSON form alike.
+    for (UnreadableRow& row : report.unreadable) {
+        row.reason = CliText::utf8(CoreMessages::text(row.reason));
+    }
     switch (invocation.format) {
     case OutputFormat::Text:
         Write(stdout, SummaryText(report));
@@ -135,10 +154,12 @@ int Summary(const Invocation& invocation)
         break;
     }
     for (const UnreadableRow& row : report.unreadable) {
-        Write(stderr, RowLine(row.row, row.reason));
+        Write(stderr, FileLine(invocation.file, row.reason, row.row));
     }
     if (!report.unreadable.empty()) {
-        Complain(RowsAre(report.unreadable.size(), "unreadable ") + " left out of the totals");
+        ComplainAbout(invocation.file,
+                      CliText::tr("в итогах пропущено нечитаемых строк: %n", nullptr,
+                                  static_cast<int>(report.unreadable.size())));
         return ExitFailed;
     }
     return ExitDone;
@@ -178,13 +199,17 @@ int Export(const Invocation& invocation)
     }
     const std::vector<std::size_t> lost = RowsCsvLoses(index);
     for (const std::size_t row : lost) {
-        Write(stderr,
-              RowLine(row, "подэлементов " + std::to_string(index.subItemCount(row - 1)) +
-                               ", индекс картинки " + std::to_string(index.imageIndex(row - 1)) +
-                               ": CSV держит четыре подэлемента и индекс -1"));
+        const QString shape =
+            CliText::tr("подэлементов %1, индекс картинки %2: CSV держит четыре подэлемента и "
+                        "индекс -1")
+                .arg(index.subItemCount(row - 1))
+                .arg(index.imageIndex(row - 1));
+        Write(stderr, FileLine(invocation.file, CliText::utf8(shape), row));
     }
     if (!lost.empty() && delivered == ExitDone) {
-        Complain(RowsAre(lost.size(), "") + " not whole in CSV; --format json keeps them");
+        ComplainAbout(invocation.file,
+                      CliText::tr("в CSV не целиком строк: %n; --format json сохраняет их", nullptr,
+                                  static_cast<int>(lost.size())));
         return ExitFailed;
     }
     return delivered;
@@ -199,13 +224,18 @@ int Import(const Invocation& invocation)
     const RowImport import =
         ImportRows(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (!import.refusals.empty()) {
+        const bool lines = import.unit == RowImport::Unit::Lines;
         for (const ImportRefusal& refusal : import.refusals.shown()) {
-            Write(stderr, import.refusalLine(refusal) + "\n");
+            Write(stderr, RefusalLine(invocation.file, lines, refusal));
         }
-        if (const std::string unshown = import.unshownLine(); !unshown.empty()) {
-            Write(stderr, unshown + "\n");
+        if (const std::size_t unshown = import.refusals.unshown(); unshown > 0) {
+            const int count = static_cast<int>(unshown);
+            const QString more = lines
+                                     ? CliText::tr("%1: ещё строк с отказом: %n", nullptr, count)
+                                     : CliText::tr("%1: ещё записей с отказом: %n", nullptr, count);
+            Write(stderr, CliText::utf8(more.arg(invocation.file)) + "\n");
         }
-        Complain(u"'%1': refused; nothing written"_s.arg(invocation.file).toStdString());
+        ComplainAbout(invocation.file, CliText::tr("отвергнут; ничего не записано"));
         return ExitFailed;
     }
     return Deliver(invocation, import.listBytes);
@@ -218,33 +248,33 @@ int Check(const Invocation& invocation)
         return ExitFailed;
     }
     if (!read->outcome.ok()) {
-        Write(stdout, "файл: " + ListProblem(read->file) + "\n");
+        Write(stdout, FileLine(invocation.file, ListProblem(read->file)));
         return ExitFailed;
     }
     const std::vector<RowFinding> findings = CheckRows(read->file.index());
     for (const RowFinding& finding : findings) {
-        Write(stdout, RowLine(finding.row, finding.text));
+        Write(stdout, FileLine(invocation.file, finding.text, finding.row));
     }
     return findings.empty() ? ExitDone : ExitFailed;
 }
 
 // What is said when memory runs out during a command: nothing is ever half written to a file.
-std::string OutOfMemory(const Invocation& invocation)
+QString OutOfMemory(const Invocation& invocation)
 {
-    const std::string file = u"'%1': "_s.arg(invocation.file).toStdString();
     switch (invocation.command) {
     case CliCommand::Summary:
-        return file + "not enough memory to add it up";
+        return CliText::tr("не хватает памяти, чтобы подвести итоги");
     case CliCommand::Export:
-        return file + "not enough memory to export it; " +
-               (invocation.output.isEmpty() ? "the output stops short" : "nothing written");
+        return invocation.output.isEmpty()
+                   ? CliText::tr("не хватает памяти для экспорта; вывод обрывается")
+                   : CliText::tr("не хватает памяти для экспорта; ничего не записано");
     case CliCommand::Import:
-        return file + "not enough memory to import it; nothing written";
+        return CliText::tr("не хватает памяти для импорта; ничего не записано");
     case CliCommand::Check:
     case CliCommand::None:
         break;
     }
-    return file + "not enough memory to check it";
+    return CliText::tr("не хватает памяти для проверки");
 }
 
 int Run(const Invocation& invocation)
@@ -277,9 +307,9 @@ int RunCli(const QStringList& arguments)
     case Invocation::Action::WrongUsage: {
         const QString name = CommandName(invocation.command);
         const QString help =
-            name.isEmpty() ? u"ledgerix-cli --help"_s : u"ledgerix-cli %1 --help"_s.arg(name);
+            name.isEmpty() ? u"ledgerix-cli --help"_s : u"ledgerix-cli help %1"_s.arg(name);
         Complain(invocation.text);
-        Write(stderr, u"Try '%1'.\n"_s.arg(help).toStdString());
+        Write(stderr, CliText::utf8(CliText::tr("Справка: «%1».").arg(help)) + "\n");
         return ExitWrongUsage;
     }
     case Invocation::Action::Run:
@@ -289,14 +319,14 @@ int RunCli(const QStringList& arguments)
             code = Run(invocation);
         } catch (const std::bad_alloc&) {
             std::fflush(stdout);
-            Complain(OutOfMemory(invocation));
+            ComplainAbout(invocation.file, OutOfMemory(invocation));
             return ExitFailed;
         }
         break;
     }
     // Output that did not arrive (a full disk behind stdout) is a failure too.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Complain("cannot write the output");
+        Complain(CliText::utf8(CliText::tr("вывод не записан до конца")));
         return ExitFailed;
     }
     return code;

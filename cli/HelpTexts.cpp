@@ -1,71 +1,82 @@
 #include "cli/HelpTexts.h"
 
+#include "cli/CliText.h"
+
 std::string ProgramHelp()
 {
-    return "Usage: ledgerix-cli COMMAND [OPTIONS]\n"
-           "Totals, checks and exports of Kronlog statistics files (.data).\n"
-           "\n"
-           "Commands:\n"
-           "  summary FILE       connections, online time, payment and traffic per period\n"
-           "  export FILE        the rows as CSV or JSON\n"
-           "  import IN -o FILE  a statistics file from an export (CSV or JSON)\n"
-           "  check FILE         the file's format and every row's fields\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help         this text; 'ledgerix-cli COMMAND --help' for a command\n"
-           "  --version          the program's version\n"
-           "\n"
-           "Exit codes: 0 done and nothing wrong; 1 a file that cannot be read or was\n"
-           "refused, rows left out or findings; 2 wrong usage.\n";
+    return CliText::utf8(CliText::tr(
+        "Использование: ledgerix-cli КОМАНДА [ПАРАМЕТРЫ]\n"
+        "Итоги, проверка и экспорт файлов статистики Kronlog (.data).\n"
+        "\n"
+        "Команды:\n"
+        "  summary ФАЙЛ         подключения, время в сети, оплата и трафик по периодам\n"
+        "  export ФАЙЛ          строки в виде CSV или JSON\n"
+        "  import ВХОД -o ФАЙЛ  файл статистики из экспорта (CSV или JSON)\n"
+        "  check ФАЙЛ           формат файла и поля каждой строки\n"
+        "  help КОМАНДА         справка по команде\n"
+        "\n"
+        "Параметры:\n"
+        "  -h, --help           эта справка\n"
+        "  -v, --version        версия программы\n"
+        "\n"
+        "Программа пишет по-английски, а если язык сообщений (LANGUAGE, LC_ALL,\n"
+        "LC_MESSAGES, LANG) русский, то по-русски.\n"
+        "Коды выхода: 0 — сделано, всё в порядке; 1 — файл не читается или отвергнут,\n"
+        "строки пропущены или есть замечания; 2 — неверный вызов.\n"));
 }
 
 std::string CommandHelp(CliCommand command)
 {
     switch (command) {
     case CliCommand::Summary:
-        return "Usage: ledgerix-cli summary FILE [--by day|month|year] [--month-start DAY]\n"
-               "                            [--format text|json|csv]\n"
-               "Connections, online time, payment and traffic per period, oldest first, and\n"
-               "their total. Rows that do not read are left out and named on stderr (exit 1).\n"
-               "\n"
-               "  --by PERIOD        day (2004-03-07), month (2004-03, the default) or year "
-               "(2004)\n"
-               "  --month-start DAY  months run from this day (1-28) to the day before it in the\n"
-               "                     next month, named after the month they start in; default 1\n"
-               "  --format FORMAT    text (a table, the default), json or csv\n"
-               "  -h, --help         this text\n";
+        return CliText::utf8(CliText::tr(
+            "Использование: ledgerix-cli summary ФАЙЛ [--by day|month|year]\n"
+            "                 [--month-start ДЕНЬ] [--format text|json|csv]\n"
+            "Подключения, время в сети, оплата и трафик по периодам, от старых к новым, и\n"
+            "их итог. Нечитаемые строки пропускаются и называются в stderr (код 1).\n"
+            "\n"
+            "  --by ПЕРИОД          день (day, 2004-03-07), месяц (month, 2004-03, так по\n"
+            "                       умолчанию) или год (year, 2004)\n"
+            "  --month-start ДЕНЬ   месяц идёт с этого числа (1–28) до числа перед ним\n"
+            "                       в следующем месяце и назван по месяцу начала;\n"
+            "                       по умолчанию 1\n"
+            "  --format ФОРМА       text (таблица, так по умолчанию), json или csv\n"
+            "  -h, --help           эта справка\n"));
     case CliCommand::Export:
-        return "Usage: ledgerix-cli export FILE [--format csv|json] [-o OUT [--force]]\n"
-               "The rows as UTF-8 text.\n"
-               "  csv: RFC 4180, the header connect,online,disconnect,payment,traffic and one "
-               "line\n"
-               "       a row with its five texts as stored; rows of another shape lose what CSV\n"
-               "       cannot hold and are named on stderr (exit 1)\n"
-               "  json: an array of {\"caption\", \"subItems\", \"imageIndex\"} that keeps every "
-               "row\n"
-               "\n"
-               "  --format FORMAT    csv (the default) or json\n"
-               "  -o, --output OUT   write OUT as a new file instead of stdout\n"
-               "  --force            replace OUT when it exists\n"
-               "  -h, --help         this text\n";
+        return CliText::utf8(CliText::tr(
+            "Использование: ledgerix-cli export ФАЙЛ [--format csv|json]\n"
+            "                 [-o ВЫХОД [--force]]\n"
+            "Строки в виде текста UTF-8.\n"
+            "  csv: по RFC 4180, заголовок connect,online,disconnect,payment,traffic и по\n"
+            "       строке на строку файла с пятью её текстами как есть; у строк другого\n"
+            "       вида теряется то, что CSV не держит, и они называются в stderr (код 1)\n"
+            "  json: массив {\"caption\", \"subItems\", \"imageIndex\"}, где все строки\n"
+            "       целиком\n"
+            "\n"
+            "  --format ФОРМА       csv (так по умолчанию) или json\n"
+            "  -o, --output ВЫХОД   записать новый файл ВЫХОД вместо stdout\n"
+            "  --force              заменить ВЫХОД, если он есть\n"
+            "  -h, --help           эта справка\n"));
     case CliCommand::Import:
-        return "Usage: ledgerix-cli import IN -o FILE.data [--force]\n"
-               "A statistics file from an export, told apart by its content. JSON comes back\n"
-               "exactly and must be the export's form: a key twice or a key of another name is\n"
-               "refused with the record's number. CSV is checked line by line as the editor\n"
-               "checks a new row; a refused line is named with its line number, and then\n"
-               "nothing is written (exit 1).\n"
-               "\n"
-               "  -o, --output FILE  the statistics file to write, complete or not at all\n"
-               "  --force            replace FILE when it exists\n"
-               "  -h, --help         this text\n";
+        return CliText::utf8(CliText::tr(
+            "Использование: ledgerix-cli import ВХОД -o ФАЙЛ.data [--force]\n"
+            "Файл статистики из экспорта, вид которого узнаётся по содержимому. JSON\n"
+            "возвращается в точности и должен быть в виде экспорта: ключ дважды или ключ\n"
+            "с другим именем отвергается с номером записи. CSV проверяется строка за\n"
+            "строкой, как редактор проверяет новую строку; отвергнутая строка называется\n"
+            "по номеру, и тогда ничего не записывается (код 1).\n"
+            "\n"
+            "  -o, --output ФАЙЛ    файл статистики, который записать целиком или никак\n"
+            "  --force              заменить ФАЙЛ, если он есть\n"
+            "  -h, --help           эта справка\n"));
     case CliCommand::Check:
-        return "Usage: ledgerix-cli check FILE\n"
-               "The file's format, then every row: four sub-items, the field rules, payment and\n"
-               "traffic as numbers, and whether the disconnect moment follows from connect moment\n"
-               "and online time. One line a finding; exit 1 when there is any.\n"
-               "\n"
-               "  -h, --help         this text\n";
+        return CliText::utf8(CliText::tr(
+            "Использование: ledgerix-cli check ФАЙЛ\n"
+            "Формат файла, затем каждая строка: четыре подэлемента, правила полей, оплата\n"
+            "и трафик как числа и следует ли момент отключения из момента подключения и\n"
+            "времени в сети. По строке на замечание; код 1, если они есть.\n"
+            "\n"
+            "  -h, --help           эта справка\n"));
     case CliCommand::None:
         break;
     }

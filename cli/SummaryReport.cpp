@@ -1,21 +1,61 @@
 #include "cli/SummaryReport.h"
 
+#include "cli/CliText.h"
+#include "language/Catalogue.h"
 #include "ledger/Amounts.h"
 #include "ledger/JsonText.h"
 #include "ledger/PeriodTotalsBuilder.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstdint>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr std::size_t Columns = 5;
 using Line = std::array<std::string, Columns>;
 
-Line TextLine(const std::string& name, const Totals& totals)
+// The digits of a figure grouped by thousands as the run's language writes them: "617,634" in
+// English, "617 634" in Russian, whose payments also take a decimal comma.
+class Figures
 {
-    return {name, std::to_string(totals.connections), DurationText(totals.onlineSeconds),
-            CentsText(totals.paymentCents), std::to_string(totals.trafficKb)};
+public:
+    Figures()
+        : locale_(Catalogue::current() == Language::English ? QLocale::English : QLocale::Russian)
+    {}
+
+    std::string count(std::int64_t value) const
+    {
+        return locale_.toString(static_cast<qlonglong>(value)).toStdString();
+    }
+
+    std::string money(std::int64_t cents) const
+    {
+        const QString fraction = u"%1"_s.arg(cents % 100, 2, 10, QChar(u'0'));
+        return (locale_.toString(static_cast<qlonglong>(cents / 100)) + locale_.decimalPoint() +
+                fraction)
+            .toStdString();
+    }
+
+private:
+    QLocale locale_;
+};
+
+Line TextLine(const std::string& name, const Totals& totals, const Figures& figures)
+{
+    return {name, figures.count(totals.connections), DurationText(totals.onlineSeconds),
+            figures.money(totals.paymentCents), figures.count(totals.trafficKb)};
+}
+
+// Columns on a terminal: one a character, whatever its UTF-8 length.
+std::size_t Width(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
 }
 
 std::string DateText(const CalendarDay& day)
@@ -82,23 +122,27 @@ SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart)
 
 std::string SummaryText(const SummaryReport& report)
 {
-    std::vector<Line> lines = {{"period", "connections", "online", "payment", "traffic, kB"}};
+    const Figures figures;
+    std::vector<Line> lines = {
+        {CliText::utf8(CliText::tr("период")), CliText::utf8(CliText::tr("подключений")),
+         CliText::utf8(CliText::tr("в сети")), CliText::utf8(CliText::tr("оплата")),
+         CliText::utf8(CliText::tr("трафик, кБ"))}};
     for (const PeriodTotals& period : report.periods) {
-        lines.push_back(TextLine(period.period.name(), period.totals));
+        lines.push_back(TextLine(period.period.name(), period.totals, figures));
     }
-    lines.push_back(TextLine("total", report.total));
+    lines.push_back(TextLine(CliText::utf8(CliText::tr("итого")), report.total, figures));
 
     std::array<std::size_t, Columns> widths{};
     for (const Line& line : lines) {
         for (std::size_t c = 0; c < Columns; ++c) {
-            widths[c] = std::max(widths[c], line[c].size());
+            widths[c] = std::max(widths[c], Width(line[c]));
         }
     }
     // The period is left-aligned, the numbers right-aligned.
     const auto format = [&](const Line& line) {
         std::string out;
         for (std::size_t c = 0; c < Columns; ++c) {
-            const std::string pad(widths[c] - line[c].size(), ' ');
+            const std::string pad(widths[c] - Width(line[c]), ' ');
             out += c == 0 ? line[c] + pad : "  " + pad + line[c];
         }
         return out + "\n";

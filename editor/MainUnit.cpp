@@ -940,7 +940,7 @@ void TDBStatEditForm::mtContentsClick()
     if (!help_)
         help_ = new HelpWindow(this);
     if (!help_->showTopic(HelpContext))
-        showErrorBox(u"Help topic %1 not found"_s.arg(HelpContext));
+        showErrorBox(tr("Раздел справки %1 не найден").arg(HelpContext));
 }
 
 void TDBStatEditForm::mtAboutClick()

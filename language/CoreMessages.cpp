@@ -4,7 +4,6 @@
 #include "ledger/LedgerMessages.h"
 #include "rules/Messages.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <vector>
 
@@ -24,29 +23,84 @@ struct Template
     const char* context;
     const char* text;
     std::vector<Slot> fills;
+    std::vector<std::string_view> parts = {}; // the literal text around the placeholders
 };
+
+std::vector<std::string_view> LiteralParts(std::string_view text);
 
 const std::vector<Template>& Templates()
 {
     using enum Slot;
-    static const std::vector<Template> templates = {
-        {"FieldRules", DayMessage, {Number}},
-        {"FieldRules", HoursMessage, {Caption}},
-        {"FieldRules", MinutesMessage, {Caption}},
-        {"FieldRules", SecondsMessage, {Caption}},
-        {"Ledger", ShapeMessage, {Number}},
-        {"Ledger", EmptyFieldMessage, {Caption}},
-        {"Ledger", NotMomentMessage, {Caption, Text}},
-        {"Ledger", NotTimeMessage, {Caption, Text}},
-        {"Ledger", NotPaymentMessage, {Caption, Text}},
-        {"Ledger", NotTrafficMessage, {Caption, Text}},
-        {"Ledger", MonthMessage, {Caption}},
-        {"Ledger", YearMessage, {Caption}},
-        {"Ledger", DisconnectDayMessage, {Number}},
-        {"Ledger", DisconnectMismatchMessage, {Text, Message}},
-        {"Ledger", NoDerivedDisconnect, {}},
-        {"Ledger", RowLineMessage, {Number, Message}},
-    };
+    static const std::vector<Template> templates = [] {
+        std::vector<Template> all = {
+            {"FieldRules", DayMessage, {Number}},
+            {"FieldRules", HoursMessage, {Caption}},
+            {"FieldRules", MinutesMessage, {Caption}},
+            {"FieldRules", SecondsMessage, {Caption}},
+            {"Ledger", ShapeMessage, {Number}},
+            {"Ledger", EmptyFieldMessage, {Caption}},
+            {"Ledger", NotMomentMessage, {Caption, Text}},
+            {"Ledger", NotTimeMessage, {Caption, Text}},
+            {"Ledger", NotPaymentMessage, {Caption, Text}},
+            {"Ledger", NotTrafficMessage, {Caption, Text}},
+            {"Ledger", MonthMessage, {Caption}},
+            {"Ledger", YearMessage, {Caption}},
+            {"Ledger", DisconnectDayMessage, {Number}},
+            {"Ledger", DisconnectMismatchMessage, {Text, Message}},
+            {"Ledger", NoDerivedDisconnect, {}},
+            {"Ledger", RowLineMessage, {Number, Message}},
+            {"Ledger", NotListFileMessage, {}},
+            {"Ledger", CutInCountMessage, {Number}},
+            {"Ledger", CutInRowMessage, {Number, Number, Number}},
+            {"Ledger", BeyondFormatMessage, {}},
+            {"Ledger", TooLongTextMessage, {}},
+            {"Ledger", ZeroCharacterMessage, {}},
+            {"Ledger", NotUtf8Message, {Number}},
+            {"Ledger", NotInCp1251Message, {Text, Text}},
+            {"Ledger", MoreReasonsMessage, {Number}},
+            {"Ledger", UnquotedQuoteMessage, {}},
+            {"Ledger", UnclosedQuoteMessage, {}},
+            {"Ledger", AfterQuoteMessage, {}},
+            {"Ledger", FieldCountMessage, {Number}},
+            {"Ledger", FieldTextMessage, {Caption, Message}},
+            {"Ledger", TooManyLinesMessage, {Number}},
+            {"Ledger", NoHeaderMessage, {Text}},
+            {"Ledger", NotArrayMessage, {}},
+            {"Ledger", NotObjectMessage, {}},
+            {"Ledger", CaptionNotStringMessage, {}},
+            {"Ledger", CaptionTextMessage, {Message}},
+            {"Ledger", SubItemsNotArrayMessage, {}},
+            {"Ledger", SubItemNotStringMessage, {Number}},
+            {"Ledger", SubItemTextMessage, {Number, Message}},
+            {"Ledger", TooManySubItemsMessage, {}},
+            {"Ledger", NotImageIndexMessage, {}},
+            {"Ledger", LoneSurrogateMessage, {}},
+            {"Ledger", UnknownKeyMessage, {Text}},
+            {"Ledger", RepeatedKeyMessage, {Text}},
+            {"Ledger", TooManyRecordsMessage, {Number}},
+            {"Ledger", JsonPlaceMessage, {Number, Number, Message}},
+            {"Ledger", NoValueMessage, {}},
+            {"Ledger", NotAValueMessage, {}},
+            {"Ledger", ArrayOpenMessage, {}},
+            {"Ledger", ObjectOpenMessage, {}},
+            {"Ledger", NoArrayCommaMessage, {}},
+            {"Ledger", NoObjectCommaMessage, {}},
+            {"Ledger", NoKeyMessage, {}},
+            {"Ledger", NoColonMessage, {}},
+            {"Ledger", StringOpenMessage, {}},
+            {"Ledger", RawControlMessage, {}},
+            {"Ledger", BadEscapeMessage, {}},
+            {"Ledger", NotUtf8StringMessage, {}},
+            {"Ledger", BadNumberMessage, {}},
+            {"Ledger", TrailingMessage, {}},
+            {"Ledger", RecordLineMessage, {Number, Message}},
+            {"Ledger", MoreLinesMessage, {Number}},
+            {"Ledger", MoreRecordsMessage, {Number}},
+        };
+        for (Template& pattern : all)
+            pattern.parts = LiteralParts(pattern.text);
+        return all;
+    }();
     return templates;
 }
 
@@ -113,7 +167,7 @@ bool MatchFrom(std::string_view message, const std::vector<std::string_view>& pa
 std::optional<std::vector<std::string_view>> Match(std::string_view message,
                                                    const Template& pattern)
 {
-    const std::vector<std::string_view> parts = LiteralParts(pattern.text);
+    const std::vector<std::string_view>& parts = pattern.parts;
     if (parts.size() != pattern.fills.size() + 1)
         return std::nullopt;
     if (pattern.fills.empty())
@@ -172,12 +226,12 @@ QString CoreMessages::text(std::string_view message)
         std::vector<QString> shown;
         for (std::size_t i = 0; i < values->size(); ++i)
             shown.push_back(Shown(pattern.fills[i], (*values)[i]));
-        return Filled(QCoreApplication::translate(pattern.context, pattern.text), shown);
+        return Filled(Catalogue::translate(pattern.context, pattern.text), shown);
     }
     return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }
 
 QString CoreMessages::ruleText(const char* text)
 {
-    return QCoreApplication::translate("FieldRules", text);
+    return Catalogue::translate("FieldRules", text);
 }

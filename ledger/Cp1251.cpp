@@ -1,5 +1,6 @@
 #include "ledger/Cp1251.h"
 
+#include "ledger/LedgerMessages.h"
 #include "statfile/ListFileFormat.h"
 
 #include <array>
@@ -136,7 +137,7 @@ std::string Encode(std::string_view utf8, std::string& out, Limits limits)
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         if (listText && out.size() >= ListFileFormat::MaxCount) {
-            return "текст длиннее 65535 байт";
+            return TooLongTextMessage;
         }
         // Runs of plain ASCII, the usual field text, are copied as they are.
         const auto ch = static_cast<unsigned char>(utf8[pos]);
@@ -146,18 +147,18 @@ std::string Encode(std::string_view utf8, std::string& out, Limits limits)
             continue;
         }
         if (ch == 0 && listText) {
-            return "знак U+0000: файл статистики обрывает текст на нём";
+            return ZeroCharacterMessage;
         }
         const std::size_t start = pos;
         char32_t codePoint = 0;
         if (!DecodeUtf8(utf8, pos, codePoint)) {
-            return "не текст UTF-8 (байт " + std::to_string(start + 1) + ")";
+            return FillPlaceholder(NotUtf8Message, std::to_string(start + 1));
         }
         if (!EncodeCodePoint(codePoint, out)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
-            return "знака «" + std::string(utf8.substr(start, pos - start)) + "» (" + code +
-                   ") нет в кодировке Windows-1251";
+            return FillPlaceholders(NotInCp1251Message,
+                                    {std::string(utf8.substr(start, pos - start)), code});
         }
     }
     return {};

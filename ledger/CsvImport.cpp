@@ -22,10 +22,6 @@ constexpr std::size_t FieldCount = 5;
 const std::array<const char*, FieldCount> Captions = {
     ConnectCaption, TimeOnlineCaption, DisconnectCaption, PaymentCaption, TrafficCaption};
 
-const char* const UnquotedQuoteFault = "кавычка внутри поля без кавычек";
-const char* const UnclosedQuoteFault = "кавычка не закрыта до конца файла";
-const char* const AfterQuoteFault = "после закрывающей кавычки нет запятой или конца строки";
-
 // One record as views of its fields: into the input, or, for a quoted field with doubled
 // quotes, into the record's own copies. Reused from record to record.
 struct Record
@@ -102,7 +98,7 @@ private:
             const std::size_t start = pos_;
             while (!atEnd() && text_[pos_] != ',' && !lineEndAt(pos_)) {
                 if (text_[pos_] == '"') {
-                    record.fault = UnquotedQuoteFault;
+                    record.fault = UnquotedQuoteMessage;
                     return false;
                 }
                 ++pos_;
@@ -116,7 +112,7 @@ private:
         while (true) {
             const std::size_t quote = text_.find('"', pos_);
             if (quote == std::string_view::npos) {
-                record.fault = UnclosedQuoteFault;
+                record.fault = UnclosedQuoteMessage;
                 pos_ = text_.size();
                 return false;
             }
@@ -143,7 +139,7 @@ private:
             record.fields.push_back(*copy);
         }
         if (!atEnd() && text_[pos_] != ',' && !lineEndAt(pos_)) {
-            record.fault = AfterQuoteFault;
+            record.fault = AfterQuoteMessage;
             return false;
         }
         return true;
@@ -170,14 +166,15 @@ public:
             return;
         }
         if (record.fields.size() != FieldCount) {
-            refuse(record, "полей " + std::to_string(record.fields.size()) + ", а нужно 5");
+            refuse(record,
+                   FillPlaceholder(FieldCountMessage, std::to_string(record.fields.size())));
             return;
         }
         bool readable = true;
         for (std::size_t i = 0; i < FieldCount; ++i) {
             std::string problem = ListTextFromUtf8(record.fields[i], texts_[i]);
             if (!problem.empty()) {
-                refuse(record, std::string("поле «") + Captions[i] + "»: " + problem);
+                refuse(record, FillPlaceholders(FieldTextMessage, {Captions[i], problem}));
                 readable = false;
             }
         }
@@ -198,8 +195,8 @@ public:
     void finish()
     {
         if (records_ > ListFileFormat::MaxCount) {
-            import_.refusals.refuse(0, "строк " + std::to_string(records_) +
-                                           ", а файл статистики держит не больше 65535");
+            import_.refusals.refuse(0,
+                                    FillPlaceholder(TooManyLinesMessage, std::to_string(records_)));
         }
         if (import_.refusals.empty()) {
             import_.rowCount = writer_.rowCount();
@@ -247,7 +244,7 @@ RowImport ImportCsv(std::string_view utf8)
     Record record;
     reader.next(record);
     if (!IsHeader(record)) {
-        result.refusals.refuse(1, std::string("первая строка не заголовок «") + CsvHeader + "»");
+        result.refusals.refuse(1, FillPlaceholder(NoHeaderMessage, CsvHeader));
         return result;
     }
     RecordImport import(result, utf8.size());

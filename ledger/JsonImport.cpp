@@ -2,6 +2,7 @@
 
 #include "ledger/Cp1251.h"
 #include "ledger/JsonReader.h"
+#include "ledger/LedgerMessages.h"
 #include "ledger/QuotedText.h"
 #include "statfile/ListFileFormat.h"
 #include "statfile/ListWriter.h"
@@ -25,27 +26,19 @@ enum Key : std::size_t
 };
 constexpr std::array<std::string_view, KeyCount> KeyNames = {"caption", "subItems", "imageIndex"};
 
-const char* const NotArray = "не массив записей";
-const char* const NotObject = "не объект";
-const char* const CaptionNotString = "«caption» не строка";
-const char* const SubItemsNotArray = "«subItems» не массив строк";
-const char* const TooManySubItems = "подэлементов больше 65535";
-const char* const NotImageIndex = "«imageIndex» не целое от -2147483648 до 2147483647";
-const char* const LoneSurrogate = "не текст: половина суррогатной пары без другой";
-
 std::string UnknownKey(std::string_view key)
 {
-    return "ключ «" + QuotedUtf8(key) + "» не из записи (caption, subItems, imageIndex)";
+    return FillPlaceholder(UnknownKeyMessage, QuotedUtf8(key));
 }
 
 std::string RepeatedKey(Key key)
 {
-    return "ключ «" + std::string(KeyNames[key]) + "» повторён";
+    return FillPlaceholder(RepeatedKeyMessage, std::string(KeyNames[key]));
 }
 
 std::string TooManyRecords(std::size_t records)
 {
-    return "записей " + std::to_string(records) + ", а файл статистики держит не больше 65535";
+    return FillPlaceholder(TooManyRecordsMessage, std::to_string(records));
 }
 
 // Reads the records one at a time and writes each accepted one; the room of a record's texts
@@ -61,7 +54,7 @@ public:
     {
         JsonReader::Kind kind = JsonReader::Kind::Literal;
         if (json_.peek(kind) && kind != JsonReader::Kind::Array) {
-            import_.refusals.refuse(0, NotArray);
+            import_.refusals.refuse(0, NotArrayMessage);
             return;
         }
         bool more = false;
@@ -97,7 +90,7 @@ private:
             return;
         }
         if (kind != JsonReader::Kind::Object) {
-            refuse(NotObject);
+            refuse(NotObjectMessage);
             json_.skipValue();
             return;
         }
@@ -137,13 +130,13 @@ private:
         }
         // A key that is missing is a value of the wrong kind.
         if (!seen[Caption]) {
-            refuse(CaptionNotString);
+            refuse(CaptionNotStringMessage);
         }
         if (!seen[SubItems]) {
-            refuse(SubItemsNotArray);
+            refuse(SubItemsNotArrayMessage);
         }
         if (!seen[ImageIndex]) {
-            refuse(NotImageIndex);
+            refuse(NotImageIndexMessage);
         }
         // Once anything is refused nothing is written, so the rows are no longer kept.
         if (!refused_ && import_.refusals.empty()) {
@@ -152,19 +145,21 @@ private:
     }
 
     // A string value into `bytes` as the file is to hold it; `name` names it in a refusal.
-    void readText(std::string& bytes, const std::string& name)
+    // `where` names the text in a refusal: a template whose last placeholder takes the problem,
+    // with the values before it.
+    void readText(std::string& bytes, const char* where, const std::string& number = {})
     {
         std::string_view text;
         if (!json_.readString(text, textScratch_)) {
             return;
         }
-        if (json_.loneSurrogate()) {
-            refuse(name + ": " + LoneSurrogate);
+        std::string problem = json_.loneSurrogate() ? std::string(LoneSurrogateMessage)
+                                                    : ListTextFromUtf8(text, bytes);
+        if (problem.empty()) {
             return;
         }
-        if (std::string problem = ListTextFromUtf8(text, bytes); !problem.empty()) {
-            refuse(name + ": " + problem);
-        }
+        refuse(number.empty() ? FillPlaceholder(where, problem)
+                              : FillPlaceholders(where, {number, problem}));
     }
 
     bool isString()
@@ -176,11 +171,11 @@ private:
     void readCaption()
     {
         if (!isString()) {
-            refuse(CaptionNotString);
+            refuse(CaptionNotStringMessage);
             json_.skipValue();
             return;
         }
-        readText(caption_, "«caption»");
+        readText(caption_, CaptionTextMessage);
     }
 
     void readSubItems()
@@ -188,7 +183,7 @@ private:
         subItemCount_ = 0;
         JsonReader::Kind kind = JsonReader::Kind::Literal;
         if (!json_.peek(kind) || kind != JsonReader::Kind::Array) {
-            refuse(SubItemsNotArray);
+            refuse(SubItemsNotArrayMessage);
             json_.skipValue();
             return;
         }
@@ -199,7 +194,7 @@ private:
             ++count;
             if (count > ListFileFormat::MaxCount) {
                 if (count == ListFileFormat::MaxCount + 1) {
-                    refuse(TooManySubItems);
+                    refuse(TooManySubItemsMessage);
                 }
                 json_.skipValue();
                 continue;
@@ -207,13 +202,13 @@ private:
             if (subItems_.size() < count) {
                 subItems_.emplace_back();
             }
-            const std::string name = "«subItems» " + std::to_string(count);
+            const std::string number = std::to_string(count);
             if (!isString()) {
-                refuse(name + " не строка");
+                refuse(FillPlaceholder(SubItemNotStringMessage, number));
                 json_.skipValue();
                 continue;
             }
-            readText(subItems_[count - 1], name);
+            readText(subItems_[count - 1], SubItemTextMessage, number);
         }
         subItemCount_ = std::min(count, ListFileFormat::MaxCount);
     }
@@ -222,7 +217,7 @@ private:
     {
         JsonReader::Kind kind = JsonReader::Kind::Literal;
         if (!json_.peek(kind) || kind != JsonReader::Kind::Number) {
-            refuse(NotImageIndex);
+            refuse(NotImageIndexMessage);
             json_.skipValue();
             return;
         }
@@ -235,7 +230,7 @@ private:
         std::from_chars(text.data(), text.data() + text.size(), number);
         if (std::trunc(number) != number || number < std::numeric_limits<std::int32_t>::min() ||
             number > std::numeric_limits<std::int32_t>::max()) {
-            refuse(NotImageIndex);
+            refuse(NotImageIndexMessage);
             return;
         }
         imageIndex_ = static_cast<std::int32_t>(number);

@@ -1,26 +1,11 @@
 #include "ledger/JsonReader.h"
 
 #include "ledger/Cp1251.h"
+#include "ledger/LedgerMessages.h"
 
 #include <algorithm>
 
 namespace {
-
-// Faults, as error() names them.
-const char* const NoValue = "нет значения";
-const char* const NotAValue = "не значение JSON";
-const char* const ArrayOpen = "массив не закрыт";
-const char* const ObjectOpen = "объект не закрыт";
-const char* const NoArrayComma = "нет запятой между элементами массива";
-const char* const NoObjectComma = "нет запятой между членами объекта";
-const char* const NoKey = "нет ключа в кавычках";
-const char* const NoColon = "нет двоеточия после ключа";
-const char* const StringOpen = "строка не закрыта";
-const char* const RawControl = "управляющий знак в строке без escape";
-const char* const BadEscape = "неверная escape-последовательность";
-const char* const NotUtf8 = "строка не в UTF-8";
-const char* const BadNumber = "неверное число";
-const char* const Trailing = "лишнее после конца документа";
 
 bool IsSpace(char ch)
 {
@@ -61,8 +46,8 @@ bool JsonReader::fail(const char* fault)
             std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
                           [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }) +
             1;
-        error_ = "строка " + std::to_string(line) + ", знак " + std::to_string(column) +
-                 ": не JSON: " + fault;
+        error_ = FillPlaceholders(JsonPlaceMessage,
+                                  {std::to_string(line), std::to_string(column), fault});
     }
     return false;
 }
@@ -81,7 +66,7 @@ bool JsonReader::peek(Kind& kind)
     }
     skipSpace();
     if (pos_ == text_.size()) {
-        return fail(NoValue);
+        return fail(NoValueMessage);
     }
     const char ch = text_[pos_];
     if (ch == '"') {
@@ -95,7 +80,7 @@ bool JsonReader::peek(Kind& kind)
     } else if (ch == '{') {
         kind = Kind::Object;
     } else {
-        return fail(NotAValue);
+        return fail(NotAValueMessage);
     }
     return true;
 }
@@ -107,7 +92,7 @@ bool JsonReader::enter()
         return false;
     }
     if (kind != Kind::Array && kind != Kind::Object) {
-        return fail(NotAValue);
+        return fail(NotAValueMessage);
     }
     open_.push_back({kind == Kind::Array ? ']' : '}', true});
     ++pos_;
@@ -122,7 +107,7 @@ bool JsonReader::step(char close, bool& more)
     skipSpace();
     Open& innermost = open_.back();
     if (pos_ == text_.size()) {
-        return fail(close == ']' ? ArrayOpen : ObjectOpen);
+        return fail(close == ']' ? ArrayOpenMessage : ObjectOpenMessage);
     }
     if (text_[pos_] == close) {
         ++pos_;
@@ -136,7 +121,7 @@ bool JsonReader::step(char close, bool& more)
         return true;
     }
     if (text_[pos_] != ',') {
-        return fail(close == ']' ? NoArrayComma : NoObjectComma);
+        return fail(close == ']' ? NoArrayCommaMessage : NoObjectCommaMessage);
     }
     ++pos_;
     more = true;
@@ -155,14 +140,14 @@ bool JsonReader::nextMember(bool& more, std::string_view& key, std::string& scra
     }
     skipSpace();
     if (pos_ == text_.size() || text_[pos_] != '"') {
-        return fail(NoKey);
+        return fail(NoKeyMessage);
     }
     if (!readString(key, scratch)) {
         return false;
     }
     skipSpace();
     if (pos_ == text_.size() || text_[pos_] != ':') {
-        return fail(NoColon);
+        return fail(NoColonMessage);
     }
     ++pos_;
     return true;
@@ -175,7 +160,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
         return false;
     }
     if (kind != Kind::String) {
-        return fail(NotAValue);
+        return fail(NotAValueMessage);
     }
     loneSurrogate_ = false;
     const std::size_t start = ++pos_;
@@ -192,7 +177,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
     // A string that is not UTF-8 is named where it starts.
     const auto notUtf8 = [&] {
         pos_ = start - 1;
-        return fail(NotUtf8);
+        return fail(NotUtf8StringMessage);
     };
     if (pos_ < text_.size() && text_[pos_] == '"') {
         text = text_.substr(start, pos_ - start);
@@ -205,14 +190,14 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
     scratch.assign(text_.substr(start, pos_ - start));
     while (true) {
         if (pos_ == text_.size()) {
-            return fail(StringOpen);
+            return fail(StringOpenMessage);
         }
         const auto ch = static_cast<unsigned char>(text_[pos_]);
         if (ch == '"') {
             break;
         }
         if (ch < 0x20) {
-            return fail(RawControl);
+            return fail(RawControlMessage);
         }
         if (ch != '\\') {
             high = high || ch >= 0x80;
@@ -221,7 +206,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
             continue;
         }
         if (pos_ + 1 == text_.size()) {
-            return fail(StringOpen);
+            return fail(StringOpenMessage);
         }
         const char escaped = text_[pos_ + 1];
         const std::string_view simple = "\"\\/bfnrt";
@@ -248,7 +233,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
         };
         const int first = unit(pos_);
         if (first < 0) {
-            return fail(BadEscape);
+            return fail(BadEscapeMessage);
         }
         pos_ += 6;
         if (first >= 0xD800 && first <= 0xDBFF) {
@@ -295,12 +280,12 @@ bool JsonReader::readNumber(std::string_view& text)
     if (at('0')) {
         ++pos_;
     } else if (!digits()) {
-        return fail(BadNumber);
+        return fail(BadNumberMessage);
     }
     if (at('.')) {
         ++pos_;
         if (!digits()) {
-            return fail(BadNumber);
+            return fail(BadNumberMessage);
         }
     }
     if (at('e') || at('E')) {
@@ -309,7 +294,7 @@ bool JsonReader::readNumber(std::string_view& text)
             ++pos_;
         }
         if (!digits()) {
-            return fail(BadNumber);
+            return fail(BadNumberMessage);
         }
     }
     text = text_.substr(start, pos_ - start);
@@ -328,7 +313,7 @@ bool JsonReader::readLiteral()
             return true;
         }
     }
-    return fail(NotAValue);
+    return fail(NotAValueMessage);
 }
 
 bool JsonReader::skipValue()
@@ -376,5 +361,5 @@ bool JsonReader::finish()
         return false;
     }
     skipSpace();
-    return pos_ == text_.size() || fail(Trailing);
+    return pos_ == text_.size() || fail(TrailingMessage);
 }

@@ -1,5 +1,6 @@
 #include "ledger/ListFileCheck.h"
 
+#include "ledger/LedgerMessages.h"
 #include "statfile/ListFileFormat.h"
 #include "statfile/ListIndex.h"
 
@@ -61,17 +62,16 @@ std::string ListFileProblem(const ListFileCheck& check)
     case ListFileError::None:
         return {};
     case ListFileError::NotListFile:
-        return "не файл статистики: не начинается с «LVF»";
-    case ListFileError::Truncated: {
-        const std::string cut = "обрывается на байте " + std::to_string(check.size);
+        return NotListFileMessage;
+    case ListFileError::Truncated:
         if (!check.countComplete) {
-            return cut + ": число строк не полно";
+            return FillPlaceholder(CutInCountMessage, std::to_string(check.size));
         }
-        return cut + ": строка " + std::to_string(check.completeRows + 1) + " из " +
-               std::to_string(check.announcedRows) + " не полна";
-    }
+        return FillPlaceholders(CutInRowMessage,
+                                {std::to_string(check.size), std::to_string(check.completeRows + 1),
+                                 std::to_string(check.announcedRows)});
     case ListFileError::TooLarge:
         break;
     }
-    return "за пределами формата: больше 65535 строк, подэлементов или байтов в тексте";
+    return BeyondFormatMessage;
 }

@@ -1,12 +1,14 @@
 #include "ledger/RefusalList.h"
 
+#include "ledger/LedgerMessages.h"
+
 #include <algorithm>
 
 namespace {
 
 std::string MoreReasons(std::size_t count)
 {
-    return "ещё причин: " + std::to_string(count);
+    return FillPlaceholder(MoreReasonsMessage, std::to_string(count));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ledger/CsvImport.h"
 #include "ledger/JsonImport.h"
+#include "ledger/LedgerMessages.h"
 #include "ledger/RowLine.h"
 
 namespace {
@@ -18,7 +19,7 @@ std::string RowImport::refusalLine(const ImportRefusal& refusal) const
     if (unit == Unit::Lines) {
         return RowLineText(refusal.place, refusal.reason);
     }
-    return "запись " + std::to_string(refusal.place) + ": " + refusal.reason;
+    return FillPlaceholders(RecordLineMessage, {std::to_string(refusal.place), refusal.reason});
 }
 
 std::string RowImport::unshownLine() const
@@ -26,8 +27,8 @@ std::string RowImport::unshownLine() const
     if (refusals.unshown() == 0) {
         return {};
     }
-    return (unit == Unit::Lines ? "ещё строк с отказом: " : "ещё записей с отказом: ") +
-           std::to_string(refusals.unshown());
+    return FillPlaceholder(unit == Unit::Lines ? MoreLinesMessage : MoreRecordsMessage,
+                           std::to_string(refusals.unshown()));
 }
 
 RowImport ImportRows(std::string_view text)

@@ -55,36 +55,6 @@ QString FileMessages::saveFailure(const FileOutcome& saved)
     }
 }
 
-QString FileMessages::readRefusal(const FileOutcome& read)
-{
-    if (namesFolder(read))
-        return u"is a folder"_s;
-    if (read.failure == FileFailure::NotRegular)
-        return u"is not a file"_s;
-    if (read.failure == FileFailure::CannotRead && read.systemError == ENOMEM)
-        return u"not enough memory to read it"_s;
-    return reason(read);
-}
-
-QString FileMessages::writeRefusal(const FileOutcome& written)
-{
-    switch (written.failure) {
-    case FileFailure::Exists:
-        return u"exists; --force replaces it"_s;
-    case FileFailure::Link:
-    case FileFailure::LinkSwappedIn:
-        return u"is a link; it is not replaced"_s;
-    case FileFailure::NotRegular:
-        return u"is not a file"_s;
-    case FileFailure::ReadOnly:
-        return u"is read-only"_s;
-    case FileFailure::Held:
-        return u"is in use by another program; it is not replaced"_s;
-    default:
-        return reason(written);
-    }
-}
-
 QString FileMessages::defaultMsg1()
 {
     return u"File \"%s\" does not exist!"_s;

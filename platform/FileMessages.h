@@ -5,9 +5,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-// The words for file work that did not succeed: the window's (the error box) and the command
-// line's, one function for each kind of failure. Nothing here needs a widget or an application
-// object.
+// The window's words for file work that did not succeed (the error box), one function for each
+// kind of failure. Nothing here needs a widget or an application object.
 class FileMessages
 {
     Q_DECLARE_TR_FUNCTIONS(FileMessages)
@@ -19,11 +18,6 @@ public:
                                const QString& msg1, const QString& msg2);
     // The window's message for a failed save.
     static QString saveFailure(const FileOutcome& saved);
-
-    // What the command line says after the file's name, for a failed read or write (in
-    // English, as the rest of its own words).
-    static QString readRefusal(const FileOutcome& read);
-    static QString writeRefusal(const FileOutcome& written);
 
     // The list's own texts for Msg1 and Msg2, and those the main window gives its list.
     static QString defaultMsg1();
@@ -49,6 +43,6 @@ public:
     static QString link();
 
 private:
-    // The reason a window sentence ends with.
+    // The reason a window sentence ends with: the system's own words.
     static QString reason(const FileOutcome& outcome);
 };

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 QString RuntimeFolder::candidate(const QString& xdgRuntimeDir, uid_t uid, bool runUserIsOurs)
 {
     if (!xdgRuntimeDir.isEmpty() && QDir::isAbsolutePath(xdgRuntimeDir))
@@ -26,8 +28,8 @@ QString RuntimeFolder::candidate()
     if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) {
         if (const QString problem = xdgProblem(xdg, self); !problem.isEmpty()) {
             const QByteArray line =
-                QStringLiteral("ledgerix: XDG_RUNTIME_DIR \"%1\" is ignored: %2\n")
-                    .arg(xdg, problem)
+                (u"ledgerix: "_s +
+                 tr("XDG_RUNTIME_DIR \"%1\" не используется: %2").arg(xdg, problem) + u'\n')
                     .toLocal8Bit();
             std::fputs(line.constData(), stderr);
             xdg.clear();
@@ -45,13 +47,12 @@ QString RuntimeFolder::xdgProblem(const QString& folder, uid_t uid)
     if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
         return qt_error_string(errno);
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("not a folder");
+        return tr("это не папка");
     if (info.st_uid != uid)
-        return QStringLiteral("it belongs to %1, not to %2")
+        return tr("она принадлежит %1, а не %2")
             .arg(UserAccount::describe(info.st_uid), UserAccount::describe(uid));
     if ((info.st_mode & 07777) != 0700)
-        return QStringLiteral("its mode is %1, not 0700")
-            .arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        return tr("её права %1, а не 0700").arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
 }
 

@@ -9,3 +9,20 @@ std::string FillPlaceholder(const std::string& format, const std::string& value)
     }
     return format;
 }
+
+std::string FillPlaceholders(const std::string& format, std::initializer_list<std::string> values)
+{
+    std::string text;
+    std::string::size_type from = 0;
+    auto value = values.begin();
+    for (std::string::size_type i = 0; i + 1 < format.size() && value != values.end(); ++i) {
+        if (format[i] == '%' && (format[i + 1] == 's' || format[i + 1] == 'd')) {
+            text.append(format, from, i - from);
+            text += *value++;
+            from = i + 2;
+            ++i;
+        }
+    }
+    text.append(format, from);
+    return text;
+}

@@ -2,6 +2,7 @@
 
 #include "rules/Translatable.h"
 
+#include <initializer_list>
 #include <string>
 
 // The program's own texts for field errors, shared by the rules and the window layer.
@@ -33,3 +34,5 @@ inline constexpr const char* TrafficCaption = Translatable("FieldRules", "Тра
 // Fills the first "%s" or "%d" of `format` with `value`, taken literally: a "%" inside
 // `value` is not expanded again.
 std::string FillPlaceholder(const std::string& format, const std::string& value);
+// The same for every placeholder of `format`, with `values` in order.
+std::string FillPlaceholders(const std::string& format, std::initializer_list<std::string> values);

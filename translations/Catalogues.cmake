@@ -23,8 +23,10 @@ function(ledgerix_embed_catalogues target)
             VERBATIM)
         list(APPEND compiled "${qm}")
     endforeach()
+    # Stored as they are, so that a catalogue is read straight from the program's bytes.
     qt_add_resources(${target} ledgerix_catalogues
         PREFIX "/translations"
+        OPTIONS --no-compress
         BASE "${CMAKE_CURRENT_BINARY_DIR}/translations"
         FILES ${compiled})
 endfunction()

@@ -29,8 +29,10 @@ SOURCES = ["about", "app", "cli", "controls", "document", "editor", "journal", "
            "ledger", "platform", "rules"]
 LUPDATE_OPTIONS = ["-silent", "-locations", "none", "-no-obsolete", "-extensions", "cpp,h",
                    "-source-language", "ru",
-                   # The pure core marks its texts with a function of its own, free of Qt.
-                   "-tr-function-alias", "QT_TRANSLATE_NOOP+=Translatable"]
+                   # The pure core marks its texts with a function of its own, free of Qt; the
+                   # command line declares its tr() with a macro of the catalogue's.
+                   "-tr-function-alias",
+                   "QT_TRANSLATE_NOOP+=Translatable,Q_DECLARE_TR_FUNCTIONS+=LEDGERIX_CATALOGUE_WORDS"]
 PLACEHOLDER = re.compile(r"%(?:L?[1-9]|n|s|d)")
 
 
@@ -55,9 +57,15 @@ def own(name):
 
 def lupdate(tools, ts):
     language = re.match(r".*_([a-z]{2})\.ts$", os.path.basename(ts)).group(1)
-    subprocess.run([os.path.join(tools, "lupdate"), *LUPDATE_OPTIONS, "-I", ROOT, "-target-language",
-                    language, *[os.path.join(ROOT, folder) for folder in SOURCES], "-ts", ts],
-                   check=True, cwd=ROOT)
+    run = subprocess.run([os.path.join(tools, "lupdate"), *LUPDATE_OPTIONS, "-I", ROOT,
+                          "-target-language", language,
+                          *[os.path.join(ROOT, folder) for folder in SOURCES], "-ts", ts],
+                         cwd=ROOT, capture_output=True, text=True)
+    # lupdate reads no system header: std:: in a return type means nothing to it.
+    said = [line for line in run.stderr.splitlines() if "unknown namespace/class ::std" not in line]
+    if said:
+        print("\n".join(said), file=sys.stderr)
+    run.check_returncode()
 
 
 def messages(ts):

@@ -29,6 +29,413 @@
     </message>
 </context>
 <context>
+    <name>CliText</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1 не принимает значения</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 требует значения</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>нужна одна КОМАНДА, а не ещё и «%1»</source>
+        <translation>one COMMAND only, not also “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»</source>
+        <translation>unknown command “%1”</translation>
+    </message>
+    <message>
+        <source>не указана команда</source>
+        <translation>a command is missing</translation>
+    </message>
+    <message>
+        <source>не указан ВХОД</source>
+        <translation>IN is missing</translation>
+    </message>
+    <message>
+        <source>не указан ФАЙЛ</source>
+        <translation>FILE is missing</translation>
+    </message>
+    <message>
+        <source>нужен один ВХОД, а не ещё и «%1»</source>
+        <translation>one IN only, not also “%1”</translation>
+    </message>
+    <message>
+        <source>нужен один ФАЙЛ, а не ещё и «%1»</source>
+        <translation>one FILE only, not also “%1”</translation>
+    </message>
+    <message>
+        <source>--by принимает day, month или year, а не «%1»</source>
+        <translation>--by takes day, month or year, not “%1”</translation>
+    </message>
+    <message>
+        <source>--month-start принимает число от 1 до 28, а не «%1»</source>
+        <translation>--month-start takes a day from 1 to 28, not “%1”</translation>
+    </message>
+    <message>
+        <source>--format принимает text, json или csv, а не «%1»</source>
+        <translation>--format takes text, json or csv, not “%1”</translation>
+    </message>
+    <message>
+        <source>--format принимает csv или json, а не «%1»</source>
+        <translation>--format takes csv or json, not “%1”</translation>
+    </message>
+    <message>
+        <source>-o требует имени файла</source>
+        <translation>-o needs a file name</translation>
+    </message>
+    <message>
+        <source>не указан -o ФАЙЛ.data</source>
+        <translation>-o FILE.data is missing</translation>
+    </message>
+    <message>
+        <source>%1: строка %2: %3</source>
+        <comment>a row of a statistics file</comment>
+        <translation>%1: row %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: строка %2: %3</source>
+        <comment>a line of an imported text</comment>
+        <translation>%1: line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: запись %2: %3</source>
+        <translation>%1: record %2: %3</translation>
+    </message>
+    <message>
+        <source>это сам входной файл; он не заменяется; ничего не записано</source>
+        <translation>is the input itself; it is not replaced; nothing written</translation>
+    </message>
+    <message>
+        <source>%1; ничего не записано</source>
+        <translation>%1; nothing written</translation>
+    </message>
+    <message numerus="yes">
+        <source>в итогах пропущено нечитаемых строк: %n</source>
+        <translation>
+            <numerusform>%n unreadable row is left out of the totals</numerusform>
+            <numerusform>%n unreadable rows are left out of the totals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>подэлементов %1, индекс картинки %2: CSV держит четыре подэлемента и индекс -1</source>
+        <translation>%1 sub-items, picture index %2: CSV holds four sub-items and index -1</translation>
+    </message>
+    <message numerus="yes">
+        <source>в CSV не целиком строк: %n; --format json сохраняет их</source>
+        <translation>
+            <numerusform>%n row is not whole in CSV; --format json keeps it</numerusform>
+            <numerusform>%n rows are not whole in CSV; --format json keeps them</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: ещё строк с отказом: %n</source>
+        <translation>
+            <numerusform>%1: %n more line is refused</numerusform>
+            <numerusform>%1: %n more lines are refused</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: ещё записей с отказом: %n</source>
+        <translation>
+            <numerusform>%1: %n more record is refused</numerusform>
+            <numerusform>%1: %n more records are refused</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>отвергнут; ничего не записано</source>
+        <translation>refused; nothing written</translation>
+    </message>
+    <message>
+        <source>не хватает памяти, чтобы подвести итоги</source>
+        <translation>not enough memory to add it up</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для экспорта; вывод обрывается</source>
+        <translation>not enough memory to export it; the output stops short</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для экспорта; ничего не записано</source>
+        <translation>not enough memory to export it; nothing written</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для импорта; ничего не записано</source>
+        <translation>not enough memory to import it; nothing written</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для проверки</source>
+        <translation>not enough memory to check it</translation>
+    </message>
+    <message>
+        <source>Справка: «%1».</source>
+        <translation>Try “%1”.</translation>
+    </message>
+    <message>
+        <source>вывод не записан до конца</source>
+        <translation>the output is not written whole</translation>
+    </message>
+    <message>
+        <source>Использование: ledgerix-cli КОМАНДА [ПАРАМЕТРЫ]
+Итоги, проверка и экспорт файлов статистики Kronlog (.data).
+
+Команды:
+  summary ФАЙЛ         подключения, время в сети, оплата и трафик по периодам
+  export ФАЙЛ          строки в виде CSV или JSON
+  import ВХОД -o ФАЙЛ  файл статистики из экспорта (CSV или JSON)
+  check ФАЙЛ           формат файла и поля каждой строки
+  help КОМАНДА         справка по команде
+
+Параметры:
+  -h, --help           эта справка
+  -v, --version        версия программы
+
+Программа пишет по-английски, а если язык сообщений (LANGUAGE, LC_ALL,
+LC_MESSAGES, LANG) русский, то по-русски.
+Коды выхода: 0 — сделано, всё в порядке; 1 — файл не читается или отвергнут,
+строки пропущены или есть замечания; 2 — неверный вызов.
+</source>
+        <translation>Usage: ledgerix-cli COMMAND [OPTIONS]
+Totals, checks and exports of Kronlog statistics files (.data).
+
+Commands:
+  summary FILE         connections, online time, payment and traffic per period
+  export FILE          the rows as CSV or JSON
+  import IN -o FILE    a statistics file from an export (CSV or JSON)
+  check FILE           the file&apos;s format and every row&apos;s fields
+  help COMMAND         the help of a command
+
+Options:
+  -h, --help           this text
+  -v, --version        the program&apos;s version
+
+The program writes English, or Russian when the message language (LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG) is Russian.
+Exit codes: 0 done and nothing wrong; 1 a file that cannot be read or was
+refused, rows left out or findings; 2 wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>Использование: ledgerix-cli summary ФАЙЛ [--by day|month|year]
+                 [--month-start ДЕНЬ] [--format text|json|csv]
+Подключения, время в сети, оплата и трафик по периодам, от старых к новым, и
+их итог. Нечитаемые строки пропускаются и называются в stderr (код 1).
+
+  --by ПЕРИОД          день (day, 2004-03-07), месяц (month, 2004-03, так по
+                       умолчанию) или год (year, 2004)
+  --month-start ДЕНЬ   месяц идёт с этого числа (1–28) до числа перед ним
+                       в следующем месяце и назван по месяцу начала;
+                       по умолчанию 1
+  --format ФОРМА       text (таблица, так по умолчанию), json или csv
+  -h, --help           эта справка
+</source>
+        <translation>Usage: ledgerix-cli summary FILE [--by day|month|year]
+                 [--month-start DAY] [--format text|json|csv]
+Connections, online time, payment and traffic per period, oldest first, and
+their total. Rows that do not read are left out and named on stderr (exit 1).
+
+  --by PERIOD          day (2004-03-07), month (2004-03, the default) or year
+                       (2004)
+  --month-start DAY    months run from this day (1-28) to the day before it in
+                       the next month, named after the month they start in;
+                       default 1
+  --format FORMAT      text (a table, the default), json or csv
+  -h, --help           this text
+</translation>
+    </message>
+    <message>
+        <source>Использование: ledgerix-cli export ФАЙЛ [--format csv|json]
+                 [-o ВЫХОД [--force]]
+Строки в виде текста UTF-8.
+  csv: по RFC 4180, заголовок connect,online,disconnect,payment,traffic и по
+       строке на строку файла с пятью её текстами как есть; у строк другого
+       вида теряется то, что CSV не держит, и они называются в stderr (код 1)
+  json: массив {&quot;caption&quot;, &quot;subItems&quot;, &quot;imageIndex&quot;}, где все строки
+       целиком
+
+  --format ФОРМА       csv (так по умолчанию) или json
+  -o, --output ВЫХОД   записать новый файл ВЫХОД вместо stdout
+  --force              заменить ВЫХОД, если он есть
+  -h, --help           эта справка
+</source>
+        <translation>Usage: ledgerix-cli export FILE [--format csv|json]
+                 [-o OUT [--force]]
+The rows as UTF-8 text.
+  csv: RFC 4180, the header connect,online,disconnect,payment,traffic and one
+       line a row with its five texts as stored; rows of another shape lose
+       what CSV cannot hold and are named on stderr (exit 1)
+  json: an array of {&quot;caption&quot;, &quot;subItems&quot;, &quot;imageIndex&quot;} that keeps every
+       row
+
+  --format FORMAT      csv (the default) or json
+  -o, --output OUT     write OUT as a new file instead of stdout
+  --force              replace OUT when it exists
+  -h, --help           this text
+</translation>
+    </message>
+    <message>
+        <source>Использование: ledgerix-cli import ВХОД -o ФАЙЛ.data [--force]
+Файл статистики из экспорта, вид которого узнаётся по содержимому. JSON
+возвращается в точности и должен быть в виде экспорта: ключ дважды или ключ
+с другим именем отвергается с номером записи. CSV проверяется строка за
+строкой, как редактор проверяет новую строку; отвергнутая строка называется
+по номеру, и тогда ничего не записывается (код 1).
+
+  -o, --output ФАЙЛ    файл статистики, который записать целиком или никак
+  --force              заменить ФАЙЛ, если он есть
+  -h, --help           эта справка
+</source>
+        <translation>Usage: ledgerix-cli import IN -o FILE.data [--force]
+A statistics file from an export, told apart by its content. JSON comes back
+exactly and must be the export&apos;s form: a key twice or a key of another name is
+refused with the record&apos;s number. CSV is checked line by line as the editor
+checks a new row; a refused line is named with its line number, and then
+nothing is written (exit 1).
+
+  -o, --output FILE    the statistics file to write, complete or not at all
+  --force              replace FILE when it exists
+  -h, --help           this text
+</translation>
+    </message>
+    <message>
+        <source>Использование: ledgerix-cli check ФАЙЛ
+Формат файла, затем каждая строка: четыре подэлемента, правила полей, оплата
+и трафик как числа и следует ли момент отключения из момента подключения и
+времени в сети. По строке на замечание; код 1, если они есть.
+
+  -h, --help           эта справка
+</source>
+        <translation>Usage: ledgerix-cli check FILE
+The file&apos;s format, then every row: four sub-items, the field rules, payment and
+traffic as numbers, and whether the disconnect moment follows from connect
+moment and online time. One line a finding; exit 1 when there is any.
+
+  -h, --help           this text
+</translation>
+    </message>
+    <message>
+        <source>%1: не текст в кодировке системы; файл с таким именем не читается и не записывается</source>
+        <translation>%1: not a text of this system&apos;s encoding; a file of that name is neither read nor written</translation>
+    </message>
+    <message>
+        <source>период</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>подключений</source>
+        <translation>connections</translation>
+    </message>
+    <message>
+        <source>в сети</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <source>оплата</source>
+        <translation>payment</translation>
+    </message>
+    <message>
+        <source>трафик, кБ</source>
+        <translation>traffic, kB</translation>
+    </message>
+    <message>
+        <source>итого</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>is a folder</translation>
+    </message>
+    <message>
+        <source>это не файл</source>
+        <translation>is not a file</translation>
+    </message>
+    <message>
+        <source>не хватает памяти, чтобы его прочесть</source>
+        <translation>not enough memory to read it</translation>
+    </message>
+    <message>
+        <source>уже есть; --force заменит его</source>
+        <translation>exists; --force replaces it</translation>
+    </message>
+    <message>
+        <source>это ссылка; она не заменяется</source>
+        <translation>is a link; it is not replaced</translation>
+    </message>
+    <message>
+        <source>только для чтения</source>
+        <translation>is read-only</translation>
+    </message>
+    <message>
+        <source>занят другой программой; он не заменяется</source>
+        <translation>is in use by another program; it is not replaced</translation>
+    </message>
+    <message>
+        <source>занят другой программой</source>
+        <translation>is in use by another program</translation>
+    </message>
+    <message>
+        <source>это ссылка, а через ссылку файл не записывается</source>
+        <translation>is a link, and no file is written through a link</translation>
+    </message>
+    <message>
+        <source>нет такого файла или папки</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>access is denied</translation>
+    </message>
+    <message>
+        <source>часть пути — не папка</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>слишком много ссылок на пути</source>
+        <translation>too many links on the path</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no room left on the disk</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>имя</source>
@@ -437,6 +844,194 @@ Editing goes on without a journal: save the file so as not to lose the changes.<
         <source>строка %d: %s</source>
         <translation>row %d: %s</translation>
     </message>
+    <message>
+        <source>не файл статистики: не начинается с «LVF»</source>
+        <translation>not a statistics file: does not begin with “LVF”</translation>
+    </message>
+    <message>
+        <source>обрывается на байте %d: число строк не полно</source>
+        <translation>cut short at byte %d: the row count is not whole</translation>
+    </message>
+    <message>
+        <source>обрывается на байте %d: строка %d из %d не полна</source>
+        <translation>cut short at byte %d: row %d of %d is not whole</translation>
+    </message>
+    <message>
+        <source>за пределами формата: больше 65535 строк, подэлементов или байтов в тексте</source>
+        <translation>beyond the format&apos;s limits: more than 65535 rows, sub-items or bytes in a text</translation>
+    </message>
+    <message>
+        <source>текст длиннее 65535 байт</source>
+        <translation>a text longer than 65535 bytes</translation>
+    </message>
+    <message>
+        <source>знак U+0000: файл статистики обрывает текст на нём</source>
+        <translation>the character U+0000: a statistics file ends a text at it</translation>
+    </message>
+    <message>
+        <source>не текст UTF-8 (байт %d)</source>
+        <translation>not UTF-8 text (byte %d)</translation>
+    </message>
+    <message>
+        <source>знака «%s» (%s) нет в кодировке Windows-1251</source>
+        <translation>the character “%s” (%s) is not in Windows-1251</translation>
+    </message>
+    <message>
+        <source>ещё причин: %d</source>
+        <translation>more reasons: %d</translation>
+    </message>
+    <message>
+        <source>кавычка внутри поля без кавычек</source>
+        <translation>a quote inside a field without quotes</translation>
+    </message>
+    <message>
+        <source>кавычка не закрыта до конца файла</source>
+        <translation>a quote not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>после закрывающей кавычки нет запятой или конца строки</source>
+        <translation>no comma or end of line after the closing quote</translation>
+    </message>
+    <message>
+        <source>полей %d, а нужно 5</source>
+        <translation>%d fields where 5 are needed</translation>
+    </message>
+    <message>
+        <source>поле «%s»: %s</source>
+        <translation>field “%s”: %s</translation>
+    </message>
+    <message>
+        <source>строк %d, а файл статистики держит не больше 65535</source>
+        <translation>%d lines, and a statistics file holds no more than 65535</translation>
+    </message>
+    <message>
+        <source>первая строка не заголовок «%s»</source>
+        <translation>the first line is not the header “%s”</translation>
+    </message>
+    <message>
+        <source>не массив записей</source>
+        <translation>not an array of records</translation>
+    </message>
+    <message>
+        <source>не объект</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>«caption» не строка</source>
+        <translation>“caption” is not a string</translation>
+    </message>
+    <message>
+        <source>«caption»: %s</source>
+        <translation>“caption”: %s</translation>
+    </message>
+    <message>
+        <source>«subItems» не массив строк</source>
+        <translation>“subItems” is not an array of strings</translation>
+    </message>
+    <message>
+        <source>«subItems» %d не строка</source>
+        <translation>“subItems” %d is not a string</translation>
+    </message>
+    <message>
+        <source>«subItems» %d: %s</source>
+        <translation>“subItems” %d: %s</translation>
+    </message>
+    <message>
+        <source>подэлементов больше 65535</source>
+        <translation>more than 65535 sub-items</translation>
+    </message>
+    <message>
+        <source>«imageIndex» не целое от -2147483648 до 2147483647</source>
+        <translation>“imageIndex” is not a whole number from -2147483648 to 2147483647</translation>
+    </message>
+    <message>
+        <source>не текст: половина суррогатной пары без другой</source>
+        <translation>not a text: half of a surrogate pair without the other</translation>
+    </message>
+    <message>
+        <source>ключ «%s» не из записи (caption, subItems, imageIndex)</source>
+        <translation>the key “%s” is not one of a record&apos;s (caption, subItems, imageIndex)</translation>
+    </message>
+    <message>
+        <source>ключ «%s» повторён</source>
+        <translation>the key “%s” is repeated</translation>
+    </message>
+    <message>
+        <source>записей %d, а файл статистики держит не больше 65535</source>
+        <translation>%d records, and a statistics file holds no more than 65535</translation>
+    </message>
+    <message>
+        <source>строка %d, знак %d: не JSON: %s</source>
+        <translation>line %d, character %d: not JSON: %s</translation>
+    </message>
+    <message>
+        <source>нет значения</source>
+        <translation>no value</translation>
+    </message>
+    <message>
+        <source>не значение JSON</source>
+        <translation>not a JSON value</translation>
+    </message>
+    <message>
+        <source>массив не закрыт</source>
+        <translation>an array not closed</translation>
+    </message>
+    <message>
+        <source>объект не закрыт</source>
+        <translation>an object not closed</translation>
+    </message>
+    <message>
+        <source>нет запятой между элементами массива</source>
+        <translation>no comma between the elements of an array</translation>
+    </message>
+    <message>
+        <source>нет запятой между членами объекта</source>
+        <translation>no comma between the members of an object</translation>
+    </message>
+    <message>
+        <source>нет ключа в кавычках</source>
+        <translation>no key in quotes</translation>
+    </message>
+    <message>
+        <source>нет двоеточия после ключа</source>
+        <translation>no colon after the key</translation>
+    </message>
+    <message>
+        <source>строка не закрыта</source>
+        <translation>a string not closed</translation>
+    </message>
+    <message>
+        <source>строка не в UTF-8</source>
+        <translation>a string not in UTF-8</translation>
+    </message>
+    <message>
+        <source>неверное число</source>
+        <translation>a wrong number</translation>
+    </message>
+    <message>
+        <source>лишнее после конца документа</source>
+        <translation>more after the end of the document</translation>
+    </message>
+    <message>
+        <source>запись %d: %s</source>
+        <translation>record %d: %s</translation>
+    </message>
+    <message>
+        <source>ещё строк с отказом: %d</source>
+        <translation>more lines refused: %d</translation>
+    </message>
+    <message>
+        <source>ещё записей с отказом: %d</source>
+        <translation>more records refused: %d</translation>
+    </message>
+    <message>
+        <source>управляющий знак в строке без экранирования</source>
+        <translation>a control character in a string without an escape</translation>
+    </message>
+    <message>
+        <source>неверная экранирующая последовательность</source>
+        <translation>a wrong escape sequence</translation>
+    </message>
 </context>
 <context>
     <name>PasswordGate</name>
@@ -560,6 +1155,22 @@ If it has been lost, contact the author of the program.</translation>
     <message>
         <source>Путь к папке &quot;%1&quot; (владелец: %2) слишком длинный для сокета</source>
         <translation>The path of the folder “%1” (owner: %2) is too long for a socket</translation>
+    </message>
+    <message>
+        <source>XDG_RUNTIME_DIR &quot;%1&quot; не используется: %2</source>
+        <translation>XDG_RUNTIME_DIR “%1” is ignored: %2</translation>
+    </message>
+    <message>
+        <source>это не папка</source>
+        <translation>it is not a folder</translation>
+    </message>
+    <message>
+        <source>она принадлежит %1, а не %2</source>
+        <translation>it belongs to %1, not to %2</translation>
+    </message>
+    <message>
+        <source>её права %1, а не 0700</source>
+        <translation>its mode is %1, not 0700</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1534,10 @@ Save as CSV all the same?</translation>
     <message>
         <source>&amp;Проверить файл...</source>
         <translation>&amp;Check File...</translation>
+    </message>
+    <message>
+        <source>Раздел справки %1 не найден</source>
+        <translation>Help topic %1 not found</translation>
     </message>
 </context>
 <context>

@@ -681,8 +681,12 @@ def another_users_runtime_dir_counts_as_unset(case):
     shown = subprocess.run(command, env=env, capture_output=True, timeout=15)
     text = shown.stderr.decode("utf-8", "replace")
     check(shown.returncode == 0, f"E as nobody: exit {shown.returncode}: {text!r}")
-    check(f"XDG_RUNTIME_DIR \"{case.xdg}\" is ignored" in text and "root" in text,
+    check(f"XDG_RUNTIME_DIR \"{case.xdg}\" не используется" in text and "root" in text,
           f"stderr {text!r}")
+    english = subprocess.run(command, env=dict(env, LANG="en_US.UTF-8"), capture_output=True,
+                             timeout=15).stderr.decode("utf-8", "replace")
+    check(f"XDG_RUNTIME_DIR “{case.xdg}” is ignored: it belongs to root" in english,
+          f"stderr in English {english!r}")
     check(os.listdir(case.xdg) == [], "something was made in the other user's folder")
 
 

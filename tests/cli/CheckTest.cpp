@@ -1,6 +1,7 @@
 #include "tests/support/CliRunner.h"
 #include "tests/support/StatRows.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -10,9 +11,12 @@ namespace {
 const StatRow Good =
     ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
 
-CliOutput Check(const QString& file)
+// `file` as given, relative to `folder` when one is given.
+CliOutput Check(const QString& file, const QString& folder = {})
 {
-    return RunLedgerixCli({QStringLiteral("check"), file});
+    return RunLedgerixCli(
+        {QStringLiteral("check"), folder.isEmpty() ? file : QDir(folder).relativeFilePath(file)},
+        folder);
 }
 
 } // namespace
@@ -31,28 +35,32 @@ TEST(Check, ASoundFileHasNoFindings)
     }
 }
 
+// Each finding named by the file and the row, in the rules' own words for a reader of Russian.
 TEST(Check, NamesEveryFindingOfEveryRow)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const CliOutput output =
-        Check(WriteRows(folder, QStringLiteral("rows.data"), RowsWithFindings()));
+        Check(WriteRows(folder, QStringLiteral("rows.data"), RowsWithFindings()), folder.path());
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out,
-              "строка 2: подэлементов 5, а нужно 4\n"
-              "строка 3: «Отключено» «07.03.2004  23:35:10» не следует из «Подключено» и «Время "
-              "в сети»: должно быть «07.03.2004  23:35:09»\n"
-              "строка 4: В \"Подключено\" МЕСЯЦ указан неверно. Допустимое значение от 01 до 12.\n"
-              "строка 4: поле «Время в сети»: «02:30» не время вида «05:30:00»\n"
-              "строка 4: поле «Отключено» пусто\n"
-              "строка 4: поле «Оплата»: «5.555» не сумма, которую держит поле (до 4 цифр, точка, "
-              "до 2 цифр)\n"
-              "строка 5: подэлементов 0, а нужно 4\n"
-              "строка 5: поле «Подключено» пусто\n");
+              "rows.data: строка 2: подэлементов 5, а нужно 4\n"
+              "rows.data: строка 3: «Отключено» «07.03.2004  23:35:10» не следует из «Подключено» "
+              "и «Время в сети»: должно быть «07.03.2004  23:35:09»\n"
+              "rows.data: строка 4: В \"Подключено\" МЕСЯЦ указан неверно. Допустимое значение от "
+              "01 до 12.\n"
+              "rows.data: строка 4: поле «Время в сети»: «02:30» не время вида «05:30:00»\n"
+              "rows.data: строка 4: поле «Отключено» пусто\n"
+              "rows.data: строка 4: поле «Оплата»: «5.555» не сумма, которую держит поле (до 4 "
+              "цифр, точка, до 2 цифр)\n"
+              "rows.data: строка 5: подэлементов 0, а нужно 4\n"
+              "rows.data: строка 5: поле «Подключено» пусто\n");
     EXPECT_EQ(output.err, "");
 }
 
 TEST(Check, TellsAForeignOrCutFileFromAStatisticsFile)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const std::string three = WriteListFile({Good, Good, Good}).bytes; // rows of 73 bytes
     const struct
@@ -60,11 +68,11 @@ TEST(Check, TellsAForeignOrCutFileFromAStatisticsFile)
         std::string bytes;
         std::string finding;
     } cases[] = {
-        {"\x89PNG\r\n\x1A\n", "файл: не файл статистики: не начинается с «LVF»\n"},
-        {"", "файл: не файл статистики: не начинается с «LVF»\n"},
-        {"LV", "файл: не файл статистики: не начинается с «LVF»\n"},
-        {"LVF\x02", "файл: обрывается на байте 4: число строк не полно\n"},
-        {three.substr(0, 100), "файл: обрывается на байте 100: строка 2 из 3 не полна\n"},
+        {"\x89PNG\r\n\x1A\n", "не файл статистики: не начинается с «LVF»\n"},
+        {"", "не файл статистики: не начинается с «LVF»\n"},
+        {"LV", "не файл статистики: не начинается с «LVF»\n"},
+        {"LVF\x02", "обрывается на байте 4: число строк не полно\n"},
+        {three.substr(0, 100), "обрывается на байте 100: строка 2 из 3 не полна\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finding);
@@ -72,14 +80,13 @@ TEST(Check, TellsAForeignOrCutFileFromAStatisticsFile)
         WriteBytes(file, c.bytes);
         const CliOutput check = Check(file);
         EXPECT_EQ(check.exitCode, 1);
-        EXPECT_EQ(check.out, c.finding);
+        EXPECT_EQ(check.out, file.toStdString() + ": " + c.finding);
 
         // The other commands refuse it with the same finding.
         const CliOutput summary = RunLedgerixCli({QStringLiteral("summary"), file});
         EXPECT_EQ(summary.exitCode, 1);
         EXPECT_EQ(summary.out, "");
-        EXPECT_EQ(summary.err,
-                  "ledgerix-cli: '" + file.toStdString() + "': " + c.finding.substr(10));
+        EXPECT_EQ(summary.err, "ledgerix-cli: " + file.toStdString() + ": " + c.finding);
     }
 }
 
@@ -92,8 +99,8 @@ TEST(Check, AFileThatCannotBeReadIsAFailure)
         QString path;
         std::string err;
     } cases[] = {
-        {missing, "ledgerix-cli: '" + missing.toStdString() + "': No such file or directory\n"},
-        {folder.path(), "ledgerix-cli: '" + folder.path().toStdString() + "': is a folder\n"},
+        {missing, "ledgerix-cli: " + missing.toStdString() + ": no such file or folder\n"},
+        {folder.path(), "ledgerix-cli: " + folder.path().toStdString() + ": is a folder\n"},
     };
     for (const auto& c : cases) {
         for (const char* command : {"check", "summary", "export"}) {

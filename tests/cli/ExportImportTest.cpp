@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString Export = QStringLiteral("export");
@@ -52,6 +54,7 @@ TEST(Export, CsvQuotesAndConvertsToUtf8)
 
 TEST(Export, CsvNamesTheRowsItCannotCarryWhole)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     StatRow indexed = Awkward;
     indexed.imageIndex = 7;
@@ -60,12 +63,16 @@ TEST(Export, CsvNamesTheRowsItCannotCarryWhole)
     const CliOutput output = RunLedgerixCli({Export, file});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_NE(output.out.find("\r\nx,y,,,\r\n"), std::string::npos);
+    const std::string name = file.toStdString();
     EXPECT_EQ(output.err,
-              "строка 2: подэлементов 1, индекс картинки -1: CSV держит четыре подэлемента и "
-              "индекс -1\n"
-              "строка 3: подэлементов 4, индекс картинки 7: CSV держит четыре подэлемента и "
-              "индекс -1\n"
-              "ledgerix-cli: 2 rows are not whole in CSV; --format json keeps them\n");
+              name +
+                  ": строка 2: подэлементов 1, индекс картинки -1: CSV держит четыре "
+                  "подэлемента и индекс -1\n" +
+                  name +
+                  ": строка 3: подэлементов 4, индекс картинки 7: CSV держит четыре подэлемента "
+                  "и индекс -1\n"
+                  "ledgerix-cli: " +
+                  name + ": в CSV не целиком строк: 2; --format json сохраняет их\n");
 }
 
 // Rows of every shape, texts with every kind of byte, and bytes behind the last row.
@@ -120,6 +127,7 @@ TEST(RoundTrip, CsvGivesBackEveryByteOfAFileOfTheEditorsShape)
 
 TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("typed.csv"));
     WriteBytes(csv, "connect,online,disconnect,payment,traffic\r\n"
@@ -130,12 +138,15 @@ TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
     const CliOutput output = RunLedgerixCli({Import, csv, Output, out});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out, "");
-    EXPECT_EQ(output.err,
-              "строка 4: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 "
-              "до 30.\n"
-              "строка 5: поле «Трафик (кБ)»: «1000000» не число, которое держит поле (до 6 цифр)\n"
-              "ledgerix-cli: '" +
-                  csv.toStdString() + "': refused; nothing written\n");
+    const std::string name = csv.toStdString();
+    EXPECT_EQ(output.err, name +
+                              ": строка 4: В \"Подключено\" ДЕНЬ месяца указан неверно. "
+                              "Допустимое значение от 01 до 30.\n" +
+                              name +
+                              ": строка 5: поле «Трафик (кБ)»: «1000000» не число, которое держит "
+                              "поле (до 6 цифр)\n"
+                              "ledgerix-cli: " +
+                              name + ": отвергнут; ничего не записано\n");
     EXPECT_FALSE(QFileInfo::exists(out));
     EXPECT_EQ(folder.path(), QFileInfo(out).path());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
@@ -146,6 +157,7 @@ TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
 // text is quoted by its first 40 characters, and after 100 refused lines the rest are counted.
 TEST(Import, RefusalsStayShort)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const std::string longText(1000, 'x');
     std::string csv = "connect,online,disconnect,payment,traffic\r\n";
@@ -160,19 +172,21 @@ TEST(Import, RefusalsStayShort)
     const QStringList lines = QString::fromStdString(output.err).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 100 * 4 + 2);
     const std::string quoted = "«" + std::string(40, 'x') + "…»";
-    EXPECT_EQ(lines[0].toStdString(), "строка 2: поле «Подключено»: " + quoted +
+    const std::string name = in.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), name + ": строка 2: поле «Подключено»: " + quoted +
                                           " не дата и время вида «07.03.2004  "
                                           "21:05:09»");
-    EXPECT_TRUE(lines[399].startsWith(QStringLiteral("строка 101: поле «Трафик (кБ)»: ")));
+    EXPECT_TRUE(lines[399].startsWith(in + QStringLiteral(": строка 101: поле «Трафик (кБ)»: ")));
     for (const QString& line : lines) {
-        EXPECT_LT(line.toUtf8().size(), 200) << line.toStdString();
+        EXPECT_LT(line.toUtf8().size() - in.toUtf8().size(), 200) << line.toStdString();
     }
-    EXPECT_EQ(lines[400], QStringLiteral("ещё строк с отказом: 200"));
-    EXPECT_TRUE(lines[401].endsWith(QStringLiteral("': refused; nothing written")));
+    EXPECT_EQ(lines[400], in + QStringLiteral(": ещё строк с отказом: 200"));
+    EXPECT_EQ(lines[401], u"ledgerix-cli: "_s + in + u": отвергнут; ничего не записано"_s);
 }
 
 TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const struct
     {
@@ -180,37 +194,37 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
         std::string err;
     } cases[] = {
         {"[{\"caption\": \"中\", \"subItems\": [], \"imageIndex\": -1}]",
-         "запись 1: «caption»: знака «中» (U+4E2D) нет в кодировке Windows-1251\n"},
+         "in.json: запись 1: «caption»: знака «中» (U+4E2D) нет в кодировке Windows-1251\n"},
         {"[{\"caption\": \"a\", \"subItems\": [\"b\", 5], \"imageIndex\": 2147483648}]",
-         "запись 1: «subItems» 2 не строка\n"
-         "запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"},
+         "in.json: запись 1: «subItems» 2 не строка\n"
+         "in.json: запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"},
         {"[{\"caption\": \"a\", \"subItems\": [], \"imageIndex\": 1.5}, 3]",
-         "запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"
-         "запись 2: не объект\n"},
+         "in.json: запись 1: «imageIndex» не целое от -2147483648 до 2147483647\n"
+         "in.json: запись 2: не объект\n"},
         {"[{\"subItems\": [\"" + std::string(65536, 'x') + "\"], \"imageIndex\": 0}]",
-         "запись 1: «subItems» 1: текст длиннее 65535 байт\n"
-         "запись 1: «caption» не строка\n"},
+         "in.json: запись 1: «subItems» 1: текст длиннее 65535 байт\n"
+         "in.json: запись 1: «caption» не строка\n"},
         // Texts the file would not give back as given.
         {"[{\"caption\": \"a\\u0000b\", \"subItems\": [\"\\ud800\"], \"imageIndex\": -1}]",
-         "запись 1: «caption»: знак U+0000: файл статистики обрывает текст на нём\n"
-         "запись 1: «subItems» 1: не текст: половина суррогатной пары без другой\n"},
+         "in.json: запись 1: «caption»: знак U+0000: файл статистики обрывает текст на нём\n"
+         "in.json: запись 1: «subItems» 1: не текст: половина суррогатной пары без другой\n"},
         {"[\n  {\"caption\": \"a\",\n   oops}]",
-         "строка 3, знак 4: не JSON: нет ключа в кавычках\n"},
+         "in.json: строка 3, знак 4: не JSON: нет ключа в кавычках\n"},
         // The exact form: a key twice or a key of another name is not guessed at.
         {"[{\"caption\": \"a\", \"caption\": \"b\", \"subItems\": [], \"imageIndex\": -1, "
          "\"imageIndex\": 5}]",
-         "запись 1: ключ «caption» повторён\n"
-         "запись 1: ключ «imageIndex» повторён\n"},
+         "in.json: запись 1: ключ «caption» повторён\n"
+         "in.json: запись 1: ключ «imageIndex» повторён\n"},
         {"[{\"caption\": \"a\", \"subItems\": [], \"imageIndex\": -1},\n"
          " {\"caption\": \"a\", \"subItems\": [], \"x\": {\"deep\": [1]}, \"imageIndex\": -1}]",
-         "запись 2: ключ «x» не из записи (caption, subItems, imageIndex)\n"},
+         "in.json: запись 2: ключ «x» не из записи (caption, subItems, imageIndex)\n"},
     };
     const QString out = folder.filePath(QStringLiteral("new.data"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
-        const QString json = folder.filePath(QStringLiteral("in.json"));
-        WriteBytes(json, c.json);
-        const CliOutput output = RunLedgerixCli({Import, json, Output, out});
+        WriteBytes(folder.filePath(QStringLiteral("in.json")), c.json);
+        const CliOutput output =
+            RunLedgerixCli({Import, QStringLiteral("in.json"), Output, out}, folder.path());
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_TRUE(output.err.starts_with(c.err)) << output.err;
         EXPECT_FALSE(QFileInfo::exists(out));
@@ -221,11 +235,12 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
         many += "{\"caption\": \"\", \"subItems\": [], \"imageIndex\": -1},";
     }
     many.back() = ']';
-    const QString json = folder.filePath(QStringLiteral("many.json"));
-    WriteBytes(json, many);
-    const CliOutput output = RunLedgerixCli({Import, json, Output, out});
+    WriteBytes(folder.filePath(QStringLiteral("many.json")), many);
+    const CliOutput output =
+        RunLedgerixCli({Import, QStringLiteral("many.json"), Output, out}, folder.path());
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_TRUE(output.err.starts_with("записей 65536, а файл статистики держит не больше 65535\n"))
+    EXPECT_TRUE(output.err.starts_with(
+        "many.json: записей 65536, а файл статистики держит не больше 65535\n"))
         << output.err;
     EXPECT_FALSE(QFileInfo::exists(out));
 }
@@ -241,8 +256,8 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
     WriteBytes(out, "old content");
     const CliOutput refused = RunLedgerixCli({Import, csv, Output, out});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "ledgerix-cli: '" + out.toStdString() +
-                               "': exists; --force replaces it; nothing written\n");
+    EXPECT_EQ(refused.err, "ledgerix-cli: " + out.toStdString() +
+                               ": exists; --force replaces it; nothing written\n");
     EXPECT_EQ(ReadBytes(out), "old content");
 
     // A link or a read-only file is not replaced, even with --force.
@@ -300,7 +315,7 @@ TEST(Import, OfTwoAtOnceToOneNewNameOneWinsAndTheOtherReplacesNothing)
         EXPECT_TRUE(round == QStringLiteral("0 1 a 7") || round == QStringLiteral("1 0 b 7"))
             << round.toStdString();
     }
-    const std::string refusal = "ledgerix-cli: 'out.data': exists; --force replaces it; nothing "
+    const std::string refusal = "ledgerix-cli: out.data: exists; --force replaces it; nothing "
                                 "written\n";
     std::string expected;
     for (int i = 0; i < 40; ++i) {
@@ -321,8 +336,8 @@ TEST(ExportImport, NeverOverTheInputItself)
         const std::string before = ReadBytes(arguments[3]);
         const CliOutput output = RunLedgerixCli(arguments);
         EXPECT_EQ(output.exitCode, 1);
-        EXPECT_EQ(output.err, "ledgerix-cli: '" + arguments[3].toStdString() +
-                                  "': is the input itself; it is not replaced; nothing written\n");
+        EXPECT_EQ(output.err, "ledgerix-cli: " + arguments[3].toStdString() +
+                                  ": is the input itself; it is not replaced; nothing written\n");
         EXPECT_EQ(ReadBytes(arguments[3]), before);
     }
 }
@@ -340,8 +355,8 @@ TEST(Import, NeverOverAFileAnotherProgramHolds)
 
     const CliOutput output = RunLedgerixCli({Import, csv, Output, out, Force});
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_EQ(output.err, "ledgerix-cli: '" + out.toStdString() +
-                              "': is in use by another program; it is not replaced; nothing "
+    EXPECT_EQ(output.err, "ledgerix-cli: " + out.toStdString() +
+                              ": is in use by another program; it is not replaced; nothing "
                               "written\n");
     EXPECT_EQ(ReadBytes(out), "LVF");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
@@ -384,7 +399,7 @@ TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
                                       2000);
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.err,
-              "ledgerix-cli: '" + out.toStdString() + "': File too large; nothing written\n");
+              "ledgerix-cli: " + out.toStdString() + ": the file is too large; nothing written\n");
     EXPECT_TRUE(
         QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

@@ -43,7 +43,7 @@ TEST(Input, AnEndlessDeviceIsRefusedNotReadForever)
         SCOPED_TRACE(command.toStdString());
         const CliOutput output = RunLedgerixCli({command, u"/dev/zero"_s});
         EXPECT_EQ(output.exitCode, 1);
-        const std::string foreign = "не файл статистики: не начинается с «LVF»";
+        const std::string foreign = "/dev/zero: not a statistics file: does not begin with “LVF”";
         EXPECT_NE((output.out + output.err).find(foreign), std::string::npos)
             << output.out << output.err;
     }
@@ -69,7 +69,7 @@ TEST(Input, AnInputLargerThanMemoryIsAFailedRead)
     EXPECT_EQ(output.exitCode, 1);
     // The last line: a sanitizer's allocator may warn before it.
     const std::string refusal =
-        "ledgerix-cli: '" + file.toStdString() + "': not enough memory to read it\n";
+        "ledgerix-cli: " + file.toStdString() + ": not enough memory to read it\n";
     EXPECT_TRUE(output.err.ends_with(refusal)) << output.err;
     EXPECT_FALSE(QFile::exists(folder.filePath(u"out.data"_s)));
 }

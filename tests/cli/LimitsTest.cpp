@@ -85,8 +85,8 @@ TEST(Limits, OutOfMemoryIsAFailureWithItsReason)
     const CliOutput held = RunLedgerixCliLimited(
         {u"export"_s, file, u"--format"_s, u"json"_s, u"-o"_s, json}, MemoryLimit);
     EXPECT_EQ(held.exitCode, 1);
-    EXPECT_TRUE(held.err.ends_with("ledgerix-cli: '" + file.toStdString() +
-                                   "': not enough memory to export it; nothing written\n"))
+    EXPECT_TRUE(held.err.ends_with("ledgerix-cli: " + file.toStdString() +
+                                   ": not enough memory to export it; nothing written\n"))
         << held.err;
     EXPECT_EQ(EntriesOf(folder), QStringList{u"wide.data"_s});
 
@@ -97,8 +97,10 @@ TEST(Limits, OutOfMemoryIsAFailureWithItsReason)
     const QString out = folder.filePath(u"out.data"_s);
     const CliOutput refused = RunLedgerixCliLimited({u"import"_s, csv, u"-o"_s, out}, MemoryLimit);
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_EQ(refused.err, "строка 2: поле «Отключено»: текст длиннее 65535 байт\n"
-                           "ledgerix-cli: '" +
-                               csv.toStdString() + "': refused; nothing written\n");
+    const std::string name = csv.toStdString();
+    EXPECT_EQ(refused.err, name +
+                               ": line 2: field “Disconnected”: a text longer than 65535 bytes\n"
+                               "ledgerix-cli: " +
+                               name + ": refused; nothing written\n");
     EXPECT_FALSE(QFile::exists(out));
 }

@@ -75,13 +75,27 @@ TEST(Summary, TextTableAndJsonOfTheHandFile)
     const QString file = WriteRows(folder, QStringLiteral("hand.data"), HandRows);
     const CliOutput text = RunLedgerixCli({QStringLiteral("summary"), file});
     EXPECT_EQ(text.exitCode, 0);
-    EXPECT_EQ(text.out, "period   connections     online  payment  traffic, kB\n"
-                        "-------  -----------  ---------  -------  -----------\n"
-                        "2004-03            3  124:05:58  1252.11      1000099\n"
-                        "2004-04            2   10:30:00     7.35         1576\n"
-                        "2005-01            1    0:00:01     0.01            1\n"
-                        "-------  -----------  ---------  -------  -----------\n"
-                        "total              6  134:35:59  1259.47      1001676\n");
+    // Large figures grouped by thousands as the language writes them.
+    EXPECT_EQ(text.out, "period   connections     online   payment  traffic, kB\n"
+                        "-------  -----------  ---------  --------  -----------\n"
+                        "2004-03            3  124:05:58  1,252.11    1,000,099\n"
+                        "2004-04            2   10:30:00      7.35        1,576\n"
+                        "2005-01            1    0:00:01      0.01            1\n"
+                        "-------  -----------  ---------  --------  -----------\n"
+                        "total              6  134:35:59  1,259.47    1,001,676\n");
+    {
+        const RussianCli russian;
+        // Columns by characters, not by the bytes of their UTF-8; a no-break space groups.
+        EXPECT_EQ(RunLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--by"),
+                                  QStringLiteral("year")})
+                      .out,
+                  "период  подключений     в сети    оплата  трафик, кБ\n"
+                  "------  -----------  ---------  --------  ----------\n"
+                  "2004              5  134:35:58  1\u00a0259,46   1\u00a0001\u00a0675\n"
+                  "2005              1    0:00:01      0,01           1\n"
+                  "------  -----------  ---------  --------  ----------\n"
+                  "итого             6  134:35:59  1\u00a0259,47   1\u00a0001\u00a0676\n");
+    }
 
     const CliOutput json =
         RunLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--month-start"),
@@ -157,7 +171,7 @@ TEST(Summary, AFileThroughAPipeReadsAsTheFile)
         RunLedgerixCliFed({QStringLiteral("summary"), QStringLiteral("/dev/stdin")},
                           ReadBytes(month).substr(0, 1000));
     EXPECT_EQ(cut.exitCode, 1);
-    EXPECT_NE(cut.err.find("обрывается на байте 1000"), std::string::npos) << cut.err;
+    EXPECT_NE(cut.err.find("/dev/stdin: cut short at byte 1000"), std::string::npos) << cut.err;
 }
 
 // The days of the example month add up to the month the logger's user was billed for.
@@ -195,6 +209,7 @@ TEST(Summary, DaysOfTheExampleMonthAddUpToItsTotal)
 
 TEST(Summary, UnreadableRowsAreLeftOutCountedAndNamed)
 {
+    const RussianCli russian;
     QTemporaryDir folder;
     const std::vector<StatRow> rows = {
         HandRows[0],
@@ -205,12 +220,16 @@ TEST(Summary, UnreadableRowsAreLeftOutCountedAndNamed)
         ConnectionRow("08.03.2004  10:00:00", "00:10:00", "08.03.2004  10:10:00", "12,50", "1"),
     };
     const QString file = WriteRows(folder, QStringLiteral("faulty.data"), rows);
+    const std::string name = file.toStdString();
     const std::string named =
-        "строка 2: подэлементов 3, а нужно 4\n"
-        "строка 3: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 29.\n"
-        "строка 5: поле «Оплата»: «12,50» не сумма, которую держит поле (до 4 цифр, точка, до 2 "
+        name + ": строка 2: подэлементов 3, а нужно 4\n" + name +
+        ": строка 3: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до "
+        "29.\n" +
+        name +
+        ": строка 5: поле «Оплата»: «12,50» не сумма, которую держит поле (до 4 цифр, точка, до 2 "
         "цифр)\n"
-        "ledgerix-cli: 3 unreadable rows are left out of the totals\n";
+        "ledgerix-cli: " +
+        name + ": в итогах пропущено нечитаемых строк: 3\n";
 
     const CliOutput csv = RunLedgerixCli(
         {QStringLiteral("summary"), file, QStringLiteral("--format"), QStringLiteral("csv")});

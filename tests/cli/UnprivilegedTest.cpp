@@ -55,7 +55,7 @@ TEST(Unprivileged, AFileWeMayNotWriteIsNotReplacedEvenWithForce)
         {QStringLiteral("import"), csv, QStringLiteral("-o"), out, QStringLiteral("--force")});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.err,
-              "ledgerix-cli: '" + out.toStdString() + "': is read-only; nothing written\n");
+              "ledgerix-cli: " + out.toStdString() + ": is read-only; nothing written\n");
     Chmod(out, 0644);
     EXPECT_EQ(ReadBytes(out), "LVF");
 }
@@ -72,8 +72,7 @@ TEST(Unprivileged, NothingIsWrittenInAFolderWeMayNotWrite)
     const CliOutput output =
         RunLedgerixCliUnprivileged({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
     EXPECT_EQ(output.exitCode, 1);
-    EXPECT_TRUE(output.err.starts_with("ledgerix-cli: '" + out.toStdString() + "': "))
-        << output.err;
+    EXPECT_TRUE(output.err.starts_with("ledgerix-cli: " + out.toStdString() + ": ")) << output.err;
     EXPECT_TRUE(output.err.ends_with("; nothing written\n")) << output.err;
     EXPECT_TRUE(QDir(shared).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
                                      QDir::NoDotAndDotDot));
@@ -94,6 +93,6 @@ TEST(Unprivileged, AFileWeMayNotReadIsAFailure)
         const CliOutput output = RunLedgerixCliUnprivileged(arguments);
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.out, "");
-        EXPECT_EQ(output.err, "ledgerix-cli: '" + file.toStdString() + "': Permission denied\n");
+        EXPECT_EQ(output.err, "ledgerix-cli: " + file.toStdString() + ": access is denied\n");
     }
 }

@@ -15,51 +15,57 @@ TEST(Usage, WrongUsageExitsWithTwoAndAHintToHelp)
         std::string help; // the help the hint names
     } cases[] = {
         {{}, "a command is missing", "ledgerix-cli --help"},
-        {{QStringLiteral("totals")}, "unknown command 'totals'", "ledgerix-cli --help"},
-        {{QStringLiteral("--verbose")}, "unknown option '--verbose'", "ledgerix-cli --help"},
-        {{QStringLiteral("summary")}, "FILE is missing", "ledgerix-cli summary --help"},
+        {{QStringLiteral("totals")}, "unknown command “totals”", "ledgerix-cli --help"},
+        {{QStringLiteral("--verbose")}, "unknown option “--verbose”", "ledgerix-cli --help"},
+        {{QStringLiteral("summary")}, "FILE is missing", "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("a"), QStringLiteral("b")},
-         "one FILE only, not also 'b'",
-         "ledgerix-cli summary --help"},
+         "one FILE only, not also “b”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--by"),
           QStringLiteral("week")},
-         "--by takes day, month or year, not 'week'",
-         "ledgerix-cli summary --help"},
+         "--by takes day, month or year, not “week”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start"),
           QStringLiteral("29")},
-         "--month-start takes a day from 1 to 28, not '29'",
-         "ledgerix-cli summary --help"},
+         "--month-start takes a day from 1 to 28, not “29”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start"),
           QStringLiteral("0")},
-         "--month-start takes a day from 1 to 28, not '0'",
-         "ledgerix-cli summary --help"},
+         "--month-start takes a day from 1 to 28, not “0”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--month-start=+5")},
-         "--month-start takes a day from 1 to 28, not '+5'",
-         "ledgerix-cli summary --help"},
+         "--month-start takes a day from 1 to 28, not “+5”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--format"),
           QStringLiteral("xml")},
-         "--format takes text, json or csv, not 'xml'",
-         "ledgerix-cli summary --help"},
+         "--format takes text, json or csv, not “xml”",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("summary"), QStringLiteral("f"), QStringLiteral("--by")},
-         "Missing value after '--by'.",
-         "ledgerix-cli summary --help"},
+         "--by needs a value",
+         "ledgerix-cli help summary"},
         {{QStringLiteral("export"), QStringLiteral("f"), QStringLiteral("--format"),
           QStringLiteral("text")},
-         "--format takes csv or json, not 'text'",
-         "ledgerix-cli export --help"},
+         "--format takes csv or json, not “text”",
+         "ledgerix-cli help export"},
         {{QStringLiteral("import"), QStringLiteral("in.csv")},
          "-o FILE.data is missing",
-         "ledgerix-cli import --help"},
+         "ledgerix-cli help import"},
         {{QStringLiteral("check"), QStringLiteral("f"), QStringLiteral("--force")},
-         "Unknown option 'force'.",
-         "ledgerix-cli check --help"},
+         "unknown option “--force”",
+         "ledgerix-cli help check"},
+        {{QStringLiteral("export"), QStringLiteral("f"), QStringLiteral("--force=yes")},
+         "--force takes no value",
+         "ledgerix-cli help export"},
+        {{QStringLiteral("help"), QStringLiteral("totals")},
+         "unknown command “totals”",
+         "ledgerix-cli --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const CliOutput output = RunLedgerixCli(c.arguments);
         EXPECT_EQ(output.exitCode, 2);
         EXPECT_EQ(output.out, "");
-        EXPECT_EQ(output.err, "ledgerix-cli: " + c.reason + "\nTry '" + c.help + "'.\n");
+        EXPECT_EQ(output.err, "ledgerix-cli: " + c.reason + "\nTry “" + c.help + "”.\n");
     }
 }
 
@@ -76,6 +82,8 @@ TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
         {{QStringLiteral("export"), QStringLiteral("-h")}, "Usage: ledgerix-cli export FILE"},
         {{QStringLiteral("import"), QStringLiteral("--help")}, "Usage: ledgerix-cli import IN"},
         {{QStringLiteral("check"), QStringLiteral("--help")}, "Usage: ledgerix-cli check FILE"},
+        {{QStringLiteral("help")}, "Usage: ledgerix-cli COMMAND"},
+        {{QStringLiteral("help"), QStringLiteral("import")}, "Usage: ledgerix-cli import IN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -84,9 +92,11 @@ TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
         EXPECT_TRUE(output.out.starts_with(c.start)) << output.out;
         EXPECT_EQ(output.err, "");
     }
-    const CliOutput version = RunLedgerixCli({QStringLiteral("--version")});
-    EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
+        const CliOutput version = RunLedgerixCli({option});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
+    }
 }
 
 // The program runs where there is no display: it is linked against Qt Core alone.
@@ -107,7 +117,7 @@ TEST(Usage, ANameThatIsNotUtf8IsRefused)
 {
     QTemporaryDir folder;
     WriteBytes(folder.filePath(QStringLiteral("in.data")), "LVF");
-    const std::string refusal = "ledgerix-cli: 'out\xEF\xBF\xBD.csv': not a text of this "
+    const std::string refusal = "ledgerix-cli: out\xEF\xBF\xBD.csv: not a text of this "
                                 "system's encoding; a file of that name is neither read nor "
                                 "written\n";
     for (const QString& script :

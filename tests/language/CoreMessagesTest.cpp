@@ -52,6 +52,11 @@ TEST(CoreMessagesTest, TranslatedTemplateByTemplate)
          u"“Disconnected” “” does not follow from “Connected” and “Time online”: it should be "
          u"“07.03.2004  23:35:09”"_s},
         {filled(ShapeMessage, {"5"}), u"5 sub-items where 4 are needed"_s},
+        // A count the core words without a plural: the English may not give it one either.
+        {filled(MoreReasonsMessage, {"1"}), u"more reasons: 1"_s},
+        {filled(FieldTextMessage,
+                {TimeOnlineCaption, filled(NotInCp1251Message, {"中", "U+4E2D"})}),
+         u"field “Time online”: the character “中” (U+4E2D) is not in Windows-1251"_s},
         {RowLineText(12, filled(EmptyFieldMessage, {PaymentCaption})),
          u"row 12: field “Payment” is empty"_s},
         // A number slot holds digits only: this is no template's message.

@@ -9,6 +9,12 @@
 
 namespace {
 
+bool& Russian()
+{
+    static bool russian = false;
+    return russian;
+}
+
 CliOutput Run(const QString& program, const QStringList& arguments, const QString& folder,
               const std::string* input = nullptr)
 {
@@ -23,6 +29,11 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (Russian()) {
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(QString::fromLatin1(name));
+    }
     process.setProcessEnvironment(environment);
     process.start();
     if (input && process.waitForStarted()) {
@@ -42,6 +53,16 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
 }
 
 } // namespace
+
+RussianCli::RussianCli()
+{
+    Russian() = true;
+}
+
+RussianCli::~RussianCli()
+{
+    Russian() = false;
+}
 
 CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
 {

@@ -15,6 +15,17 @@ struct CliOutput
     std::string err;
 };
 
+// While one lives, the program runs as for a reader of Russian (LANG=ru_RU.UTF-8); otherwise
+// in the suite's own C.UTF-8, which it speaks English to.
+class RussianCli
+{
+public:
+    RussianCli();
+    ~RussianCli();
+    RussianCli(const RussianCli&) = delete;
+    RussianCli& operator=(const RussianCli&) = delete;
+};
+
 // Runs the built ledgerix-cli as a process with `arguments`, in `folder` when given.
 CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {});
 // The same with `input` on its standard input, a pipe.

@@ -18,13 +18,19 @@ using Button = Dialogs::Button;
 
 namespace {
 
-// The lines ledgerix-cli check prints for `file`.
+// The lines ledgerix-cli check prints for `file` to a reader of Russian, without the file's name
+// that each begins with.
 QStringList CliFindings(const QString& file)
 {
+    const RussianCli russian;
     const CliOutput check = RunLedgerixCli({u"check"_s, file});
     QStringList lines = QString::fromStdString(check.out).split(u'\n');
     lines.removeAll(QString());
     EXPECT_EQ(check.exitCode, lines.isEmpty() ? 0 : 1);
+    for (QString& line : lines) {
+        EXPECT_TRUE(line.startsWith(file + u": "_s)) << line.toStdString();
+        line.remove(0, file.size() + 2);
+    }
     return lines;
 }
 

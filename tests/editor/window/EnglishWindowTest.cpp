@@ -1,5 +1,8 @@
+#include "about/AboutUnit.h"
+#include "about/BuildSettings.h"
 #include "controls/MaskEdit.h"
 #include "controls/SmartListView.h"
+#include "controls/XPLabel.h"
 #include "editor/CheckWindow.h"
 #include "editor/HelpWindow.h"
 #include "editor/StatisticsWindow.h"
@@ -159,6 +162,18 @@ TEST_F(EnglishWindow, TheWindowsBesideItAreEnglish)
     EXPECT_EQ(help->windowTitle(), u"Help: Kronlog statistics editor"_s);
     EXPECT_TRUE(help->topicText().contains(u"Year"_s) || help->topicText().contains(u"year"_s));
     EXPECT_FALSE(HasCyrillic(help->topicText()));
+}
+
+TEST_F(EnglishWindow, TheAboutDialogIsEnglish)
+{
+    const TAboutForm about(nullptr);
+    EXPECT_EQ(about.windowTitle(), u"About..."_s);
+    EXPECT_EQ(about.EditorLabel->Caption(), u"Statistics editor"_s);
+    EXPECT_EQ(about.AuthorLabel->text(),
+              u"Author: "_s + QString::fromUtf8(BuildSettings::AuthorNameEnglish));
+    EXPECT_TRUE(about.MailLinkText().endsWith(u"?subject=\"To the author of Kronlog\""_s))
+        << about.MailLinkText().toStdString();
+    EXPECT_EQ(RussianTexts(about), QStringList());
 }
 
 } // namespace

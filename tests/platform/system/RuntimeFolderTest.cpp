@@ -94,8 +94,8 @@ TEST_F(RuntimeFolderTest, AnXdgRuntimeDirMustBeOursAndPrivate)
     };
     std::vector<Case> cases = {
         {mine, {}},
-        {open, QStringLiteral("its mode is 0755, not 0700")},
-        {file, QStringLiteral("not a folder")},
+        {open, QString::fromUtf8("её права 0755, а не 0700")},
+        {file, QString::fromUtf8("это не папка")},
         {sub(QStringLiteral("missing")), qt_error_string(ENOENT)},
     };
     if (geteuid() == 0) {
@@ -103,7 +103,7 @@ TEST_F(RuntimeFolderTest, AnXdgRuntimeDirMustBeOursAndPrivate)
         const QString foreign = sub(QStringLiteral("foreign"));
         ASSERT_EQ(::mkdir(QFile::encodeName(foreign).constData(), 0700), 0);
         ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
-        cases.push_back({foreign, QStringLiteral("it belongs to nobody (uid 65534), not to")});
+        cases.push_back({foreign, QString::fromUtf8("она принадлежит nobody (uid 65534), а не")});
     }
     for (const Case& c : cases) {
         const QString problem = RuntimeFolder::xdgProblem(c.folder, geteuid());
