@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         KeepResult(findings.rowCount());
     });
     const double ledgerCheck =
-        MedianSeconds(Runs, [&index] { KeepResult(CheckRows(index.index).size()); });
+        MedianSeconds(Runs, [&index] { KeepResult(checkRows(index.index).size()); });
     std::printf("%.9f %.9f %.9f %.9f %.9f\n", shown, find, findLaidOut, check, ledgerCheck);
     return 0;
 }

@@ -24,7 +24,7 @@ const CommandEntry Commands[] = {
     {u"check"_s, CliCommand::Check},
 };
 
-Invocation Printed(std::string text)
+Invocation printed(std::string text)
 {
     Invocation invocation;
     invocation.action = Invocation::Action::Print;
@@ -32,7 +32,7 @@ Invocation Printed(std::string text)
     return invocation;
 }
 
-Invocation WrongUsage(CliCommand command, const QString& reason)
+Invocation wrongUsage(CliCommand command, const QString& reason)
 {
     Invocation invocation;
     invocation.command = command;
@@ -42,7 +42,7 @@ Invocation WrongUsage(CliCommand command, const QString& reason)
 
 // A value out of a fixed list.
 template <typename T, std::size_t N>
-bool Choose(const QString& value, const std::pair<QString, T> (&choices)[N], T& chosen)
+bool choose(const QString& value, const std::pair<QString, T> (&choices)[N], T& chosen)
 {
     for (const auto& [name, choice] : choices) {
         if (value == name) {
@@ -130,7 +130,7 @@ struct Options
     }
 };
 
-bool ReadMonthStart(const QString& value, int& day)
+bool readMonthStart(const QString& value, int& day)
 {
     bool digits = !value.isEmpty() && value.size() <= 2;
     for (const QChar ch : value) {
@@ -140,7 +140,7 @@ bool ReadMonthStart(const QString& value, int& day)
     return day >= FirstBillingStartDay && day <= LastBillingStartDay;
 }
 
-CliCommand CommandNamed(const QString& name)
+CliCommand commandNamed(const QString& name)
 {
     for (const CommandEntry& entry : Commands) {
         if (entry.name == name) {
@@ -151,25 +151,25 @@ CliCommand CommandNamed(const QString& name)
 }
 
 // "help COMMAND": that command's help; "help" alone: the program's.
-Invocation HelpOf(const QStringList& rest)
+Invocation helpOf(const QStringList& rest)
 {
     if (rest.isEmpty()) {
-        return Printed(ProgramHelp());
+        return printed(programHelp());
     }
     if (rest.size() > 1) {
-        return WrongUsage(CliCommand::None,
+        return wrongUsage(CliCommand::None,
                           CliText::tr("нужна одна КОМАНДА, а не ещё и «%1»").arg(rest[1]));
     }
-    const CliCommand command = CommandNamed(rest[0]);
+    const CliCommand command = commandNamed(rest[0]);
     if (command == CliCommand::None) {
-        return WrongUsage(CliCommand::None, CliText::tr("неизвестная команда «%1»").arg(rest[0]));
+        return wrongUsage(CliCommand::None, CliText::tr("неизвестная команда «%1»").arg(rest[0]));
     }
-    return Printed(CommandHelp(command));
+    return printed(commandHelp(command));
 }
 
 } // namespace
 
-QString CommandName(CliCommand command)
+QString commandName(CliCommand command)
 {
     for (const CommandEntry& entry : Commands) {
         if (entry.command == command) {
@@ -179,24 +179,24 @@ QString CommandName(CliCommand command)
     return {};
 }
 
-Invocation ParseCommandLine(const QStringList& arguments)
+Invocation parseCommandLine(const QStringList& arguments)
 {
     if (arguments.size() < 2) {
-        return WrongUsage(CliCommand::None, CliText::tr("не указана команда"));
+        return wrongUsage(CliCommand::None, CliText::tr("не указана команда"));
     }
     const QString& first = arguments[1];
     if (first == u"-h"_s || first == u"--help"_s) {
-        return Printed(ProgramHelp());
+        return printed(programHelp());
     }
     if (first == u"-v"_s || first == u"--version"_s) {
-        return Printed(VersionText());
+        return printed(versionText());
     }
     if (first == u"help"_s) {
-        return HelpOf(arguments.mid(2));
+        return helpOf(arguments.mid(2));
     }
-    const CliCommand command = CommandNamed(first);
+    const CliCommand command = commandNamed(first);
     if (command == CliCommand::None) {
-        return WrongUsage(CliCommand::None,
+        return wrongUsage(CliCommand::None,
                           first.startsWith(u'-')
                               ? CliText::tr("неизвестный параметр «%1»").arg(first)
                               : CliText::tr("неизвестная команда «%1»").arg(first));
@@ -204,10 +204,10 @@ Invocation ParseCommandLine(const QStringList& arguments)
 
     Options options;
     if (const std::optional<QString> wrong = options.read(command, arguments.mid(2))) {
-        return WrongUsage(command, *wrong);
+        return wrongUsage(command, *wrong);
     }
     if (options.help) {
-        return Printed(CommandHelp(command));
+        return printed(commandHelp(command));
     }
 
     Invocation invocation;
@@ -215,11 +215,11 @@ Invocation ParseCommandLine(const QStringList& arguments)
     invocation.command = command;
     const bool import = command == CliCommand::Import;
     if (options.files.isEmpty()) {
-        return WrongUsage(command,
+        return wrongUsage(command,
                           import ? CliText::tr("не указан ВХОД") : CliText::tr("не указан ФАЙЛ"));
     }
     if (options.files.size() > 1) {
-        return WrongUsage(command, (import ? CliText::tr("нужен один ВХОД, а не ещё и «%1»")
+        return wrongUsage(command, (import ? CliText::tr("нужен один ВХОД, а не ещё и «%1»")
                                            : CliText::tr("нужен один ФАЙЛ, а не ещё и «%1»"))
                                        .arg(options.files[1]));
     }
@@ -229,13 +229,13 @@ Invocation ParseCommandLine(const QStringList& arguments)
         const std::pair<QString, PeriodKind> periods[] = {{u"month"_s, PeriodKind::Month},
                                                           {u"day"_s, PeriodKind::Day},
                                                           {u"year"_s, PeriodKind::Year}};
-        if (options.by && !Choose(*options.by, periods, invocation.by)) {
-            return WrongUsage(
+        if (options.by && !choose(*options.by, periods, invocation.by)) {
+            return wrongUsage(
                 command,
                 CliText::tr("--by принимает day, month или year, а не «%1»").arg(*options.by));
         }
-        if (options.monthStart && !ReadMonthStart(*options.monthStart, invocation.monthStart)) {
-            return WrongUsage(command,
+        if (options.monthStart && !readMonthStart(*options.monthStart, invocation.monthStart)) {
+            return wrongUsage(command,
                               CliText::tr("--month-start принимает число от 1 до 28, а не «%1»")
                                   .arg(*options.monthStart));
         }
@@ -249,9 +249,9 @@ Invocation ParseCommandLine(const QStringList& arguments)
         const bool summary = command == CliCommand::Summary;
         invocation.format = summary ? OutputFormat::Text : OutputFormat::Csv;
         if (options.format &&
-            !(summary ? Choose(*options.format, summaryFormats, invocation.format)
-                      : Choose(*options.format, exportFormats, invocation.format))) {
-            return WrongUsage(
+            !(summary ? choose(*options.format, summaryFormats, invocation.format)
+                      : choose(*options.format, exportFormats, invocation.format))) {
+            return wrongUsage(
                 command, (summary ? CliText::tr("--format принимает text, json или csv, а не «%1»")
                                   : CliText::tr("--format принимает csv или json, а не «%1»"))
                              .arg(*options.format));
@@ -261,10 +261,10 @@ Invocation ParseCommandLine(const QStringList& arguments)
         invocation.output = options.output.value_or(QString());
         invocation.force = options.force;
         if (options.output && invocation.output.isEmpty()) {
-            return WrongUsage(command, CliText::tr("-o требует имени файла"));
+            return wrongUsage(command, CliText::tr("-o требует имени файла"));
         }
         if (import && invocation.output.isEmpty()) {
-            return WrongUsage(command, CliText::tr("не указан -o ФАЙЛ.data"));
+            return wrongUsage(command, CliText::tr("не указан -o ФАЙЛ.data"));
         }
     }
     return invocation;

@@ -45,7 +45,7 @@ struct Invocation
 };
 
 // `arguments` as main() gets them, the program's name first.
-Invocation ParseCommandLine(const QStringList& arguments);
+Invocation parseCommandLine(const QStringList& arguments);
 
 // The name by which help hints call a command ("summary"), or the empty text for none.
-QString CommandName(CliCommand command);
+QString commandName(CliCommand command);

@@ -11,4 +11,4 @@ enum ExitCode : int
 };
 
 // Runs the program on `arguments` as main() gets them; stdout and stderr carry UTF-8.
-int RunCli(const QStringList& arguments);
+int runCli(const QStringList& arguments);

@@ -2,7 +2,7 @@
 
 #include "cli/CliText.h"
 
-std::string ProgramHelp()
+std::string programHelp()
 {
     return CliText::utf8(CliText::tr(
         "Использование: ledgerix-cli КОМАНДА [ПАРАМЕТРЫ]\n"
@@ -25,7 +25,7 @@ std::string ProgramHelp()
         "строки пропущены или есть замечания; 2 — неверный вызов.\n"));
 }
 
-std::string CommandHelp(CliCommand command)
+std::string commandHelp(CliCommand command)
 {
     switch (command) {
     case CliCommand::Summary:
@@ -80,10 +80,10 @@ std::string CommandHelp(CliCommand command)
     case CliCommand::None:
         break;
     }
-    return ProgramHelp();
+    return programHelp();
 }
 
-std::string VersionText()
+std::string versionText()
 {
     return "ledgerix-cli " LEDGERIX_CLI_VERSION "\n";
 }

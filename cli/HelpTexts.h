@@ -4,6 +4,6 @@
 
 #include <string>
 
-std::string ProgramHelp();
-std::string CommandHelp(CliCommand command);
-std::string VersionText(); // "ledgerix-cli 1.0.1.32"
+std::string programHelp();
+std::string commandHelp(CliCommand command);
+std::string versionText(); // "ledgerix-cli 1.0.1.32"

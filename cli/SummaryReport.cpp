@@ -44,26 +44,26 @@ private:
     QLocale locale_;
 };
 
-Line TextLine(const std::string& name, const Totals& totals, const Figures& figures)
+Line textLine(const std::string& name, const Totals& totals, const Figures& figures)
 {
-    return {name, figures.count(totals.connections), DurationText(totals.onlineSeconds),
+    return {name, figures.count(totals.connections), durationText(totals.onlineSeconds),
             figures.money(totals.paymentCents), figures.count(totals.trafficKb)};
 }
 
 // Columns on a terminal: one a character, whatever its UTF-8 length.
-std::size_t Width(const std::string& text)
+std::size_t width(const std::string& text)
 {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
         return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     }));
 }
 
-std::string DateText(const CalendarDay& day)
+std::string dateText(const CalendarDay& day)
 {
-    return PeriodOf(day, PeriodKind::Day).name();
+    return periodOf(day, PeriodKind::Day).name();
 }
 
-std::string ByName(PeriodKind kind)
+std::string byName(PeriodKind kind)
 {
     switch (kind) {
     case PeriodKind::Day:
@@ -76,7 +76,7 @@ std::string ByName(PeriodKind kind)
     return "year";
 }
 
-std::string JsonTotals(const Totals& totals)
+std::string jsonTotals(const Totals& totals)
 {
     return "\"connections\": " + std::to_string(totals.connections) +
            ", \"online_seconds\": " + std::to_string(totals.onlineSeconds) +
@@ -84,7 +84,7 @@ std::string JsonTotals(const Totals& totals)
            ", \"traffic_kb\": " + std::to_string(totals.trafficKb);
 }
 
-std::string CsvLine(const std::string& name, const Totals& totals)
+std::string csvLine(const std::string& name, const Totals& totals)
 {
     return name + "," + std::to_string(totals.connections) + "," +
            std::to_string(totals.onlineSeconds) + "," + std::to_string(totals.paymentCents) + "," +
@@ -92,7 +92,7 @@ std::string CsvLine(const std::string& name, const Totals& totals)
 }
 
 // A JSON array, one item a line.
-std::string JsonList(const std::vector<std::string>& items)
+std::string jsonList(const std::vector<std::string>& items)
 {
     if (items.empty()) {
         return "[]";
@@ -106,13 +106,13 @@ std::string JsonList(const std::vector<std::string>& items)
 
 } // namespace
 
-SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart)
+SummaryReport makeSummary(const RowSource& rows, PeriodKind by, int monthStart)
 {
     // Totals need no list of sessions and no derived disconnect moments.
     PeriodTotalsBuilder builder(by, monthStart);
     SummaryReport report;
     report.unreadable =
-        ReadEachSession(rows, false, [&](const Session& session) { builder.add(session); });
+        readEachSession(rows, false, [&](const Session& session) { builder.add(session); });
     report.by = by;
     report.monthStart = monthStart;
     report.periods = builder.periods();
@@ -120,7 +120,7 @@ SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart)
     return report;
 }
 
-std::string SummaryText(const SummaryReport& report)
+std::string summaryText(const SummaryReport& report)
 {
     const Figures figures;
     std::vector<Line> lines = {
@@ -128,21 +128,21 @@ std::string SummaryText(const SummaryReport& report)
          CliText::utf8(CliText::tr("в сети")), CliText::utf8(CliText::tr("оплата")),
          CliText::utf8(CliText::tr("трафик, кБ"))}};
     for (const PeriodTotals& period : report.periods) {
-        lines.push_back(TextLine(period.period.name(), period.totals, figures));
+        lines.push_back(textLine(period.period.name(), period.totals, figures));
     }
-    lines.push_back(TextLine(CliText::utf8(CliText::tr("итого")), report.total, figures));
+    lines.push_back(textLine(CliText::utf8(CliText::tr("итого")), report.total, figures));
 
     std::array<std::size_t, Columns> widths{};
     for (const Line& line : lines) {
         for (std::size_t c = 0; c < Columns; ++c) {
-            widths[c] = std::max(widths[c], Width(line[c]));
+            widths[c] = std::max(widths[c], width(line[c]));
         }
     }
     // The period is left-aligned, the numbers right-aligned.
     const auto format = [&](const Line& line) {
         std::string out;
         for (std::size_t c = 0; c < Columns; ++c) {
-            const std::string pad(widths[c] - Width(line[c]), ' ');
+            const std::string pad(widths[c] - width(line[c]), ' ');
             out += c == 0 ? line[c] + pad : "  " + pad + line[c];
         }
         return out + "\n";
@@ -160,32 +160,32 @@ std::string SummaryText(const SummaryReport& report)
     return out + rule + format(lines.back());
 }
 
-std::string SummaryJson(const SummaryReport& report)
+std::string summaryJson(const SummaryReport& report)
 {
     std::vector<std::string> periods;
     for (const PeriodTotals& p : report.periods) {
         periods.push_back("{\"period\": \"" + p.period.name() + "\", \"first\": \"" +
-                          DateText(p.period.first()) + "\", \"last\": \"" +
-                          DateText(p.period.last()) + "\", " + JsonTotals(p.totals) + "}");
+                          dateText(p.period.first()) + "\", \"last\": \"" +
+                          dateText(p.period.last()) + "\", " + jsonTotals(p.totals) + "}");
     }
     std::vector<std::string> unreadable;
     for (const UnreadableRow& row : report.unreadable) {
         std::string item = "{\"row\": " + std::to_string(row.row) + ", \"reason\": ";
-        AppendJsonString(item, row.reason);
+        appendJsonString(item, row.reason);
         unreadable.push_back(item + "}");
     }
-    return "{\n  \"by\": \"" + ByName(report.by) +
+    return "{\n  \"by\": \"" + byName(report.by) +
            "\",\n  \"month_start\": " + std::to_string(report.monthStart) +
-           ",\n  \"periods\": " + JsonList(periods) + ",\n  \"total\": {" +
-           JsonTotals(report.total) + "},\n  \"unreadable_rows\": " + JsonList(unreadable) +
+           ",\n  \"periods\": " + jsonList(periods) + ",\n  \"total\": {" +
+           jsonTotals(report.total) + "},\n  \"unreadable_rows\": " + jsonList(unreadable) +
            "\n}\n";
 }
 
-std::string SummaryCsv(const SummaryReport& report)
+std::string summaryCsv(const SummaryReport& report)
 {
     std::string out = "period,connections,online_seconds,payment_cents,traffic_kb\r\n";
     for (const PeriodTotals& p : report.periods) {
-        out += CsvLine(p.period.name(), p.totals);
+        out += csvLine(p.period.name(), p.totals);
     }
-    return out + CsvLine("total", report.total);
+    return out + csvLine("total", report.total);
 }

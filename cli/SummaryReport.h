@@ -16,11 +16,11 @@ struct SummaryReport
     std::vector<UnreadableRow> unreadable;
 };
 
-SummaryReport MakeSummary(const RowSource& rows, PeriodKind by, int monthStart);
+SummaryReport makeSummary(const RowSource& rows, PeriodKind by, int monthStart);
 
 // A table: one line a period, a rule, the total line.
-std::string SummaryText(const SummaryReport& report);
-std::string SummaryJson(const SummaryReport& report);
+std::string summaryText(const SummaryReport& report);
+std::string summaryJson(const SummaryReport& report);
 // The header "period,connections,online_seconds,payment_cents,traffic_kb", one line a period,
 // and a last line whose period is "total"; lines end in CRLF.
-std::string SummaryCsv(const SummaryReport& report);
+std::string summaryCsv(const SummaryReport& report);

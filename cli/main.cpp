@@ -28,5 +28,5 @@ int main(int argc, char** argv)
         }
         arguments << argument;
     }
-    return RunCli(arguments);
+    return runCli(arguments);
 }

@@ -27,14 +27,14 @@ std::optional<RowHit> DocumentSearch::findText(const StatDocument& document,
         return std::any_of(parts.begin(), parts.end(),
                            [&pattern](std::string_view text) { return pattern.isIn(text); });
     };
-    return FindRow(static_cast<std::size_t>(document.rowCount()), origin, fromOrigin, direction,
+    return findRow(static_cast<std::size_t>(document.rowCount()), origin, fromOrigin, direction,
                    inRow);
 }
 
 std::optional<DateHit> DocumentSearch::findDate(const StatDocument& document,
                                                 const CalendarDay& day)
 {
-    return FindDate(
+    return ::findDate(
         static_cast<std::size_t>(document.rowCount()), day,
         [&document](std::size_t row) { return document.text(static_cast<int>(row), 0); });
 }

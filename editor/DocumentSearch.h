@@ -17,12 +17,12 @@ public:
     // The columns a find looks at: the caption and the four sub-items the list shows.
     static constexpr int Columns = 5;
 
-    // The nearest row from `origin` on (see FindRow) whose shown text of any column holds
-    // `pattern`.
+    // The nearest row from `origin` on (see the ledger's findRow) whose shown text of any column
+    // holds `pattern`.
     static std::optional<RowHit> findText(const StatDocument& document, const TextPattern& pattern,
                                           std::optional<std::size_t> origin, bool fromOrigin,
                                           SearchDirection direction);
 
-    // The first connection on or after `day`, else the last before it (see FindDate).
+    // The first connection on or after `day`, else the last before it (see the ledger's findDate).
     static std::optional<DateHit> findDate(const StatDocument& document, const CalendarDay& day);
 };

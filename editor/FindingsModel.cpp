@@ -43,7 +43,7 @@ QVariant FindingsModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
     const Line& line = lines_[static_cast<std::size_t>(index.row())];
-    return CoreMessages::text(RowLineText(static_cast<std::size_t>(line.row) + 1, line.text));
+    return CoreMessages::text(rowLineText(static_cast<std::size_t>(line.row) + 1, line.text));
 }
 
 int FindingsModel::documentRow(int line) const
@@ -61,7 +61,7 @@ int FindingsModel::firstLineFrom(int row) const
 std::vector<FindingsModel::Line> FindingsModel::check(int row) const
 {
     std::vector<Line> found;
-    const RowReading reading = ReadRow(document_->row(row), static_cast<std::size_t>(row) + 1);
+    const RowReading reading = readRow(document_->row(row), static_cast<std::size_t>(row) + 1);
     for (const RowFinding& finding : reading.findings)
         found.push_back({row, finding.text});
     return found;

@@ -36,7 +36,7 @@ QString DateOfRow(const StatDocument& document, int row)
     if (row < 0 || row >= document.rowCount())
         return {};
     const std::string_view connect = document.text(row, 0);
-    if (!ConnectDate(connect))
+    if (!connectDate(connect))
         return {};
     return QString::fromLatin1(connect.substr(0, DateLength));
 }
@@ -68,7 +68,7 @@ std::optional<int> GoToDate::run(const StatDocument& document, int current)
             tell(CoreMessages::ruleText(ErrorCaption), tr(DateMonthMessage), true);
             continue;
         }
-        day = ConnectDate(date);
+        day = connectDate(date);
         if (!day)
             tell(CoreMessages::ruleText(ErrorCaption),
                  tr(DateDayMessage).arg(DaysInMonth(*month, *year)), true);

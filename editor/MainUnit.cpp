@@ -807,15 +807,15 @@ CommandOutcome TDBStatEditForm::exportRows()
     const StatRowSource source(rows);
     const bool json = chosen->filter == 1;
     if (!json) {
-        const std::size_t lost = RowsCsvLoses(source).size();
+        const std::size_t lost = rowsCsvLoses(source).size();
         if (lost > 0 && !confirm(tr(CsvLosesRows).arg(lost)))
             return CommandOutcome::declined();
     }
     TextOutput out;
     if (json)
-        ExportJson(source, out);
+        exportJson(source, out);
     else
-        ExportCsv(source, out);
+        exportCsv(source, out);
     const FileOutcome written =
         StatFileStore::write(chosen->path, out.text(), {replaceChosen(chosen->path), {}});
     if (!written.ok())

@@ -94,8 +94,8 @@ void SessionFeed::readFrom(const StatDocument* document)
             [document](int index) {
                 const StatDocument::RowPlace place = document->rowPlace(index);
                 return place.given
-                           ? ReadRow(*place.given, static_cast<std::size_t>(index) + 1, false)
-                           : ReadRow(document->listIndex(), place.kept, false);
+                           ? readRow(*place.given, static_cast<std::size_t>(index) + 1, false)
+                           : readRow(document->listIndex(), place.kept, false);
             });
 }
 
@@ -220,7 +220,7 @@ std::vector<PeriodTotals> SessionFeed::days(const CalendarDay& first, const Cale
     std::vector<PeriodTotals> days;
     std::vector<DayKey> keys;
     for (CalendarDay day = first; day <= last; day = NextDay(day)) {
-        days.push_back({PeriodOf(day, PeriodKind::Day), {}});
+        days.push_back({periodOf(day, PeriodKind::Day), {}});
         keys.push_back(KeyOf(day));
     }
     if (counting_ || keys.empty())

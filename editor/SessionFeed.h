@@ -52,7 +52,7 @@ public:
 
     Totals total() const;
     std::size_t unreadableCount() const;
-    // The periods that hold a connection, oldest first (see TotalsBy).
+    // The periods that hold a connection, oldest first (see the ledger's totalsBy).
     std::vector<PeriodTotals> totalsBy(PeriodKind kind, int startDay) const;
     // The connections from `first` to `last`, both included.
     Totals totalsFrom(const CalendarDay& first, const CalendarDay& last) const;

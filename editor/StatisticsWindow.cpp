@@ -90,8 +90,8 @@ QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget
 void SetRow(QTableWidget* table, int row, const QString& name, const Totals& totals, bool bold)
 {
     const QString cells[] = {name, QString::number(totals.connections),
-                             QString::fromStdString(DurationText(totals.onlineSeconds)),
-                             QString::fromStdString(CentsText(totals.paymentCents)),
+                             QString::fromStdString(durationText(totals.onlineSeconds)),
+                             QString::fromStdString(centsText(totals.paymentCents)),
                              QString::number(totals.trafficKb)};
     for (int column = 0; column < 5; ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
@@ -262,7 +262,7 @@ void StatisticsWindow::setBillingStartDay(int day)
 
 void StatisticsWindow::chooseMonthOf(const CalendarDay& day)
 {
-    const Period month = PeriodOf(day, PeriodKind::Month, billingStartDay());
+    const Period month = periodOf(day, PeriodKind::Month, billingStartDay());
     const auto found = std::find(months_.begin(), months_.end(), month);
     if (found != months_.end())
         monthBox_->setCurrentIndex(static_cast<int>(found - months_.begin()));

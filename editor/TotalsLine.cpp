@@ -15,8 +15,8 @@ namespace {
 QString Summary(const QString& form, const Totals& totals)
 {
     return form.arg(totals.connections)
-        .arg(QString::fromStdString(DurationText(totals.onlineSeconds)),
-             QString::fromStdString(CentsText(totals.paymentCents)))
+        .arg(QString::fromStdString(durationText(totals.onlineSeconds)),
+             QString::fromStdString(centsText(totals.paymentCents)))
         .arg(totals.trafficKb);
 }
 
@@ -60,7 +60,7 @@ void TotalsLine::showTotals()
     QStringList line{tr("Всего: %1").arg(Summary(tr(WholeForm), whole))};
     QStringList hint{tr("Весь файл: %1").arg(Summary(tr(HintForm), whole))};
     if (const std::optional<Session> current = feed_->currentSession()) {
-        const Period month = PeriodOf(current->connect.date, PeriodKind::Month);
+        const Period month = periodOf(current->connect.date, PeriodKind::Month);
         const Totals sums = feed_->totalsFrom(month.first(), month.last());
         const QString name =
             u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));

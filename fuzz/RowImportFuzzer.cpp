@@ -31,8 +31,8 @@ void checkImport(const RowImport& import)
     Require(read.index.rowCount() == import.rowCount, "as many rows as said");
     Require(read.index.listSize() == import.listBytes.size(), "nothing behind the last row");
     TextOutput json;
-    ExportJson(read.index, json);
-    const RowImport back = ImportJson(json.text());
+    exportJson(read.index, json);
+    const RowImport back = importJson(json.text());
     Require(back.refusals.empty(), "the export of an import imports");
     Require(back.listBytes == import.listBytes, "and gives back the same file");
 }
@@ -42,7 +42,7 @@ void checkImport(const RowImport& import)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    checkImport(ImportCsv(text));
-    checkImport(ImportJson(text));
+    checkImport(importCsv(text));
+    checkImport(importJson(text));
     return 0;
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // Magnitude and sign apart, so that the smallest value formats too.
-std::string Signed(std::int64_t value, std::string (*format)(std::uint64_t))
+std::string signedText(std::int64_t value, std::string (*format)(std::uint64_t))
 {
     if (value < 0) {
         // Inserted rather than prepended with "+", which GCC 12 at -O3 warns about wrongly.
@@ -16,26 +16,26 @@ std::string Signed(std::int64_t value, std::string (*format)(std::uint64_t))
     return format(static_cast<std::uint64_t>(value));
 }
 
-std::string DurationOf(std::uint64_t seconds)
+std::string durationOf(std::uint64_t seconds)
 {
     return std::to_string(seconds / 3600) + ":" +
            TwoDigits(static_cast<unsigned>(seconds / 60 % 60)) + ":" +
            TwoDigits(static_cast<unsigned>(seconds % 60));
 }
 
-std::string CentsOf(std::uint64_t cents)
+std::string centsOf(std::uint64_t cents)
 {
     return std::to_string(cents / 100) + "." + TwoDigits(static_cast<unsigned>(cents % 100));
 }
 
 } // namespace
 
-std::string DurationText(std::int64_t seconds)
+std::string durationText(std::int64_t seconds)
 {
-    return Signed(seconds, DurationOf);
+    return signedText(seconds, durationOf);
 }
 
-std::string CentsText(std::int64_t cents)
+std::string centsText(std::int64_t cents)
 {
-    return Signed(cents, CentsOf);
+    return signedText(cents, centsOf);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 // "h:mm:ss" with as many hour digits as needed: 0 gives "0:00:00", 314388 gives "87:19:48".
-std::string DurationText(std::int64_t seconds);
+std::string durationText(std::int64_t seconds);
 
 // Two decimals: 1250 gives "12.50", 5 gives "0.05".
-std::string CentsText(std::int64_t cents);
+std::string centsText(std::int64_t cents);

@@ -13,21 +13,21 @@ constexpr std::uint64_t Highs = 0x8080808080808080u;
 
 // Bytes of `word` that are `byte` have their high bit set in the result (among others when
 // the word has bytes above 0x7F, which the callers refuse anyway).
-constexpr std::uint64_t Equal(std::uint64_t word, unsigned char byte)
+constexpr std::uint64_t equal(std::uint64_t word, unsigned char byte)
 {
     const std::uint64_t x = word ^ (Ones * byte);
     return (x - Ones) & ~x & Highs;
 }
 
 // Bytes below `limit` (at most 0x80).
-constexpr std::uint64_t Below(std::uint64_t word, unsigned char limit)
+constexpr std::uint64_t below(std::uint64_t word, unsigned char limit)
 {
     return (word - Ones * limit) & ~word & Highs;
 }
 
 // Every byte of `text` passes `plainWord` eight at a time and `plainByte` for the rest.
 template <typename Word, typename Byte>
-bool All(std::string_view text, const Word& plainWord, const Byte& plainByte)
+bool all(std::string_view text, const Word& plainWord, const Byte& plainByte)
 {
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
@@ -46,25 +46,25 @@ bool All(std::string_view text, const Word& plainWord, const Byte& plainByte)
 }
 
 // ASCII without a separator, a quote or a line break: a CSV field as it is.
-inline bool PlainForCsv(std::string_view text)
+inline bool plainForCsv(std::string_view text)
 {
-    return All(
+    return all(
         text,
         [](std::uint64_t w) {
-            return ((w & Highs) | Equal(w, ',') | Equal(w, '"') | Equal(w, '\r') |
-                    Equal(w, '\n')) == 0;
+            return ((w & Highs) | equal(w, ',') | equal(w, '"') | equal(w, '\r') |
+                    equal(w, '\n')) == 0;
         },
         [](unsigned char b) { return b < 0x80 && b != ',' && b != '"' && b != '\r' && b != '\n'; });
 }
 
 // Printable ASCII without a quote or a backslash: a JSON string's content as it is.
-inline bool PlainForJson(std::string_view text)
+inline bool plainForJson(std::string_view text)
 {
-    return All(
+    return all(
         text,
         [](std::uint64_t w) {
-            return ((w & Highs) | Below(w, 0x20) | Equal(w, 0x7F) | Equal(w, '"') |
-                    Equal(w, '\\')) == 0;
+            return ((w & Highs) | below(w, 0x20) | equal(w, 0x7F) | equal(w, '"') |
+                    equal(w, '\\')) == 0;
         },
         [](unsigned char b) { return b >= 0x20 && b < 0x7F && b != '"' && b != '\\'; });
 }

@@ -22,7 +22,7 @@ constexpr std::array<char16_t, 64> UpperHalf = {
 constexpr char32_t CyrillicA = 0x0410;
 constexpr char32_t CyrillicYa = 0x044F;
 
-constexpr char32_t CodePointOf(unsigned byte)
+constexpr char32_t codePointOf(unsigned byte)
 {
     if (byte < 0x80) {
         return byte;
@@ -40,11 +40,11 @@ struct Utf8Form
     unsigned char size = 0;
 };
 
-constexpr std::array<Utf8Form, 256> MakeUtf8Table()
+constexpr std::array<Utf8Form, 256> makeUtf8Table()
 {
     std::array<Utf8Form, 256> table{};
     for (unsigned byte = 0; byte < 256; ++byte) {
-        const char32_t c = CodePointOf(byte);
+        const char32_t c = codePointOf(byte);
         Utf8Form& form = table[byte];
         if (c < 0x80) {
             form.bytes = {static_cast<char>(c), 0, 0};
@@ -63,9 +63,9 @@ constexpr std::array<Utf8Form, 256> MakeUtf8Table()
     return table;
 }
 
-constexpr std::array<Utf8Form, 256> Utf8Table = MakeUtf8Table();
+constexpr std::array<Utf8Form, 256> Utf8Table = makeUtf8Table();
 
-bool EncodeCodePoint(char32_t codePoint, std::string& out)
+bool encodeCodePoint(char32_t codePoint, std::string& out)
 {
     if (codePoint < 0x80) {
         out += static_cast<char>(codePoint);
@@ -85,7 +85,7 @@ bool EncodeCodePoint(char32_t codePoint, std::string& out)
 }
 
 // One UTF-8 sequence at `pos`; no value for a malformed, overlong or surrogate sequence.
-bool DecodeUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint)
+bool decodeUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint)
 {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned lead = byte(pos);
@@ -130,7 +130,7 @@ enum class Limits
 };
 
 // Encodes into `out` until the first problem, which it returns; empty when there is none.
-std::string Encode(std::string_view utf8, std::string& out, Limits limits)
+std::string encode(std::string_view utf8, std::string& out, Limits limits)
 {
     out.clear();
     const bool listText = limits == Limits::ListText;
@@ -151,10 +151,10 @@ std::string Encode(std::string_view utf8, std::string& out, Limits limits)
         }
         const std::size_t start = pos;
         char32_t codePoint = 0;
-        if (!DecodeUtf8(utf8, pos, codePoint)) {
+        if (!decodeUtf8(utf8, pos, codePoint)) {
             return FillPlaceholder(NotUtf8Message, std::to_string(start + 1));
         }
-        if (!EncodeCodePoint(codePoint, out)) {
+        if (!encodeCodePoint(codePoint, out)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
             return FillPlaceholders(NotInCp1251Message,
@@ -166,12 +166,12 @@ std::string Encode(std::string_view utf8, std::string& out, Limits limits)
 
 } // namespace
 
-char32_t Cp1251CodePoint(unsigned char byte)
+char32_t cp1251CodePoint(unsigned char byte)
 {
-    return CodePointOf(byte);
+    return codePointOf(byte);
 }
 
-void AppendUtf8(std::string& out, char32_t codePoint)
+void appendUtf8(std::string& out, char32_t codePoint)
 {
     const auto put = [&](unsigned value) { out += static_cast<char>(value); };
     if (codePoint < 0x80) {
@@ -191,51 +191,51 @@ void AppendUtf8(std::string& out, char32_t codePoint)
     }
 }
 
-std::string_view Cp1251ByteAsUtf8(unsigned char byte)
+std::string_view cp1251ByteAsUtf8(unsigned char byte)
 {
     const Utf8Form& form = Utf8Table[byte];
     return {form.bytes.data(), form.size};
 }
 
-void AppendCp1251AsUtf8(std::string& out, std::string_view bytes)
+void appendCp1251AsUtf8(std::string& out, std::string_view bytes)
 {
     for (const char ch : bytes) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte < 0x80) {
             out += ch;
         } else {
-            out += Cp1251ByteAsUtf8(byte);
+            out += cp1251ByteAsUtf8(byte);
         }
     }
 }
 
-std::string Cp1251ToUtf8(std::string_view bytes)
+std::string cp1251ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    AppendCp1251AsUtf8(out, bytes);
+    appendCp1251AsUtf8(out, bytes);
     return out;
 }
 
-Cp1251Encoding Utf8ToCp1251(std::string_view utf8)
+Cp1251Encoding utf8ToCp1251(std::string_view utf8)
 {
     Cp1251Encoding result;
     result.bytes.reserve(utf8.size());
-    result.problem = Encode(utf8, result.bytes, Limits::None);
+    result.problem = encode(utf8, result.bytes, Limits::None);
     return result;
 }
 
-std::string ListTextFromUtf8(std::string_view utf8, std::string& bytes)
+std::string listTextFromUtf8(std::string_view utf8, std::string& bytes)
 {
-    return Encode(utf8, bytes, Limits::ListText);
+    return encode(utf8, bytes, Limits::ListText);
 }
 
-bool IsUtf8(std::string_view text)
+bool isUtf8(std::string_view text)
 {
     std::size_t pos = 0;
     char32_t codePoint = 0;
     while (pos < text.size()) {
-        if (!DecodeUtf8(text, pos, codePoint)) {
+        if (!decodeUtf8(text, pos, codePoint)) {
             return false;
         }
     }

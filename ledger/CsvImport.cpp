@@ -172,7 +172,7 @@ public:
         }
         bool readable = true;
         for (std::size_t i = 0; i < FieldCount; ++i) {
-            std::string problem = ListTextFromUtf8(record.fields[i], texts_[i]);
+            std::string problem = listTextFromUtf8(record.fields[i], texts_[i]);
             if (!problem.empty()) {
                 refuse(record, FillPlaceholders(FieldTextMessage, {Captions[i], problem}));
                 readable = false;
@@ -182,10 +182,10 @@ public:
             return;
         }
         // Every field is read, so that one pass names every fault of the line.
-        readable = keep(record, ReadConnectView(texts_[0])) && readable;
-        readable = keep(record, ReadOnlineView(texts_[1])) && readable;
-        readable = keep(record, ReadPaymentView(texts_[3])) && readable;
-        readable = keep(record, ReadTrafficView(texts_[4])) && readable;
+        readable = keep(record, readConnectView(texts_[0])) && readable;
+        readable = keep(record, readOnlineView(texts_[1])) && readable;
+        readable = keep(record, readPaymentView(texts_[3])) && readable;
+        readable = keep(record, readTrafficView(texts_[4])) && readable;
         // Once anything is refused nothing is written, so the rows are no longer kept.
         if (readable && import_.refusals.empty()) {
             writer_.add(texts_[0], std::span(texts_).subspan(1), -1);
@@ -225,7 +225,7 @@ private:
     std::size_t records_ = 0;
 };
 
-bool IsHeader(const Record& header)
+bool isHeader(const Record& header)
 {
     return !header.fault && std::equal(header.fields.begin(), header.fields.end(),
                                        HeaderNames.begin(), HeaderNames.end());
@@ -233,7 +233,7 @@ bool IsHeader(const Record& header)
 
 } // namespace
 
-RowImport ImportCsv(std::string_view utf8)
+RowImport importCsv(std::string_view utf8)
 {
     RowImport result;
     result.unit = RowImport::Unit::Lines;
@@ -243,7 +243,7 @@ RowImport ImportCsv(std::string_view utf8)
     CsvReader reader(utf8);
     Record record;
     reader.next(record);
-    if (!IsHeader(record)) {
+    if (!isHeader(record)) {
         result.refusals.refuse(1, FillPlaceholder(NoHeaderMessage, CsvHeader));
         return result;
     }

@@ -10,4 +10,4 @@
 // or traffic do not read as the fields hold them, or when a text has no Windows-1251 form.
 // Accepted texts are kept exactly, the disconnect text unchecked. A record that holds line
 // breaks is named by the line it starts on.
-RowImport ImportCsv(std::string_view utf8);
+RowImport importCsv(std::string_view utf8);

@@ -19,7 +19,7 @@ const std::string ConnectCheckCaption = ConnectCaption;
 const std::string TimeOnlineCheckCaption = TimeOnlineCaption;
 const std::string DisconnectCheckCaption = DisconnectCaption;
 
-std::string Fill(const char* format, std::initializer_list<std::string> values)
+std::string fill(const char* format, std::initializer_list<std::string> values)
 {
     std::string text = format;
     for (const std::string& value : values) {
@@ -29,14 +29,14 @@ std::string Fill(const char* format, std::initializer_list<std::string> values)
 }
 
 template <typename T>
-FieldRead<T> Refused(std::string reason)
+FieldRead<T> refused(std::string reason)
 {
     return {std::nullopt, std::move(reason)};
 }
 
 // The editor derives the disconnect text with the year as a plain number: "01.01.1  00:00:01"
 // in year 1. Such a text of a year below 1000, or nothing for any other text.
-std::optional<Moment> DerivedMomentIn(std::string_view text)
+std::optional<Moment> derivedMomentIn(std::string_view text)
 {
     constexpr std::size_t YearAt = 6;
     constexpr std::size_t YearDigits = 4;
@@ -49,33 +49,33 @@ std::optional<Moment> DerivedMomentIn(std::string_view text)
     std::string laidOut(text.substr(0, YearAt));
     laidOut.append(YearDigits - (yearEnd - YearAt), '0');
     laidOut.append(text.substr(YearAt));
-    return MomentIn(laidOut);
+    return momentIn(laidOut);
 }
 
 // The moment of a text of its shape (for a disconnect text, also the editor's own form of
 // it); empty and shape faults name the field, and the caller's checks give the rest.
-FieldRead<Moment> MomentShaped(std::string_view text, const char* caption, bool derived = false)
+FieldRead<Moment> momentShaped(std::string_view text, const char* caption, bool derived = false)
 {
     if (text.empty()) {
-        return Refused<Moment>(Fill(EmptyFieldMessage, {caption}));
+        return refused<Moment>(fill(EmptyFieldMessage, {caption}));
     }
-    if (const std::optional<Moment> moment = MomentIn(text)) {
+    if (const std::optional<Moment> moment = momentIn(text)) {
         return {moment, {}};
     }
-    if (const std::optional<Moment> moment = derived ? DerivedMomentIn(text) : std::nullopt) {
+    if (const std::optional<Moment> moment = derived ? derivedMomentIn(text) : std::nullopt) {
         return {moment, {}};
     }
-    return Refused<Moment>(Fill(NotMomentMessage, {caption, QuotedText(text)}));
+    return refused<Moment>(fill(NotMomentMessage, {caption, quotedText(text)}));
 }
 
 // Month and year are what the calendar can encode.
-FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
+FieldRead<Moment> inCalendar(const Moment& moment, const char* caption)
 {
     if (moment.date.month < 1 || moment.date.month > 12) {
-        return Refused<Moment>(Fill(MonthMessage, {caption}));
+        return refused<Moment>(fill(MonthMessage, {caption}));
     }
     if (moment.date.year < 1) {
-        return Refused<Moment>(Fill(YearMessage, {caption}));
+        return refused<Moment>(fill(YearMessage, {caption}));
     }
     return {moment, {}};
 }
@@ -84,102 +84,102 @@ FieldRead<Moment> InCalendar(const Moment& moment, const char* caption)
 
 // The readers take the values of FieldValues.h, and look again at a text that fails to say why.
 
-FieldRead<Moment> ReadConnectView(std::string_view text)
+FieldRead<Moment> readConnectView(std::string_view text)
 {
-    if (const std::optional<Moment> moment = ConnectValue(text)) {
+    if (const std::optional<Moment> moment = connectValue(text)) {
         return {moment, {}};
     }
-    FieldRead<Moment> shaped = MomentShaped(text, ConnectCaption);
+    FieldRead<Moment> shaped = momentShaped(text, ConnectCaption);
     if (!shaped.value) {
         return shaped;
     }
-    if (!PassesConnectParts(PartsOf(*shaped.value))) {
-        return Refused<Moment>(ConnectPartsMessage(PartsOf(*shaped.value), ConnectCheckCaption));
+    if (!PassesConnectParts(partsOf(*shaped.value))) {
+        return refused<Moment>(ConnectPartsMessage(partsOf(*shaped.value), ConnectCheckCaption));
     }
-    return InCalendar(*shaped.value, ConnectCaption);
+    return inCalendar(*shaped.value, ConnectCaption);
 }
 
-FieldRead<Moment> ReadDisconnectView(std::string_view text)
+FieldRead<Moment> readDisconnectView(std::string_view text)
 {
-    if (const std::optional<Moment> moment = DisconnectValue(text)) {
+    if (const std::optional<Moment> moment = disconnectValue(text)) {
         return {moment, {}};
     }
-    FieldRead<Moment> shaped = MomentShaped(text, DisconnectCaption, true);
+    FieldRead<Moment> shaped = momentShaped(text, DisconnectCaption, true);
     if (!shaped.value) {
         return shaped;
     }
     // The connect check's day message names the connect field, so the day is checked here.
     const Moment moment = *shaped.value;
-    if (!DayInMonth(moment)) {
+    if (!dayInMonth(moment)) {
         const int days = DaysInMonth(moment.date.month, moment.date.year);
-        return Refused<Moment>(Fill(DisconnectDayMessage, {std::to_string(days)}));
+        return refused<Moment>(fill(DisconnectDayMessage, {std::to_string(days)}));
     }
     if (!PassesTimeParts(moment.hour, moment.minute, moment.second, true)) {
-        return Refused<Moment>(TimePartsMessage(moment.hour, moment.minute, moment.second, true,
+        return refused<Moment>(TimePartsMessage(moment.hour, moment.minute, moment.second, true,
                                                 DisconnectCheckCaption));
     }
-    return InCalendar(moment, DisconnectCaption);
+    return inCalendar(moment, DisconnectCaption);
 }
 
-FieldRead<std::int64_t> ReadOnlineView(std::string_view text)
+FieldRead<std::int64_t> readOnlineView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> seconds = OnlineValue(text)) {
+    if (const std::optional<std::int64_t> seconds = onlineValue(text)) {
         return {seconds, {}};
     }
     if (text.empty()) {
-        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TimeOnlineCaption}));
+        return refused<std::int64_t>(fill(EmptyFieldMessage, {TimeOnlineCaption}));
     }
-    const std::optional<OnlineTime> parts = OnlineParts(text);
+    const std::optional<OnlineTime> parts = onlineParts(text);
     if (!parts) {
-        return Refused<std::int64_t>(Fill(NotTimeMessage, {TimeOnlineCaption, QuotedText(text)}));
+        return refused<std::int64_t>(fill(NotTimeMessage, {TimeOnlineCaption, quotedText(text)}));
     }
-    return Refused<std::int64_t>(TimePartsMessage(parts->hours, parts->minutes, parts->seconds,
+    return refused<std::int64_t>(TimePartsMessage(parts->hours, parts->minutes, parts->seconds,
                                                   false, TimeOnlineCheckCaption));
 }
 
-FieldRead<std::int64_t> ReadPaymentView(std::string_view text)
+FieldRead<std::int64_t> readPaymentView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> cents = PaymentValue(text)) {
+    if (const std::optional<std::int64_t> cents = paymentValue(text)) {
         return {cents, {}};
     }
     if (text.empty()) {
-        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {PaymentCaption}));
+        return refused<std::int64_t>(fill(EmptyFieldMessage, {PaymentCaption}));
     }
-    return Refused<std::int64_t>(Fill(NotPaymentMessage, {PaymentCaption, QuotedText(text)}));
+    return refused<std::int64_t>(fill(NotPaymentMessage, {PaymentCaption, quotedText(text)}));
 }
 
-FieldRead<std::int64_t> ReadTrafficView(std::string_view text)
+FieldRead<std::int64_t> readTrafficView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> kb = TrafficValue(text)) {
+    if (const std::optional<std::int64_t> kb = trafficValue(text)) {
         return {kb, {}};
     }
     if (text.empty()) {
-        return Refused<std::int64_t>(Fill(EmptyFieldMessage, {TrafficCaption}));
+        return refused<std::int64_t>(fill(EmptyFieldMessage, {TrafficCaption}));
     }
-    return Refused<std::int64_t>(Fill(NotTrafficMessage, {TrafficCaption, QuotedText(text)}));
+    return refused<std::int64_t>(fill(NotTrafficMessage, {TrafficCaption, quotedText(text)}));
 }
 
-FieldRead<Moment> ReadConnectField(const std::string& text)
+FieldRead<Moment> readConnectField(const std::string& text)
 {
-    return ReadConnectView(text);
+    return readConnectView(text);
 }
 
-FieldRead<std::int64_t> ReadOnlineField(const std::string& text)
+FieldRead<std::int64_t> readOnlineField(const std::string& text)
 {
-    return ReadOnlineView(text);
+    return readOnlineView(text);
 }
 
-FieldRead<Moment> ReadDisconnectField(const std::string& text)
+FieldRead<Moment> readDisconnectField(const std::string& text)
 {
-    return ReadDisconnectView(text);
+    return readDisconnectView(text);
 }
 
-FieldRead<std::int64_t> ReadPaymentField(const std::string& text)
+FieldRead<std::int64_t> readPaymentField(const std::string& text)
 {
-    return ReadPaymentView(text);
+    return readPaymentView(text);
 }
 
-FieldRead<std::int64_t> ReadTrafficField(const std::string& text)
+FieldRead<std::int64_t> readTrafficField(const std::string& text)
 {
-    return ReadTrafficView(text);
+    return readTrafficView(text);
 }

@@ -20,21 +20,21 @@ struct FieldRead
 // the checks the editor applies to it, so a row the editor would refuse is never guessed at.
 
 // "dd.mm.yyyy  hh:mm:ss" passing the connect check, with a month the calendar has.
-FieldRead<Moment> ReadConnectField(const std::string& text);
+FieldRead<Moment> readConnectField(const std::string& text);
 // Hours of any length, ":", two-digit minutes, ":", two-digit seconds, as seconds.
-FieldRead<std::int64_t> ReadOnlineField(const std::string& text);
+FieldRead<std::int64_t> readOnlineField(const std::string& text);
 // The same form as the connect moment, checked the same way; also with a year below 1000
 // written as a plain number ("01.01.1  00:00:01"), as the editor derives it.
-FieldRead<Moment> ReadDisconnectField(const std::string& text);
+FieldRead<Moment> readDisconnectField(const std::string& text);
 // Up to four digits, then optionally "." and up to two digits, in cents. The decimals are
 // right-aligned as the payment field lays them: "5.5" is 5.05.
-FieldRead<std::int64_t> ReadPaymentField(const std::string& text);
+FieldRead<std::int64_t> readPaymentField(const std::string& text);
 // One to six digits, in kB.
-FieldRead<std::int64_t> ReadTrafficField(const std::string& text);
+FieldRead<std::int64_t> readTrafficField(const std::string& text);
 
 // The same readers over a view of the text, for rows read straight from a file's bytes.
-FieldRead<Moment> ReadConnectView(std::string_view text);
-FieldRead<std::int64_t> ReadOnlineView(std::string_view text);
-FieldRead<Moment> ReadDisconnectView(std::string_view text);
-FieldRead<std::int64_t> ReadPaymentView(std::string_view text);
-FieldRead<std::int64_t> ReadTrafficView(std::string_view text);
+FieldRead<Moment> readConnectView(std::string_view text);
+FieldRead<std::int64_t> readOnlineView(std::string_view text);
+FieldRead<Moment> readDisconnectView(std::string_view text);
+FieldRead<std::int64_t> readPaymentView(std::string_view text);
+FieldRead<std::int64_t> readTrafficView(std::string_view text);

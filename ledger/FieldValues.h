@@ -16,15 +16,15 @@
 
 namespace FieldValueParts {
 
-inline bool IsDigit(char ch)
+inline bool isDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
 
-inline bool AllDigits(std::string_view text)
+inline bool allDigits(std::string_view text)
 {
     for (const char ch : text) {
-        if (!IsDigit(ch)) {
+        if (!isDigit(ch)) {
             return false;
         }
     }
@@ -32,7 +32,7 @@ inline bool AllDigits(std::string_view text)
 }
 
 // The first `ch` in a short field text; a plain loop, where a library search costs a call.
-inline std::size_t Find(std::string_view text, char ch)
+inline std::size_t find(std::string_view text, char ch)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ch) {
@@ -43,7 +43,7 @@ inline std::size_t Find(std::string_view text, char ch)
 }
 
 // The value of a run already known to hold digits only; at most nine of them.
-inline int DigitValue(std::string_view digits)
+inline int digitValue(std::string_view digits)
 {
     int value = 0;
     for (const char ch : digits) {
@@ -54,7 +54,7 @@ inline int DigitValue(std::string_view digits)
 
 // A text of the moment's shape, "dd.mm.yyyy  hh:mm:ss", read into its parts, or nothing for any
 // other text.
-inline std::optional<Moment> MomentIn(std::string_view text)
+inline std::optional<Moment> momentIn(std::string_view text)
 {
     if (text.size() != 20) {
         return std::nullopt;
@@ -75,19 +75,19 @@ inline std::optional<Moment> MomentIn(std::string_view text)
     return Moment{{two(6) * 100 + two(8), two(3), two(0)}, two(12), two(15), two(18)};
 }
 
-inline DateTimeParts PartsOf(const Moment& moment)
+inline DateTimeParts partsOf(const Moment& moment)
 {
     return {moment.date.day, moment.date.month, moment.date.year,
             moment.hour,     moment.minute,     moment.second};
 }
 
 // Month and year are what the calendar can encode.
-inline bool Encodable(const Moment& moment)
+inline bool encodable(const Moment& moment)
 {
     return moment.date.month >= 1 && moment.date.month <= 12 && moment.date.year >= 1;
 }
 
-inline bool DayInMonth(const Moment& moment)
+inline bool dayInMonth(const Moment& moment)
 {
     return DayFault(moment.date.day, moment.date.month, moment.date.year) == PartFault::None;
 }
@@ -99,12 +99,12 @@ struct OnlineTime
 
 // An online time, "h…h:mm:ss", as the check reads it: the hours must fit an int. Nothing for a
 // text of another shape.
-inline std::optional<OnlineTime> OnlineParts(std::string_view text)
+inline std::optional<OnlineTime> onlineParts(std::string_view text)
 {
-    const std::size_t colon = Find(text, ':');
+    const std::size_t colon = find(text, ':');
     if (colon == std::string_view::npos || colon == 0 || text.size() != colon + 6 ||
-        text[colon + 3] != ':' || !AllDigits(text.substr(colon + 1, 2)) ||
-        !AllDigits(text.substr(colon + 4, 2)) || !AllDigits(text.substr(0, colon))) {
+        text[colon + 3] != ':' || !allDigits(text.substr(colon + 1, 2)) ||
+        !allDigits(text.substr(colon + 4, 2)) || !allDigits(text.substr(0, colon))) {
         return std::nullopt;
     }
     // Nine digits always fit; more are read with a check.
@@ -115,40 +115,40 @@ inline std::optional<OnlineTime> OnlineParts(std::string_view text)
             return std::nullopt;
         }
     }
-    return OnlineTime{static_cast<int>(hours), DigitValue(text.substr(colon + 1, 2)),
-                      DigitValue(text.substr(colon + 4, 2))};
+    return OnlineTime{static_cast<int>(hours), digitValue(text.substr(colon + 1, 2)),
+                      digitValue(text.substr(colon + 4, 2))};
 }
 
 } // namespace FieldValueParts
 
 // "dd.mm.yyyy  hh:mm:ss" passing the connect check, with a month the calendar has.
-inline std::optional<Moment> ConnectValue(std::string_view text)
+inline std::optional<Moment> connectValue(std::string_view text)
 {
     using namespace FieldValueParts;
-    const std::optional<Moment> moment = MomentIn(text);
-    if (moment && PassesConnectParts(PartsOf(*moment)) && Encodable(*moment)) {
+    const std::optional<Moment> moment = momentIn(text);
+    if (moment && PassesConnectParts(partsOf(*moment)) && encodable(*moment)) {
         return moment;
     }
     return std::nullopt;
 }
 
 // The same form passing the disconnect field's checks; the editor's short form of a year
-// below 1000 reads only through ReadDisconnectView.
-inline std::optional<Moment> DisconnectValue(std::string_view text)
+// below 1000 reads only through readDisconnectView.
+inline std::optional<Moment> disconnectValue(std::string_view text)
 {
     using namespace FieldValueParts;
-    const std::optional<Moment> moment = MomentIn(text);
-    if (moment && DayInMonth(*moment) &&
-        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && Encodable(*moment)) {
+    const std::optional<Moment> moment = momentIn(text);
+    if (moment && dayInMonth(*moment) &&
+        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && encodable(*moment)) {
         return moment;
     }
     return std::nullopt;
 }
 
 // Seconds.
-inline std::optional<std::int64_t> OnlineValue(std::string_view text)
+inline std::optional<std::int64_t> onlineValue(std::string_view text)
 {
-    const std::optional<FieldValueParts::OnlineTime> parts = FieldValueParts::OnlineParts(text);
+    const std::optional<FieldValueParts::OnlineTime> parts = FieldValueParts::onlineParts(text);
     if (!parts || !PassesTimeParts(parts->hours, parts->minutes, parts->seconds, false)) {
         return std::nullopt;
     }
@@ -157,27 +157,27 @@ inline std::optional<std::int64_t> OnlineValue(std::string_view text)
 
 // Cents: up to four digits, then optionally "." and up to two digits, right-aligned as the
 // payment field lays them ("5.5" is 5.05).
-inline std::optional<std::int64_t> PaymentValue(std::string_view text)
+inline std::optional<std::int64_t> paymentValue(std::string_view text)
 {
     using namespace FieldValueParts;
-    const std::size_t point = Find(text, '.');
+    const std::size_t point = find(text, '.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view decimals =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (!AllDigits(whole) || !AllDigits(decimals) || whole.size() > 4 || decimals.size() > 2 ||
+    if (!allDigits(whole) || !allDigits(decimals) || whole.size() > 4 || decimals.size() > 2 ||
         whole.size() + decimals.size() == 0) {
         return std::nullopt;
     }
     // Empty runs are zero.
-    return std::int64_t{DigitValue(whole)} * 100 + DigitValue(decimals);
+    return std::int64_t{digitValue(whole)} * 100 + digitValue(decimals);
 }
 
 // kB: one to six digits.
-inline std::optional<std::int64_t> TrafficValue(std::string_view text)
+inline std::optional<std::int64_t> trafficValue(std::string_view text)
 {
     using namespace FieldValueParts;
-    if (text.empty() || text.size() > 6 || !AllDigits(text)) {
+    if (text.empty() || text.size() > 6 || !allDigits(text)) {
         return std::nullopt;
     }
-    return FieldValueParts::DigitValue(text);
+    return FieldValueParts::digitValue(text);
 }

@@ -26,17 +26,17 @@ enum Key : std::size_t
 };
 constexpr std::array<std::string_view, KeyCount> KeyNames = {"caption", "subItems", "imageIndex"};
 
-std::string UnknownKey(std::string_view key)
+std::string unknownKey(std::string_view key)
 {
-    return FillPlaceholder(UnknownKeyMessage, QuotedUtf8(key));
+    return FillPlaceholder(UnknownKeyMessage, quotedUtf8(key));
 }
 
-std::string RepeatedKey(Key key)
+std::string repeatedKey(Key key)
 {
     return FillPlaceholder(RepeatedKeyMessage, std::string(KeyNames[key]));
 }
 
-std::string TooManyRecords(std::size_t records)
+std::string tooManyRecords(std::size_t records)
 {
     return FillPlaceholder(TooManyRecordsMessage, std::to_string(records));
 }
@@ -69,7 +69,7 @@ public:
             import_.refusals.refuse(0, json_.error());
         }
         if (records > ListFileFormat::MaxCount) {
-            import_.refusals.refuse(0, TooManyRecords(records));
+            import_.refusals.refuse(0, tooManyRecords(records));
         }
         if (import_.refusals.empty()) {
             import_.rowCount = writer_.rowCount();
@@ -101,13 +101,13 @@ private:
         while (json_.nextMember(more, key, keyScratch_) && more) {
             const auto found = std::find(KeyNames.begin(), KeyNames.end(), key);
             if (found == KeyNames.end()) {
-                refuse(UnknownKey(key));
+                refuse(unknownKey(key));
                 json_.skipValue();
                 continue;
             }
             const auto which = static_cast<Key>(found - KeyNames.begin());
             if (seen[which]) {
-                refuse(RepeatedKey(which));
+                refuse(repeatedKey(which));
                 json_.skipValue();
                 continue;
             }
@@ -154,7 +154,7 @@ private:
             return;
         }
         std::string problem = json_.loneSurrogate() ? std::string(LoneSurrogateMessage)
-                                                    : ListTextFromUtf8(text, bytes);
+                                                    : listTextFromUtf8(text, bytes);
         if (problem.empty()) {
             return;
         }
@@ -257,7 +257,7 @@ private:
 
 } // namespace
 
-RowImport ImportJson(std::string_view utf8)
+RowImport importJson(std::string_view utf8)
 {
     RowImport result;
     result.unit = RowImport::Unit::Records;

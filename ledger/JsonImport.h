@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-// The exact form ExportJson writes: an array of records {"caption": …, "subItems": […],
+// The exact form exportJson writes: an array of records {"caption": …, "subItems": […],
 // "imageIndex": …}, keys in any order. Every row comes back as it was, of any shape. Refused:
 // what is not that form (a key twice, a key of another name, a value of another kind) and what
 // a statistics file cannot hold. Refusals name the record, from 1.
-RowImport ImportJson(std::string_view utf8);
+RowImport importJson(std::string_view utf8);

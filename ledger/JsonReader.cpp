@@ -7,19 +7,19 @@
 
 namespace {
 
-bool IsSpace(char ch)
+bool isSpace(char ch)
 {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
 }
 
-bool IsDigit(char ch)
+bool isDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
 }
 
-int HexValue(char ch)
+int hexValue(char ch)
 {
-    if (IsDigit(ch)) {
+    if (isDigit(ch)) {
         return ch - '0';
     }
     if (ch >= 'a' && ch <= 'f') {
@@ -54,7 +54,7 @@ bool JsonReader::fail(const char* fault)
 
 void JsonReader::skipSpace()
 {
-    while (pos_ < text_.size() && IsSpace(text_[pos_])) {
+    while (pos_ < text_.size() && isSpace(text_[pos_])) {
         ++pos_;
     }
 }
@@ -71,7 +71,7 @@ bool JsonReader::peek(Kind& kind)
     const char ch = text_[pos_];
     if (ch == '"') {
         kind = Kind::String;
-    } else if (ch == '-' || IsDigit(ch)) {
+    } else if (ch == '-' || isDigit(ch)) {
         kind = Kind::Number;
     } else if (ch == 't' || ch == 'f' || ch == 'n') {
         kind = Kind::Literal;
@@ -181,7 +181,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
     };
     if (pos_ < text_.size() && text_[pos_] == '"') {
         text = text_.substr(start, pos_ - start);
-        if (high && !IsUtf8(text)) {
+        if (high && !isUtf8(text)) {
             return notUtf8();
         }
         ++pos_;
@@ -223,7 +223,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
             }
             int value = 0;
             for (std::size_t i = at + 2; i < at + 6; ++i) {
-                const int digit = HexValue(text_[i]);
+                const int digit = hexValue(text_[i]);
                 if (digit < 0) {
                     return -1;
                 }
@@ -240,7 +240,7 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
             const int second = unit(pos_);
             if (second >= 0xDC00 && second <= 0xDFFF) {
                 pos_ += 6;
-                AppendUtf8(scratch, 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) +
+                appendUtf8(scratch, 0x10000 + ((static_cast<char32_t>(first) - 0xD800) << 10) +
                                         (static_cast<char32_t>(second) - 0xDC00));
                 continue;
             }
@@ -248,10 +248,10 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
         } else if (first >= 0xDC00 && first <= 0xDFFF) {
             loneSurrogate_ = true;
         } else {
-            AppendUtf8(scratch, static_cast<char32_t>(first));
+            appendUtf8(scratch, static_cast<char32_t>(first));
         }
     }
-    if (high && !IsUtf8(scratch)) {
+    if (high && !isUtf8(scratch)) {
         return notUtf8();
     }
     ++pos_;
@@ -268,7 +268,7 @@ bool JsonReader::readNumber(std::string_view& text)
     const std::size_t start = pos_;
     const auto digits = [&] {
         const std::size_t first = pos_;
-        while (pos_ < text_.size() && IsDigit(text_[pos_])) {
+        while (pos_ < text_.size() && isDigit(text_[pos_])) {
             ++pos_;
         }
         return pos_ > first;

@@ -8,7 +8,7 @@
 
 namespace {
 
-void AppendEscape(std::string& out, unsigned codePoint)
+void appendEscape(std::string& out, unsigned codePoint)
 {
     char escape[8];
     std::snprintf(escape, sizeof escape, "\\u%04X", codePoint);
@@ -16,7 +16,7 @@ void AppendEscape(std::string& out, unsigned codePoint)
 }
 
 // The escape of a character below U+00A0 that JSON or a reader needs escaped; empty for others.
-std::string EscapeOf(unsigned codePoint)
+std::string escapeOf(unsigned codePoint)
 {
     switch (codePoint) {
     case '"':
@@ -34,39 +34,39 @@ std::string EscapeOf(unsigned codePoint)
     }
     std::string escape;
     if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
-        AppendEscape(escape, codePoint);
+        appendEscape(escape, codePoint);
     }
     return escape;
 }
 
 // What each Windows-1251 byte becomes inside a JSON string: an escape, or its UTF-8 form;
 // empty for the printable ASCII that goes over as it is.
-std::array<std::string, 256> MakeCp1251Forms()
+std::array<std::string, 256> makeCp1251Forms()
 {
     std::array<std::string, 256> forms;
     for (unsigned byte = 0; byte < 256; ++byte) {
-        const char32_t codePoint = Cp1251CodePoint(static_cast<unsigned char>(byte));
-        forms[byte] = EscapeOf(codePoint);
+        const char32_t codePoint = cp1251CodePoint(static_cast<unsigned char>(byte));
+        forms[byte] = escapeOf(codePoint);
         if (forms[byte].empty() && byte >= 0x80) {
-            forms[byte] = Cp1251ByteAsUtf8(static_cast<unsigned char>(byte));
+            forms[byte] = cp1251ByteAsUtf8(static_cast<unsigned char>(byte));
         }
     }
     return forms;
 }
 
-const std::array<std::string, 256> Cp1251Forms = MakeCp1251Forms();
+const std::array<std::string, 256> Cp1251Forms = makeCp1251Forms();
 
 } // namespace
 
-void AppendJsonString(std::string& out, std::string_view utf8)
+void appendJsonString(std::string& out, std::string_view utf8)
 {
     out += '"';
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0) {
             // U+0080 to U+009F: two bytes, the second below 0xA0.
-            AppendEscape(out, static_cast<unsigned char>(utf8[++i]));
-        } else if (const std::string escape = byte < 0x80 ? EscapeOf(byte) : std::string();
+            appendEscape(out, static_cast<unsigned char>(utf8[++i]));
+        } else if (const std::string escape = byte < 0x80 ? escapeOf(byte) : std::string();
                    !escape.empty()) {
             out += escape;
         } else {
@@ -76,11 +76,11 @@ void AppendJsonString(std::string& out, std::string_view utf8)
     out += '"';
 }
 
-void AppendJsonCp1251(std::string& out, std::string_view bytes)
+void appendJsonCp1251(std::string& out, std::string_view bytes)
 {
     out += '"';
     // Most texts are printable ASCII and go over whole.
-    if (ByteScan::PlainForJson(bytes)) {
+    if (ByteScan::plainForJson(bytes)) {
         out.append(bytes);
         out += '"';
         return;

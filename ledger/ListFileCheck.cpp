@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t CountOffset = ListFileFormat::Signature.size();
 constexpr std::size_t HeaderSize = ListFileFormat::HeaderSize;
 
-std::size_t CountOf(std::string_view bytes)
+std::size_t countOf(std::string_view bytes)
 {
     return static_cast<unsigned char>(bytes[CountOffset]) |
            (static_cast<std::size_t>(static_cast<unsigned char>(bytes[CountOffset + 1])) << 8);
@@ -17,7 +17,7 @@ std::size_t CountOf(std::string_view bytes)
 
 // The largest row count under which the reader accepts the bytes: whole records come first,
 // so lowering the stated count until the file reads finds the first cut one.
-std::size_t CompleteRows(std::string_view bytes, std::size_t announced)
+std::size_t completeRows(std::string_view bytes, std::size_t announced)
 {
     std::string copy(bytes);
     const auto reads = [&](std::size_t rows) {
@@ -36,14 +36,14 @@ std::size_t CompleteRows(std::string_view bytes, std::size_t announced)
 
 } // namespace
 
-ListFileCheck CheckListFile(std::string_view bytes)
+ListFileCheck checkListFile(std::string_view bytes)
 {
     ListFileCheck check;
     check.size = bytes.size();
     // The index checks every count and length as the reader does, without making the rows.
     check.error = ReadListIndex(bytes).error;
     if (check.error == ListFileError::None || check.error == ListFileError::NotListFile) {
-        check.announcedRows = bytes.size() >= HeaderSize ? CountOf(bytes) : 0;
+        check.announcedRows = bytes.size() >= HeaderSize ? countOf(bytes) : 0;
         check.completeRows = check.announcedRows;
         return check;
     }
@@ -51,12 +51,12 @@ ListFileCheck CheckListFile(std::string_view bytes)
         check.countComplete = false;
         return check;
     }
-    check.announcedRows = CountOf(bytes);
-    check.completeRows = CompleteRows(bytes, check.announcedRows);
+    check.announcedRows = countOf(bytes);
+    check.completeRows = completeRows(bytes, check.announcedRows);
     return check;
 }
 
-std::string ListFileProblem(const ListFileCheck& check)
+std::string listFileProblem(const ListFileCheck& check)
 {
     switch (check.error) {
     case ListFileError::None:

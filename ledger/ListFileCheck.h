@@ -16,7 +16,7 @@ struct ListFileCheck
     std::size_t completeRows = 0;  // rows whose records are whole
 };
 
-ListFileCheck CheckListFile(std::string_view bytes);
+ListFileCheck checkListFile(std::string_view bytes);
 
 // The finding as a line of text (UTF-8); empty when the format is sound.
-std::string ListFileProblem(const ListFileCheck& check);
+std::string listFileProblem(const ListFileCheck& check);

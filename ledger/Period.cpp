@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string FourDigits(int year)
+std::string fourDigits(int year)
 {
     std::string digits = std::to_string(year);
     if (digits.size() < 4) {
@@ -15,7 +15,7 @@ std::string FourDigits(int year)
     return digits;
 }
 
-CalendarDay MonthAfter(int year, int month, int day)
+CalendarDay monthAfter(int year, int month, int day)
 {
     return month == 12 ? CalendarDay{year + 1, 1, day} : CalendarDay{year, month + 1, day};
 }
@@ -26,14 +26,14 @@ std::string Period::name() const
 {
     switch (kind) {
     case PeriodKind::Day:
-        return FourDigits(year) + "-" + TwoDigits(static_cast<unsigned>(month)) + "-" +
+        return fourDigits(year) + "-" + TwoDigits(static_cast<unsigned>(month)) + "-" +
                TwoDigits(static_cast<unsigned>(day));
     case PeriodKind::Month:
-        return FourDigits(year) + "-" + TwoDigits(static_cast<unsigned>(month));
+        return fourDigits(year) + "-" + TwoDigits(static_cast<unsigned>(month));
     case PeriodKind::Year:
         break;
     }
-    return FourDigits(year);
+    return fourDigits(year);
 }
 
 CalendarDay Period::first() const
@@ -59,7 +59,7 @@ CalendarDay Period::last() const
             return {year, month, DaysInMonth(month, year)};
         }
         // The day before the start day of the next month; start days up to 28 exist in every month.
-        return MonthAfter(year, month, startDay - 1);
+        return monthAfter(year, month, startDay - 1);
     }
     case PeriodKind::Year:
         break;
@@ -67,7 +67,7 @@ CalendarDay Period::last() const
     return {year, 12, 31};
 }
 
-Period PeriodOf(const CalendarDay& day, PeriodKind kind, int startDay)
+Period periodOf(const CalendarDay& day, PeriodKind kind, int startDay)
 {
     switch (kind) {
     case PeriodKind::Day:

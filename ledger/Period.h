@@ -35,4 +35,4 @@ struct Period
 };
 
 // The period that holds `day`. A start day outside 1-28 counts as the nearest of them.
-Period PeriodOf(const CalendarDay& day, PeriodKind kind, int startDay = FirstBillingStartDay);
+Period periodOf(const CalendarDay& day, PeriodKind kind, int startDay = FirstBillingStartDay);

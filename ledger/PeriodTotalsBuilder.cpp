@@ -6,7 +6,7 @@ PeriodTotalsBuilder::PeriodTotalsBuilder(PeriodKind kind, int startDay)
 
 void PeriodTotalsBuilder::add(const Session& session)
 {
-    const Period period = PeriodOf(session.connect.date, kind_, startDay_);
+    const Period period = periodOf(session.connect.date, kind_, startDay_);
     if (last_ == byPeriod_.end() || last_->first != period) {
         last_ = byPeriod_.try_emplace(period).first;
     }

@@ -9,15 +9,15 @@ constexpr std::string_view Cut = "…";
 
 } // namespace
 
-std::string QuotedText(std::string_view cp1251)
+std::string quotedText(std::string_view cp1251)
 {
     if (cp1251.size() <= QuotedCharacters) {
-        return Cp1251ToUtf8(cp1251);
+        return cp1251ToUtf8(cp1251);
     }
-    return Cp1251ToUtf8(cp1251.substr(0, QuotedCharacters)) + std::string(Cut);
+    return cp1251ToUtf8(cp1251.substr(0, QuotedCharacters)) + std::string(Cut);
 }
 
-std::string QuotedUtf8(std::string_view utf8)
+std::string quotedUtf8(std::string_view utf8)
 {
     // A character starts at every byte that is not a continuation byte.
     std::size_t characters = 0;

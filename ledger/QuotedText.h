@@ -5,5 +5,5 @@
 
 // A text as a message quotes it: in UTF-8, at most its first 40 characters, with "…" after a
 // cut, so that a refusal of a long text stays one short line.
-std::string QuotedText(std::string_view cp1251);
-std::string QuotedUtf8(std::string_view utf8);
+std::string quotedText(std::string_view cp1251);
+std::string quotedUtf8(std::string_view utf8);

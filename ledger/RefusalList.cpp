@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string MoreReasons(std::size_t count)
+std::string moreReasons(std::size_t count)
 {
     return FillPlaceholder(MoreReasonsMessage, std::to_string(count));
 }
@@ -35,8 +35,8 @@ void RefusalList::refuse(std::size_t place, std::string reason)
     if (reasonsHere_ <= ShownPerPlace) {
         shown_.push_back({place, std::move(reason)});
     } else if (reasonsHere_ == ShownPerPlace + 1) {
-        shown_.push_back({place, MoreReasons(1)});
+        shown_.push_back({place, moreReasons(1)});
     } else {
-        shown_.back().reason = MoreReasons(reasonsHere_ - ShownPerPlace);
+        shown_.back().reason = moreReasons(reasonsHere_ - ShownPerPlace);
     }
 }

@@ -30,7 +30,7 @@ struct RowTexts
     std::size_t subItemCount = 0;
 };
 
-RowTexts TextsOf(const RowView& row)
+RowTexts textsOf(const RowView& row)
 {
     RowTexts texts{row.caption(), {}, row.subItemCount()};
     RowView::SubItems walk = row.subItems();
@@ -41,7 +41,7 @@ RowTexts TextsOf(const RowView& row)
 }
 
 template <typename T>
-bool Keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
+bool keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
 {
     if (!read.value) {
         reading.findings.push_back({number, FindingKind::Field, read.reason});
@@ -51,7 +51,7 @@ bool Keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
 
 // The disconnect text the editor would show for this connect moment and online time, from the
 // numbers already read.
-std::string ExpectedDisconnect(const Moment& connect, std::int64_t onlineSeconds)
+std::string expectedDisconnect(const Moment& connect, std::int64_t onlineSeconds)
 {
     const DateTimeParts parts{connect.date.day, connect.date.month, connect.date.year,
                               connect.hour,     connect.minute,     connect.second};
@@ -60,16 +60,16 @@ std::string ExpectedDisconnect(const Moment& connect, std::int64_t onlineSeconds
 }
 
 // The session of a row of the editor's shape whose texts all read, with no reasons made.
-std::optional<Session> SessionOf(const RowTexts& row, std::size_t number)
+std::optional<Session> sessionOf(const RowTexts& row, std::size_t number)
 {
     if (row.subItemCount != SubItemCount) {
         return std::nullopt;
     }
-    const auto connect = ConnectValue(row.caption);
-    const auto online = OnlineValue(row.subItems[Online]);
-    const auto disconnect = DisconnectValue(row.subItems[Disconnect]);
-    const auto payment = PaymentValue(row.subItems[Payment]);
-    const auto traffic = TrafficValue(row.subItems[Traffic]);
+    const auto connect = connectValue(row.caption);
+    const auto online = onlineValue(row.subItems[Online]);
+    const auto disconnect = disconnectValue(row.subItems[Disconnect]);
+    const auto payment = paymentValue(row.subItems[Payment]);
+    const auto traffic = trafficValue(row.subItems[Traffic]);
     if (!connect || !online || !disconnect || !payment || !traffic) {
         return std::nullopt;
     }
@@ -77,25 +77,25 @@ std::optional<Session> SessionOf(const RowTexts& row, std::size_t number)
 }
 
 // Compares the stored disconnect moment with the derived one.
-void CheckDisconnect(const RowTexts& row, Session& session, RowReading& reading)
+void checkDisconnect(const RowTexts& row, Session& session, RowReading& reading)
 {
     const std::string_view stored = row.subItems[Disconnect];
-    const std::string expected = ExpectedDisconnect(session.connect, session.onlineSeconds);
+    const std::string expected = expectedDisconnect(session.connect, session.onlineSeconds);
     if (expected != stored) {
         session.disconnectFollows = false;
-        const std::string message = FillPlaceholder(DisconnectMismatchMessage, QuotedText(stored));
+        const std::string message = FillPlaceholder(DisconnectMismatchMessage, quotedText(stored));
         reading.findings.push_back(
             {session.row, FindingKind::Disconnect, FillPlaceholder(message, expected)});
     }
 }
 
-RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconnect)
+RowReading readTexts(const RowTexts& row, std::size_t number, bool deriveDisconnect)
 {
     RowReading reading;
     // Most rows read: their texts are checked once, and no reason is made.
-    if (std::optional<Session> session = SessionOf(row, number)) {
+    if (std::optional<Session> session = sessionOf(row, number)) {
         if (deriveDisconnect) {
-            CheckDisconnect(row, *session, reading);
+            checkDisconnect(row, *session, reading);
         }
         reading.session = session;
         return reading;
@@ -106,17 +106,17 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
             {number, FindingKind::Shape, FillPlaceholder(ShapeMessage, std::to_string(count))});
     }
     // Every text that is there is read, so that one pass names every fault of the row.
-    const auto connect = ReadConnectView(row.caption);
-    const auto online = ReadOnlineView(row.subItems[Online]);
-    const auto disconnect = ReadDisconnectView(row.subItems[Disconnect]);
-    const auto payment = ReadPaymentView(row.subItems[Payment]);
-    const auto traffic = ReadTrafficView(row.subItems[Traffic]);
+    const auto connect = readConnectView(row.caption);
+    const auto online = readOnlineView(row.subItems[Online]);
+    const auto disconnect = readDisconnectView(row.subItems[Disconnect]);
+    const auto payment = readPaymentView(row.subItems[Payment]);
+    const auto traffic = readTrafficView(row.subItems[Traffic]);
 
-    bool readable = Keep(connect, reading, number);
-    readable = (count > Online && Keep(online, reading, number)) && readable;
-    readable = (count > Disconnect && Keep(disconnect, reading, number)) && readable;
-    readable = (count > Payment && Keep(payment, reading, number)) && readable;
-    readable = (count > Traffic && Keep(traffic, reading, number)) && readable;
+    bool readable = keep(connect, reading, number);
+    readable = (count > Online && keep(online, reading, number)) && readable;
+    readable = (count > Disconnect && keep(disconnect, reading, number)) && readable;
+    readable = (count > Payment && keep(payment, reading, number)) && readable;
+    readable = (count > Traffic && keep(traffic, reading, number)) && readable;
     if (!readable) {
         return reading;
     }
@@ -125,7 +125,7 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
     if (deriveDisconnect) {
-        CheckDisconnect(row, session, reading);
+        checkDisconnect(row, session, reading);
     }
     reading.session = session;
     return reading;
@@ -133,31 +133,31 @@ RowReading ReadTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
 
 } // namespace
 
-std::optional<Session> ReadSession(const RowView& row, std::size_t number)
+std::optional<Session> readSession(const RowView& row, std::size_t number)
 {
-    return SessionOf(TextsOf(row), number);
+    return sessionOf(textsOf(row), number);
 }
 
-RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect)
+RowReading readRow(const RowView& row, std::size_t number, bool deriveDisconnect)
 {
-    return ReadTexts(TextsOf(row), number, deriveDisconnect);
+    return readTexts(textsOf(row), number, deriveDisconnect);
 }
 
-RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
+RowReading readRow(const StatRow& row, std::size_t number, bool deriveDisconnect)
 {
-    return ReadRow(RowView(row), number, deriveDisconnect);
+    return readRow(RowView(row), number, deriveDisconnect);
 }
 
-RowReading ReadRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect)
+RowReading readRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect)
 {
-    return ReadRow(rows.row(indexRow), indexRow + 1, deriveDisconnect);
+    return readRow(rows.row(indexRow), indexRow + 1, deriveDisconnect);
 }
 
-std::vector<RowFinding> CheckRows(const RowSource& rows)
+std::vector<RowFinding> checkRows(const RowSource& rows)
 {
     std::vector<RowFinding> findings;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
-        RowReading reading = ReadRow(rows, i);
+        RowReading reading = readRow(rows, i);
         for (RowFinding& finding : reading.findings) {
             findings.push_back(std::move(finding));
         }
@@ -165,7 +165,7 @@ std::vector<RowFinding> CheckRows(const RowSource& rows)
     return findings;
 }
 
-std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows)
+std::vector<RowFinding> checkRows(const std::vector<StatRow>& rows)
 {
-    return CheckRows(StatRowSource(rows));
+    return checkRows(StatRowSource(rows));
 }

@@ -23,7 +23,7 @@ struct RowFinding
     std::string text; // UTF-8
 };
 
-// Everything found in one row, and its session when the row reads (see ReadSessions).
+// Everything found in one row, and its session when the row reads (see readSessions).
 struct RowReading
 {
     std::optional<Session> session;
@@ -32,15 +32,15 @@ struct RowReading
 
 // Without `deriveDisconnect` the stored disconnect moment is read but not compared with the
 // derived one: no Disconnect finding, and the session's disconnectFollows stays true.
-RowReading ReadRow(const RowView& row, std::size_t number, bool deriveDisconnect = true);
+RowReading readRow(const RowView& row, std::size_t number, bool deriveDisconnect = true);
 // The session of a row of the editor's shape whose texts all read, its disconnect moment not
-// compared; nothing for any other row, which ReadRow tells about. No finding is made, so that
+// compared; nothing for any other row, which readRow tells about. No finding is made, so that
 // readers of totals pay for reasons only where a row does not read.
-std::optional<Session> ReadSession(const RowView& row, std::size_t number);
-RowReading ReadRow(const StatRow& row, std::size_t number, bool deriveDisconnect = true);
+std::optional<Session> readSession(const RowView& row, std::size_t number);
+RowReading readRow(const StatRow& row, std::size_t number, bool deriveDisconnect = true);
 // Row `indexRow` (from 0) of a list; its findings and session are numbered indexRow + 1.
-RowReading ReadRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect = true);
+RowReading readRow(const RowSource& rows, std::size_t indexRow, bool deriveDisconnect = true);
 
 // Every finding of every row, in file order.
-std::vector<RowFinding> CheckRows(const RowSource& rows);
-std::vector<RowFinding> CheckRows(const std::vector<StatRow>& rows);
+std::vector<RowFinding> checkRows(const RowSource& rows);
+std::vector<RowFinding> checkRows(const std::vector<StatRow>& rows);

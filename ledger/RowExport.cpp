@@ -22,7 +22,7 @@ enum CsvByte : unsigned char
     Converted
 };
 
-constexpr std::array<CsvByte, 256> MakeCsvBytes()
+constexpr std::array<CsvByte, 256> makeCsvBytes()
 {
     std::array<CsvByte, 256> kinds{};
     for (unsigned byte = 0x80; byte < 256; ++byte) {
@@ -34,51 +34,51 @@ constexpr std::array<CsvByte, 256> MakeCsvBytes()
     return kinds;
 }
 
-constexpr std::array<CsvByte, 256> CsvBytes = MakeCsvBytes();
+constexpr std::array<CsvByte, 256> CsvBytes = makeCsvBytes();
 
-CsvByte KindOf(char ch)
+CsvByte kindOf(char ch)
 {
     return CsvBytes[static_cast<unsigned char>(ch)];
 }
 
 // Appends the UTF-8 form, quotes doubled when `quoted`.
-void AppendCsvText(std::string& out, std::string_view bytes, bool quoted)
+void appendCsvText(std::string& out, std::string_view bytes, bool quoted)
 {
     std::size_t run = 0; // start of the bytes that go over as they are
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const CsvByte kind = KindOf(bytes[i]);
+        const CsvByte kind = kindOf(bytes[i]);
         if (kind == Plain || kind == Quoted || (kind == Doubled && !quoted)) {
             continue;
         }
         out.append(bytes.substr(run, i - run));
         out.append(kind == Doubled ? std::string_view("\"\"")
-                                   : Cp1251ByteAsUtf8(static_cast<unsigned char>(bytes[i])));
+                                   : cp1251ByteAsUtf8(static_cast<unsigned char>(bytes[i])));
         run = i + 1;
     }
     out.append(bytes.substr(run));
 }
 
-void AppendCsvField(std::string& out, std::string_view bytes)
+void appendCsvField(std::string& out, std::string_view bytes)
 {
     // Most texts are plain ASCII and go over whole.
-    if (ByteScan::PlainForCsv(bytes)) {
+    if (ByteScan::plainForCsv(bytes)) {
         out.append(bytes);
         return;
     }
     bool quoted = false;
     for (std::size_t i = 0; i < bytes.size() && !quoted; ++i) {
-        quoted = KindOf(bytes[i]) == Quoted || KindOf(bytes[i]) == Doubled;
+        quoted = kindOf(bytes[i]) == Quoted || kindOf(bytes[i]) == Doubled;
     }
     if (!quoted) {
-        AppendCsvText(out, bytes, false);
+        appendCsvText(out, bytes, false);
         return;
     }
     out += '"';
-    AppendCsvText(out, bytes, true);
+    appendCsvText(out, bytes, true);
     out += '"';
 }
 
-void AppendNumber(std::string& out, std::int32_t value)
+void appendNumber(std::string& out, std::int32_t value)
 {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -87,20 +87,20 @@ void AppendNumber(std::string& out, std::int32_t value)
 
 } // namespace
 
-void ExportCsv(const RowSource& rows, TextOutput& out)
+void exportCsv(const RowSource& rows, TextOutput& out)
 {
     std::string& text = out.text();
     text += CsvHeader;
     text += "\r\n";
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
         const RowView row = rows.row(i);
-        AppendCsvField(text, row.caption());
+        appendCsvField(text, row.caption());
         RowView::SubItems subItems = row.subItems();
         // Sub-items the row does not have are empty.
         for (std::size_t n = 0; n < CsvSubItems; ++n) {
             text += ',';
             if (n < row.subItemCount()) {
-                AppendCsvField(text, subItems.next());
+                appendCsvField(text, subItems.next());
             }
         }
         text += "\r\n";
@@ -108,7 +108,7 @@ void ExportCsv(const RowSource& rows, TextOutput& out)
     }
 }
 
-std::vector<std::size_t> RowsCsvLoses(const RowSource& rows)
+std::vector<std::size_t> rowsCsvLoses(const RowSource& rows)
 {
     std::vector<std::size_t> lost;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
@@ -120,24 +120,24 @@ std::vector<std::size_t> RowsCsvLoses(const RowSource& rows)
     return lost;
 }
 
-void ExportJson(const RowSource& rows, TextOutput& out)
+void exportJson(const RowSource& rows, TextOutput& out)
 {
     std::string& text = out.text();
     text += '[';
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
         const RowView row = rows.row(i);
         text += i == 0 ? "\n  {\"caption\": " : ",\n  {\"caption\": ";
-        AppendJsonCp1251(text, row.caption());
+        appendJsonCp1251(text, row.caption());
         text += ", \"subItems\": [";
         RowView::SubItems subItems = row.subItems();
         for (std::size_t n = 0; n < row.subItemCount(); ++n) {
             if (n > 0) {
                 text += ", ";
             }
-            AppendJsonCp1251(text, subItems.next());
+            appendJsonCp1251(text, subItems.next());
         }
         text += "], \"imageIndex\": ";
-        AppendNumber(text, row.imageIndex());
+        appendNumber(text, row.imageIndex());
         text += '}';
         out.partDone();
     }

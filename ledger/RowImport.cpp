@@ -17,7 +17,7 @@ std::string RowImport::refusalLine(const ImportRefusal& refusal) const
         return refusal.reason;
     }
     if (unit == Unit::Lines) {
-        return RowLineText(refusal.place, refusal.reason);
+        return rowLineText(refusal.place, refusal.reason);
     }
     return FillPlaceholders(RecordLineMessage, {std::to_string(refusal.place), refusal.reason});
 }
@@ -31,7 +31,7 @@ std::string RowImport::unshownLine() const
                            std::to_string(refusals.unshown()));
 }
 
-RowImport ImportRows(std::string_view text)
+RowImport importRows(std::string_view text)
 {
     std::string_view content = text;
     if (content.starts_with(ByteOrderMark)) {
@@ -39,7 +39,7 @@ RowImport ImportRows(std::string_view text)
     }
     const std::size_t start = content.find_first_not_of(" \t\r\n");
     if (start != std::string_view::npos && content[start] == '[') {
-        return ImportJson(content);
+        return importJson(content);
     }
-    return ImportCsv(text);
+    return importCsv(text);
 }

@@ -29,4 +29,4 @@ struct RowImport
 
 // Either form an export writes, told apart by the content: a JSON array (after a byte-order
 // mark and white space), else CSV.
-RowImport ImportRows(std::string_view text);
+RowImport importRows(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include "ledger/LedgerMessages.h"
 
-std::string RowLineText(std::size_t row, std::string_view text)
+std::string rowLineText(std::size_t row, std::string_view text)
 {
     return FillPlaceholder(FillPlaceholder(RowLineMessage, std::to_string(row)), std::string(text));
 }

@@ -6,4 +6,4 @@
 
 // "строка 3: …": a finding or a refusal named by its row (from 1), as the command line and the
 // window show them; UTF-8, without a line break.
-std::string RowLineText(std::size_t row, std::string_view text);
+std::string rowLineText(std::size_t row, std::string_view text);

@@ -29,7 +29,7 @@ constexpr std::size_t TimeStart = 12;
 
 } // namespace
 
-std::optional<RowHit> FindRow(std::size_t rowCount, std::optional<std::size_t> origin,
+std::optional<RowHit> findRow(std::size_t rowCount, std::optional<std::size_t> origin,
                               bool fromOrigin, SearchDirection direction,
                               const std::function<bool(std::size_t row)>& matches)
 {
@@ -62,7 +62,7 @@ std::optional<RowHit> FindRow(std::size_t rowCount, std::optional<std::size_t> o
     return std::nullopt;
 }
 
-std::optional<CalendarDay> ConnectDate(std::string_view connect)
+std::optional<CalendarDay> connectDate(std::string_view connect)
 {
     if (connect.size() < DateLength || connect[2] != '.' || connect[5] != '.') {
         return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<CalendarDay> ConnectDate(std::string_view connect)
     return CalendarDay{*year, *month, *day};
 }
 
-std::optional<DateHit> FindDate(std::size_t rowCount, const CalendarDay& day,
+std::optional<DateHit> findDate(std::size_t rowCount, const CalendarDay& day,
                                 const std::function<std::string_view(std::size_t row)>& connectOf)
 {
     std::optional<std::size_t> after;
@@ -86,7 +86,7 @@ std::optional<DateHit> FindDate(std::size_t rowCount, const CalendarDay& day,
     ConnectKey beforeKey;
     for (std::size_t row = 0; row < rowCount; ++row) {
         const std::string_view connect = connectOf(row);
-        const std::optional<CalendarDay> date = ConnectDate(connect);
+        const std::optional<CalendarDay> date = connectDate(connect);
         if (!date) {
             continue;
         }

@@ -25,7 +25,7 @@ struct RowHit
 // list once: forward the rows after it to the last, then from the first up to it; backward the
 // other way. `origin` itself is looked at first with `fromOrigin`, else last. Without a current
 // row the walk is the whole list from its first row (backward: its last), with no wrap.
-std::optional<RowHit> FindRow(std::size_t rowCount, std::optional<std::size_t> origin,
+std::optional<RowHit> findRow(std::size_t rowCount, std::optional<std::size_t> origin,
                               bool fromOrigin, SearchDirection direction,
                               const std::function<bool(std::size_t row)>& matches);
 
@@ -37,11 +37,11 @@ struct DateHit
 
 // The date of a connect text, its first ten characters "dd.mm.yyyy", when they are a day of
 // the calendar; the time after them is not looked at.
-std::optional<CalendarDay> ConnectDate(std::string_view connect);
+std::optional<CalendarDay> connectDate(std::string_view connect);
 
 // The first connection on or after `day`: of the rows whose connect date reads, the one with the
 // earliest connect moment from that day on (the list need not be in time order); when there is
 // none, the latest before it. Of equal moments the first in the list wins. Nothing when no
 // row's connect date reads.
-std::optional<DateHit> FindDate(std::size_t rowCount, const CalendarDay& day,
+std::optional<DateHit> findDate(std::size_t rowCount, const CalendarDay& day,
                                 const std::function<std::string_view(std::size_t row)>& connectOf);

@@ -3,19 +3,19 @@
 #include "ledger/RowCheck.h"
 #include "statfile/StatRowSource.h"
 
-std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDisconnect,
+std::vector<UnreadableRow> readEachSession(const RowSource& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession)
 {
     std::vector<UnreadableRow> unreadable;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
         const RowView row = rows.row(i);
         if (!deriveDisconnect) {
-            if (const std::optional<Session> session = ReadSession(row, i + 1)) {
+            if (const std::optional<Session> session = readSession(row, i + 1)) {
                 onSession(*session);
                 continue;
             }
         }
-        RowReading reading = ReadRow(row, i + 1, deriveDisconnect);
+        RowReading reading = readRow(row, i + 1, deriveDisconnect);
         if (reading.session) {
             onSession(*reading.session);
         } else {
@@ -26,22 +26,22 @@ std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDis
     return unreadable;
 }
 
-std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
+std::vector<UnreadableRow> readEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession)
 {
-    return ReadEachSession(StatRowSource(rows), deriveDisconnect, onSession);
+    return readEachSession(StatRowSource(rows), deriveDisconnect, onSession);
 }
 
-SessionList ReadSessions(const RowSource& rows)
+SessionList readSessions(const RowSource& rows)
 {
     SessionList list;
     list.sessions.reserve(rows.rowCount());
-    list.unreadable = ReadEachSession(
+    list.unreadable = readEachSession(
         rows, true, [&](const Session& session) { list.sessions.push_back(session); });
     return list;
 }
 
-SessionList ReadSessions(const std::vector<StatRow>& rows)
+SessionList readSessions(const std::vector<StatRow>& rows)
 {
-    return ReadSessions(StatRowSource(rows));
+    return readSessions(StatRowSource(rows));
 }

@@ -38,15 +38,15 @@ struct SessionList
 
 // A row is read when it has at least four sub-items and connect moment, online time,
 // disconnect moment, payment and traffic all read; further sub-items are ignored.
-SessionList ReadSessions(const std::vector<StatRow>& rows);
+SessionList readSessions(const std::vector<StatRow>& rows);
 // The same for rows wherever they are kept, such as a ListIndex over a file's bytes, with no
 // rows built.
-SessionList ReadSessions(const RowSource& rows);
+SessionList readSessions(const RowSource& rows);
 
 // Reads the rows one at a time for readers that keep no list: `onSession` gets every session in
 // file order; the rows that give none are returned. Totals alone may leave `deriveDisconnect`
 // off: comparing stored and derived disconnect moments is the costliest part of reading.
-std::vector<UnreadableRow> ReadEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
+std::vector<UnreadableRow> readEachSession(const std::vector<StatRow>& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession);
-std::vector<UnreadableRow> ReadEachSession(const RowSource& rows, bool deriveDisconnect,
+std::vector<UnreadableRow> readEachSession(const RowSource& rows, bool deriveDisconnect,
                                            const std::function<void(const Session&)>& onSession);

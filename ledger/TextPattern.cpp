@@ -10,7 +10,7 @@ namespace {
 constexpr unsigned char Unknown = 0x98; // the code page's gap: shown as U+FFFD
 constexpr std::string_view ReplacementUtf8 = "\xEF\xBF\xBD";
 
-constexpr bool ShownAsUnknown(unsigned char byte)
+constexpr bool shownAsUnknown(unsigned char byte)
 {
     return byte < 0x20 || byte == 0x7F || byte == Unknown;
 }
@@ -34,7 +34,7 @@ constexpr std::pair<unsigned char, unsigned char> CasePairs[] = {
     {0xBD, 0xBE}, // Ѕ ѕ
 };
 
-constexpr std::array<unsigned char, 256> MakeFoldTable()
+constexpr std::array<unsigned char, 256> makeFoldTable()
 {
     std::array<unsigned char, 256> table{};
     for (unsigned byte = 0; byte < 256; ++byte) {
@@ -42,7 +42,7 @@ constexpr std::array<unsigned char, 256> MakeFoldTable()
         if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF)) {
             table[byte] = static_cast<unsigned char>(byte + 0x20);
         }
-        if (ShownAsUnknown(static_cast<unsigned char>(byte))) {
+        if (shownAsUnknown(static_cast<unsigned char>(byte))) {
             table[byte] = Unknown;
         }
     }
@@ -52,7 +52,7 @@ constexpr std::array<unsigned char, 256> MakeFoldTable()
     return table;
 }
 
-constexpr std::array<unsigned char, 256> FoldTable = MakeFoldTable();
+constexpr std::array<unsigned char, 256> FoldTable = makeFoldTable();
 
 } // namespace
 
@@ -61,7 +61,7 @@ TextPattern::TextPattern(std::string_view utf8)
     // U+FFFD is no character of the code page: the pieces between are encoded one by one.
     while (!utf8.empty()) {
         const std::size_t unknown = utf8.find(ReplacementUtf8);
-        const Cp1251Encoding piece = Utf8ToCp1251(utf8.substr(0, unknown));
+        const Cp1251Encoding piece = utf8ToCp1251(utf8.substr(0, unknown));
         if (!piece.problem.empty()) {
             impossible_ = true;
             return;
@@ -69,7 +69,7 @@ TextPattern::TextPattern(std::string_view utf8)
         for (const char byte : piece.bytes) {
             const auto b = static_cast<unsigned char>(byte);
             // A control character typed is shown nowhere: the list shows U+FFFD in its place.
-            if (ShownAsUnknown(b)) {
+            if (shownAsUnknown(b)) {
                 impossible_ = true;
                 return;
             }

@@ -11,7 +11,7 @@ void Totals::add(const Session& session)
     trafficKb += session.trafficKb;
 }
 
-Totals TotalOf(const std::vector<Session>& sessions)
+Totals totalOf(const std::vector<Session>& sessions)
 {
     Totals totals;
     for (const Session& session : sessions) {
@@ -20,7 +20,7 @@ Totals TotalOf(const std::vector<Session>& sessions)
     return totals;
 }
 
-std::vector<PeriodTotals> TotalsBy(const std::vector<Session>& sessions, PeriodKind kind,
+std::vector<PeriodTotals> totalsBy(const std::vector<Session>& sessions, PeriodKind kind,
                                    int startDay)
 {
     PeriodTotalsBuilder builder(kind, startDay);
@@ -30,12 +30,12 @@ std::vector<PeriodTotals> TotalsBy(const std::vector<Session>& sessions, PeriodK
     return builder.periods();
 }
 
-std::vector<PeriodTotals> DaysOfMonth(const std::vector<Session>& sessions, int year, int month)
+std::vector<PeriodTotals> daysOfMonth(const std::vector<Session>& sessions, int year, int month)
 {
     std::vector<PeriodTotals> days;
     const int count = month >= 1 && month <= 12 ? DaysInMonth(month, year) : 0;
     for (int day = 1; day <= count; ++day) {
-        days.push_back({PeriodOf({year, month, day}, PeriodKind::Day), {}});
+        days.push_back({periodOf({year, month, day}, PeriodKind::Day), {}});
     }
     for (const Session& session : sessions) {
         const CalendarDay& date = session.connect.date;
@@ -46,10 +46,10 @@ std::vector<PeriodTotals> DaysOfMonth(const std::vector<Session>& sessions, int 
     return days;
 }
 
-std::vector<Period> MonthsPresent(const std::vector<Session>& sessions)
+std::vector<Period> monthsPresent(const std::vector<Session>& sessions)
 {
     std::vector<Period> months;
-    for (const PeriodTotals& month : TotalsBy(sessions, PeriodKind::Month)) {
+    for (const PeriodTotals& month : totalsBy(sessions, PeriodKind::Month)) {
         months.push_back(month.period);
     }
     return months;

@@ -24,15 +24,15 @@ struct PeriodTotals
     Totals totals;
 };
 
-Totals TotalOf(const std::vector<Session>& sessions);
+Totals totalOf(const std::vector<Session>& sessions);
 
 // The periods that hold a session's connect moment, oldest first. With PeriodKind::Month,
 // `startDay` (1-28) gives billing periods; 1 gives calendar months.
-std::vector<PeriodTotals> TotalsBy(const std::vector<Session>& sessions, PeriodKind kind,
+std::vector<PeriodTotals> totalsBy(const std::vector<Session>& sessions, PeriodKind kind,
                                    int startDay = FirstBillingStartDay);
 
 // Every day of one calendar month, days without sessions too.
-std::vector<PeriodTotals> DaysOfMonth(const std::vector<Session>& sessions, int year, int month);
+std::vector<PeriodTotals> daysOfMonth(const std::vector<Session>& sessions, int year, int month);
 
 // The calendar months that hold a session, oldest first.
-std::vector<Period> MonthsPresent(const std::vector<Session>& sessions);
+std::vector<Period> monthsPresent(const std::vector<Session>& sessions);

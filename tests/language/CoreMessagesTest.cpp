@@ -57,7 +57,7 @@ TEST(CoreMessagesTest, TranslatedTemplateByTemplate)
         {filled(FieldTextMessage,
                 {TimeOnlineCaption, filled(NotInCp1251Message, {"中", "U+4E2D"})}),
          u"field “Time online”: the character “中” (U+4E2D) is not in Windows-1251"_s},
-        {RowLineText(12, filled(EmptyFieldMessage, {PaymentCaption})),
+        {rowLineText(12, filled(EmptyFieldMessage, {PaymentCaption})),
          u"row 12: field “Payment” is empty"_s},
         // A number slot holds digits only: this is no template's message.
         {"подэлементов пять, а нужно 4", u"подэлементов пять, а нужно 4"_s},

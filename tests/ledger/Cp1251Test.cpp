@@ -10,11 +10,11 @@ TEST(Cp1251, EveryByteComesBackThroughUtf8)
     for (int byte = 1; byte < 256; ++byte) {
         all += static_cast<char>(byte);
     }
-    const std::string utf8 = Cp1251ToUtf8(all);
-    const Cp1251Encoding back = Utf8ToCp1251(utf8);
+    const std::string utf8 = cp1251ToUtf8(all);
+    const Cp1251Encoding back = utf8ToCp1251(utf8);
     EXPECT_EQ(back.problem, "");
     EXPECT_EQ(back.bytes, all);
-    EXPECT_EQ(Cp1251ToUtf8("\x98"), "\xC2\x98"); // the code page's gap: U+0098
+    EXPECT_EQ(cp1251ToUtf8("\x98"), "\xC2\x98"); // the code page's gap: U+0098
 }
 
 // The table against Qt's own converter, byte by byte (Qt leaves the gap 0x98 undecoded).
@@ -31,7 +31,7 @@ TEST(Cp1251, AgreesWithQtsConverter)
         const QString decoded = decoder(QByteArrayView(&raw, 1));
         ASSERT_FALSE(decoder.hasError());
         const QByteArray expected = decoded.toUtf8();
-        EXPECT_EQ(Cp1251ToUtf8(std::string(1, raw)),
+        EXPECT_EQ(cp1251ToUtf8(std::string(1, raw)),
                   std::string(expected.constData(), static_cast<std::size_t>(expected.size())));
     }
 }
@@ -50,8 +50,8 @@ TEST(Cp1251, RefusesWhatTheCodePageCannotHold)
     };
     for (const auto& [utf8, problem] : cases) {
         SCOPED_TRACE(problem);
-        const Cp1251Encoding encoded = Utf8ToCp1251(utf8);
+        const Cp1251Encoding encoded = utf8ToCp1251(utf8);
         EXPECT_NE(encoded.problem.find(problem), std::string::npos) << encoded.problem;
     }
-    EXPECT_EQ(Utf8ToCp1251("Трафик №1 — €").bytes, "\xD2\xF0\xE0\xF4\xE8\xEA \xB9\x31 \x97 \x88");
+    EXPECT_EQ(utf8ToCp1251("Трафик №1 — €").bytes, "\xD2\xF0\xE0\xF4\xE8\xEA \xB9\x31 \x97 \x88");
 }

@@ -35,7 +35,7 @@ std::vector<StatRow> RowsOf(const RowImport& import)
 std::string CsvOf(const std::vector<StatRow>& rows)
 {
     TextOutput out;
-    ExportCsv(StatRowSource(rows), out);
+    exportCsv(StatRowSource(rows), out);
     return out.text();
 }
 
@@ -49,7 +49,7 @@ TEST(ImportCsv, TakesBackWhatExportWrote)
         ConnectionRow("29.02.2004  23:59:59", "123:04:59", "\xD1\xE5\xF2\xFC \x98", "0012.50",
                       "999999"),
     };
-    const RowImport import = ImportCsv(CsvOf(rows));
+    const RowImport import = importCsv(CsvOf(rows));
     EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
     EXPECT_EQ(RowsOf(import), rows);
 }
@@ -60,7 +60,7 @@ TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
     const std::string text = "\xEF\xBB\xBF"
                              "connect,online,disconnect,payment,traffic\n" +
                              GoodLine + "\n\n\"01.03.2004  08:00:00\",\"00:10:00\",,\"1\",\"42\"";
-    const RowImport import = ImportCsv(text);
+    const RowImport import = importCsv(text);
     EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
     const std::vector<StatRow> rows = RowsOf(import);
     ASSERT_EQ(rows.size(), 2u);
@@ -83,7 +83,7 @@ TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
         GoodLine + "\r\n" +                                                // 12
         std::string("07.03.2004  21:05:09,02:30:00,a\0b,1.00,1\r\n", 42) + // 13
         "\"never closed,x\r\n";                                            // 14
-    const RowImport import = ImportCsv(text);
+    const RowImport import = importCsv(text);
     EXPECT_EQ(
         RefusalsOf(import),
         (std::vector<std::string>{
@@ -112,7 +112,7 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
                                    "Connect,online,disconnect,payment,traffic\r\n", "LVF\x01\x00"};
     for (const std::string& header : headers) {
         SCOPED_TRACE(header);
-        EXPECT_EQ(RefusalsOf(ImportCsv(header + GoodLine)),
+        EXPECT_EQ(RefusalsOf(importCsv(header + GoodLine)),
                   std::vector<std::string>{
                       "1: первая строка не заголовок «connect,online,disconnect,payment,traffic»"});
     }
@@ -121,10 +121,10 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
     for (int i = 0; i < 65536; ++i) {
         many += GoodLine + "\r\n";
     }
-    EXPECT_EQ(RefusalsOf(ImportCsv(many)),
+    EXPECT_EQ(RefusalsOf(importCsv(many)),
               std::vector<std::string>{"0: строк 65536, а файл статистики держит не больше 65535"});
     many.resize(many.size() - GoodLine.size() - 2);
-    EXPECT_TRUE(ImportCsv(many).refusals.empty());
+    EXPECT_TRUE(importCsv(many).refusals.empty());
 }
 
 // A refusal quotes a text by its first 40 characters; after a hundred refused lines the rest
@@ -136,7 +136,7 @@ TEST(ImportCsv, KeepsTheRefusalsShort)
     for (int i = 0; i < 150; ++i) {
         text += goodStart + std::string(1000, '7') + "\r\n";
     }
-    const RowImport import = ImportCsv(text);
+    const RowImport import = importCsv(text);
     const std::vector<ImportRefusal>& shown = import.refusals.shown();
     ASSERT_EQ(shown.size(), 100u);
     EXPECT_EQ(shown.back().place, 101u);
@@ -152,12 +152,12 @@ TEST(ImportCsv, HoldsLittleMoreThanTheFileItMakes)
 {
     TextOutput csv;
     const std::vector<StatRow> rows = ConnectionRows(20000);
-    ExportCsv(StatRowSource(rows), csv);
+    exportCsv(StatRowSource(rows), csv);
     std::size_t allocated = 0;
     RowImport import;
     {
         const AllocationWatch watch;
-        import = ImportCsv(csv.text());
+        import = importCsv(csv.text());
         allocated = watch.total();
     }
     EXPECT_EQ(import.rowCount, rows.size());

@@ -51,7 +51,7 @@ TEST(FieldReaders, PaymentIsReadAsThePaymentFieldLaysIt)
         {"\xEF\xFF\xF2\xFC", 0, "«пять» не сумма"}, // the file's bytes are Windows-1251
     };
     for (const NumberCase& c : cases) {
-        ExpectNumber(ReadPaymentField, c);
+        ExpectNumber(readPaymentField, c);
     }
 }
 
@@ -68,7 +68,7 @@ TEST(FieldReaders, TrafficIsUpToSixDigits)
         {"-1", 0, "не число"},
     };
     for (const NumberCase& c : cases) {
-        ExpectNumber(ReadTrafficField, c);
+        ExpectNumber(readTrafficField, c);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(FieldReaders, OnlineTimeHasAnyHoursAndTheRulesMinutesAndSeconds)
         {"99999999999:00:00", 0, "не время"}, // hours beyond what a number holds
     };
     for (const NumberCase& c : cases) {
-        ExpectNumber(ReadOnlineField, c);
+        ExpectNumber(readOnlineField, c);
     }
 }
 
@@ -103,34 +103,34 @@ TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)
         std::string reasonPart; // empty: reads
     };
     const Case cases[] = {
-        {ReadConnectField, "29.02.2004  10:00:00", ""},
-        {ReadConnectField, "29.02.2005  10:00:00",
+        {readConnectField, "29.02.2004  10:00:00", ""},
+        {readConnectField, "29.02.2005  10:00:00",
          "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 28."},
-        {ReadConnectField, "07.03.2004  24:00:00", "В \"Подключено\" ЧАСЫ"},
-        {ReadConnectField, "07.03.2004  21:60:00", "В \"Подключено\" МИНУТЫ"},
-        {ReadConnectField, "30.13.2004  10:00:00", "В \"Подключено\" МЕСЯЦ"},
-        {ReadConnectField, "07.03.0000  10:00:00", "В \"Подключено\" ГОД"},
-        {ReadConnectField, "", "поле «Подключено» пусто"},
-        {ReadConnectField, "7.03.2004  21:05:09", "«7.03.2004  21:05:09» не дата и время"},
-        {ReadConnectField, "07.03.2004 21:05:09", "не дата и время"},
-        {ReadConnectField, "07/03/2004  21:05:09", "не дата и время"},
-        {ReadConnectField, "07.03.2004  21:05:09 ", "не дата и время"},
-        {ReadDisconnectField, "31.12.2004  23:59:59", ""},
-        {ReadDisconnectField, "32.12.2004  10:00:00",
+        {readConnectField, "07.03.2004  24:00:00", "В \"Подключено\" ЧАСЫ"},
+        {readConnectField, "07.03.2004  21:60:00", "В \"Подключено\" МИНУТЫ"},
+        {readConnectField, "30.13.2004  10:00:00", "В \"Подключено\" МЕСЯЦ"},
+        {readConnectField, "07.03.0000  10:00:00", "В \"Подключено\" ГОД"},
+        {readConnectField, "", "поле «Подключено» пусто"},
+        {readConnectField, "7.03.2004  21:05:09", "«7.03.2004  21:05:09» не дата и время"},
+        {readConnectField, "07.03.2004 21:05:09", "не дата и время"},
+        {readConnectField, "07/03/2004  21:05:09", "не дата и время"},
+        {readConnectField, "07.03.2004  21:05:09 ", "не дата и время"},
+        {readDisconnectField, "31.12.2004  23:59:59", ""},
+        {readDisconnectField, "32.12.2004  10:00:00",
          "В \"Отключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 31."},
-        {ReadDisconnectField, "31.12.2004  24:00:00", "В \"Отключено\" ЧАСЫ"},
-        {ReadDisconnectField, "15.00.2004  10:00:00", "В \"Отключено\" МЕСЯЦ"},
-        {ReadDisconnectField, "", "поле «Отключено» пусто"},
+        {readDisconnectField, "31.12.2004  24:00:00", "В \"Отключено\" ЧАСЫ"},
+        {readDisconnectField, "15.00.2004  10:00:00", "В \"Отключено\" МЕСЯЦ"},
+        {readDisconnectField, "", "поле «Отключено» пусто"},
         // The year as the editor derives it, a plain number; no other short form.
-        {ReadDisconnectField, "01.01.1  00:00:01", ""},
-        {ReadDisconnectField, "01.01.10000  00:00:00", "не дата и время"},
-        {ReadDisconnectField, "29.02.400  23:59:59", ""},
-        {ReadDisconnectField, "29.02.100  10:00:00", "В \"Отключено\" ДЕНЬ"},
-        {ReadDisconnectField, "01.01.01  00:00:00", "не дата и время"},
-        {ReadDisconnectField, "01.01.  00:00:00", "не дата и время"},
-        {ReadDisconnectField, "01.01.123456  00:00:00", "не дата и время"},
-        {ReadDisconnectField, "01.01.1 00:00:01", "не дата и время"},
-        {ReadConnectField, "01.01.1  00:00:01", "не дата и время"},
+        {readDisconnectField, "01.01.1  00:00:01", ""},
+        {readDisconnectField, "01.01.10000  00:00:00", "не дата и время"},
+        {readDisconnectField, "29.02.400  23:59:59", ""},
+        {readDisconnectField, "29.02.100  10:00:00", "В \"Отключено\" ДЕНЬ"},
+        {readDisconnectField, "01.01.01  00:00:00", "не дата и время"},
+        {readDisconnectField, "01.01.  00:00:00", "не дата и время"},
+        {readDisconnectField, "01.01.123456  00:00:00", "не дата и время"},
+        {readDisconnectField, "01.01.1 00:00:01", "не дата и время"},
+        {readConnectField, "01.01.1  00:00:01", "не дата и время"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("«" + c.text + "»");
@@ -142,10 +142,10 @@ TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)
             EXPECT_NE(read.reason.find(c.reasonPart), std::string::npos) << read.reason;
         }
     }
-    const auto read = ReadConnectField("07.03.2004  21:05:09");
+    const auto read = readConnectField("07.03.2004  21:05:09");
     ASSERT_TRUE(read.value.has_value());
     EXPECT_EQ(*read.value, (Moment{{2004, 3, 7}, 21, 5, 9}));
-    const auto derived = ReadDisconnectField("02.01.99  00:00:09");
+    const auto derived = readDisconnectField("02.01.99  00:00:09");
     ASSERT_TRUE(derived.value.has_value());
     EXPECT_EQ(*derived.value, (Moment{{99, 1, 2}, 0, 0, 9}));
 }

@@ -32,15 +32,15 @@ TEST(ImportJson, TakesBackWhatExportWroteAndTheSameRecordsWrittenOtherwise)
         StatRow{"x", {"", "y"}, -2147483647 - 1},
     };
     TextOutput exported;
-    ExportJson(StatRowSource(rows), exported);
-    const RowImport back = ImportJson(exported.text());
+    exportJson(StatRowSource(rows), exported);
+    const RowImport back = importJson(exported.text());
     EXPECT_EQ(RefusalsOf(back), std::vector<std::string>{});
     EXPECT_EQ(back.listBytes, WriteListFile(rows).bytes);
     EXPECT_EQ(back.rowCount, rows.size());
 
     // Keys in any order, any white space, escapes where plain characters would do, numbers
     // written otherwise, a surrogate pair.
-    const RowImport other = ImportJson(
+    const RowImport other = importJson(
         "\r\n[ {\"imageIndex\":7.0,\"subItems\":[ ],\"caption\":\"\"} ,\n"
         "{ \"subItems\" : [\"\\u0078\\/\", \"\\ud83d\\ude00\"] , \"caption\" : \"\\u0410\", "
         "\"imageIndex\" : -1e0 } ]\t");
@@ -48,7 +48,7 @@ TEST(ImportJson, TakesBackWhatExportWroteAndTheSameRecordsWrittenOtherwise)
               std::vector<std::string>{"запись 2: «subItems» 2: знака «😀» (U+1F600) нет в "
                                        "кодировке Windows-1251"});
     const RowImport plain =
-        ImportJson(R"([{"imageIndex":7.0,"subItems":[ ],"caption":""}, {"subItems": ["\u0078\/"],)"
+        importJson(R"([{"imageIndex":7.0,"subItems":[ ],"caption":""}, {"subItems": ["\u0078\/"],)"
                    R"( "caption": "\u0410", "imageIndex": -1e0}])");
     EXPECT_EQ(RefusalsOf(plain), std::vector<std::string>{});
     EXPECT_EQ(plain.listBytes, WriteListFile({{"", {}, 7}, {"\xC0", {"x/"}, -1}}).bytes);
@@ -82,14 +82,14 @@ TEST(ImportJson, RefusesTextThatIsNotJsonWithItsPlace)
     };
     for (const auto& [json, refusal] : cases) {
         SCOPED_TRACE(json);
-        const RowImport import = ImportJson(json);
+        const RowImport import = importJson(json);
         ASSERT_FALSE(import.refusals.empty());
         EXPECT_EQ(RefusalsOf(import).front(), refusal);
         EXPECT_TRUE(import.listBytes.empty());
     }
 }
 
-// Only the form ExportJson writes is taken; other values, however nested, are read past without
+// Only the form exportJson writes is taken; other values, however nested, are read past without
 // recursion.
 TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
 {
@@ -99,7 +99,7 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
         cyrillicKey += "ж";
     }
     const RowImport import =
-        ImportJson("[" + Record +
+        importJson("[" + Record +
                    ", 5, {\"caption\": 1, \"subItems\": {}, \"imageIndex\": \"0\"},\n"
                    "{\"caption\": \"a\", \"subItems\": [\"b\"], \"imageIndex\": -1, \"extra\": " +
                    deep + "},\n {\"" + cyrillicKey + "\": null},\n" +
@@ -135,7 +135,7 @@ TEST(ImportJson, KeepsTheRefusalsShort)
         manyBad += i == 0 ? "1" : ", 1";
     }
     manyBad += "]}]";
-    const RowImport one = ImportJson(manyBad);
+    const RowImport one = importJson(manyBad);
     const std::vector<std::string> lines = RefusalsOf(one);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "запись 1: «subItems» 1 не строка");
@@ -148,7 +148,7 @@ TEST(ImportJson, KeepsTheRefusalsShort)
         records += (i == 0 ? "" : ",") + Record + (i % 2 ? "" : ", 5");
     }
     records += "]";
-    const RowImport many = ImportJson(records);
+    const RowImport many = importJson(records);
     EXPECT_EQ(many.refusals.shown().size(), 100u);
     EXPECT_EQ(RefusalsOf(many).back(), "запись 299: не объект");
     EXPECT_EQ(many.unshownLine(), "ещё записей с отказом: 25");

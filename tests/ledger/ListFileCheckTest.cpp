@@ -30,6 +30,6 @@ TEST(CheckListFile, SaysWhereAFileIsCutAndWhatIsNotAListFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes.size());
-        EXPECT_EQ(ListFileProblem(CheckListFile(c.bytes)), c.problem);
+        EXPECT_EQ(listFileProblem(checkListFile(c.bytes)), c.problem);
     }
 }

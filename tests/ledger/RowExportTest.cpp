@@ -19,14 +19,14 @@ const std::vector<StatRow> Awkward = {
 std::string CsvOf(const RowSource& rows)
 {
     TextOutput out;
-    ExportCsv(rows, out);
+    exportCsv(rows, out);
     return out.text();
 }
 
 std::string JsonOf(const RowSource& rows)
 {
     TextOutput out;
-    ExportJson(rows, out);
+    exportJson(rows, out);
     return out.text();
 }
 
@@ -63,7 +63,7 @@ TEST(ExportCsv, RowsOfOtherShapesAreCutToFiveFieldsAndNamed)
                            "a,1,2,3,4\r\n" +
                                CsvOf(std::vector<StatRow>{Awkward[1]}).substr(43) +
                                "a,1,2,3,4\r\n");
-    EXPECT_EQ(RowsCsvLoses(StatRowSource(rows)), (std::vector<std::size_t>{1, 2, 4}));
+    EXPECT_EQ(rowsCsvLoses(StatRowSource(rows)), (std::vector<std::size_t>{1, 2, 4}));
 }
 
 TEST(ExportJson, KeepsEveryRowWithEscapes)
@@ -100,7 +100,7 @@ TEST(Export, AListIndexOverTheFileExportsAsItsRows)
         ASSERT_EQ(read.error, ListFileError::None);
         EXPECT_EQ(CsvOf(read.index), CsvOf(list));
         EXPECT_EQ(JsonOf(read.index), JsonOf(list));
-        EXPECT_EQ(RowsCsvLoses(read.index), RowsCsvLoses(StatRowSource(list)));
+        EXPECT_EQ(rowsCsvLoses(read.index), rowsCsvLoses(StatRowSource(list)));
     }
 }
 
@@ -109,7 +109,7 @@ TEST(Export, AListIndexOverTheFileExportsAsItsRows)
 TEST(Export, ToADrainInPiecesThatMakeTheWholeText)
 {
     const std::vector<StatRow> rows = ConnectionRows(20000);
-    for (const auto exporter : {&ExportCsv, &ExportJson}) {
+    for (const auto exporter : {&exportCsv, &exportJson}) {
         TextOutput whole;
         exporter(StatRowSource(rows), whole);
         ASSERT_TRUE(whole.finish());

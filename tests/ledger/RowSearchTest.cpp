@@ -44,7 +44,7 @@ TEST(FindRow, TakesTheNearestMatchInItsDirectionAndTellsAWrap)
                     const std::optional<std::size_t> start =
                         origin >= 0 ? std::optional<std::size_t>(origin) : std::nullopt;
                     const std::optional<RowHit> hit =
-                        FindRow(Rows, start, fromOrigin, direction, matches);
+                        findRow(Rows, start, fromOrigin, direction, matches);
                     ASSERT_EQ(hit.has_value(), nearest.has_value());
                     if (!hit)
                         continue;
@@ -58,7 +58,7 @@ TEST(FindRow, TakesTheNearestMatchInItsDirectionAndTellsAWrap)
         }
     }
     EXPECT_FALSE(
-        FindRow(0, std::nullopt, true, SearchDirection::Forward, [](std::size_t) { return true; }));
+        findRow(0, std::nullopt, true, SearchDirection::Forward, [](std::size_t) { return true; }));
 }
 
 TEST(FindRow, LooksAtEachRowOnce)
@@ -68,20 +68,20 @@ TEST(FindRow, LooksAtEachRowOnce)
         ++looks.at(row);
         return false;
     };
-    EXPECT_FALSE(FindRow(Rows, 2, false, SearchDirection::Backward, none));
+    EXPECT_FALSE(findRow(Rows, 2, false, SearchDirection::Backward, none));
     EXPECT_EQ(looks, std::vector<int>(Rows, 1));
 }
 
 TEST(ConnectDate, ReadsTheDayOfTheCalendarOnly)
 {
-    EXPECT_EQ(ConnectDate("29.02.2004  10:00:00"), (CalendarDay{2004, 2, 29}));
-    EXPECT_EQ(ConnectDate("07.03.2004  25:61:00"), (CalendarDay{2004, 3, 7})) << "time not read";
-    EXPECT_EQ(ConnectDate("07.03.2004"), (CalendarDay{2004, 3, 7}));
+    EXPECT_EQ(connectDate("29.02.2004  10:00:00"), (CalendarDay{2004, 2, 29}));
+    EXPECT_EQ(connectDate("07.03.2004  25:61:00"), (CalendarDay{2004, 3, 7})) << "time not read";
+    EXPECT_EQ(connectDate("07.03.2004"), (CalendarDay{2004, 3, 7}));
     for (const char* text :
          {"29.02.2005  10:00:00", "00.03.2004  10:00:00", "07.13.2004  10:00", "07.00.2004",
           "07.03.0000", "7.3.2004  10:00:00", "07-03-2004", "", " 7.03.2004"}) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(ConnectDate(text));
+        EXPECT_FALSE(connectDate(text));
     }
 }
 
@@ -113,7 +113,7 @@ TEST(FindDate, TakesTheEarliestConnectionFromTheDayOnElseTheLatestBefore)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.day.day << "." << c.day.month << "." << c.day.year);
-        const std::optional<DateHit> hit = FindDate(connects.size(), c.day, connectOf);
+        const std::optional<DateHit> hit = findDate(connects.size(), c.day, connectOf);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->row, c.row);
         EXPECT_EQ(hit->before, c.before);
@@ -126,6 +126,6 @@ TEST(FindDate, FindsNothingWithoutADatedRow)
     const auto connectOf = [&connects](std::size_t row) -> std::string_view {
         return connects.at(row);
     };
-    EXPECT_FALSE(FindDate(0, {2004, 3, 1}, connectOf));
-    EXPECT_FALSE(FindDate(connects.size(), {2004, 3, 1}, connectOf));
+    EXPECT_FALSE(findDate(0, {2004, 3, 1}, connectOf));
+    EXPECT_FALSE(findDate(connects.size(), {2004, 3, 1}, connectOf));
 }

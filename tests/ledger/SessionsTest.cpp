@@ -47,7 +47,7 @@ std::vector<std::string> TextsOf(const SessionList& list)
 
 TEST(ReadRow, AGoodRowGivesItsSessionAndNoFinding)
 {
-    const RowReading reading = ReadRow(Good, 4);
+    const RowReading reading = readRow(Good, 4);
     EXPECT_TRUE(reading.findings.empty());
     ASSERT_TRUE(reading.session.has_value());
     const Session& s = *reading.session;
@@ -63,7 +63,7 @@ TEST(ReadRow, AGoodRowGivesItsSessionAndNoFinding)
 TEST(ReadRow, NamesEveryFaultOfARowInFieldOrder)
 {
     const StatRow row = ConnectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x");
-    const RowReading reading = ReadRow(row, 9);
+    const RowReading reading = readRow(row, 9);
     EXPECT_FALSE(reading.session.has_value());
     EXPECT_EQ(
         TextsOf(reading.findings),
@@ -80,7 +80,7 @@ TEST(ReadRow, AStoredDisconnectThatDoesNotFollowIsAFindingOfAReadableRow)
 {
     StatRow row = Good;
     row.subItems[1] = "07.03.2004  23:35:10";
-    const RowReading reading = ReadRow(row, 2);
+    const RowReading reading = readRow(row, 2);
     ASSERT_TRUE(reading.session.has_value());
     EXPECT_FALSE(reading.session->disconnectFollows);
     EXPECT_EQ(reading.session->disconnect, (Moment{{2004, 3, 7}, 23, 35, 10}));
@@ -98,7 +98,7 @@ TEST(ReadRow, ADisconnectDerivedBelowTheYear1000Follows)
          {ConnectionRow("01.01.0001  00:00:00", "00:00:01", "01.01.1  00:00:01", "1.00", "1"),
           ConnectionRow("28.02.0400  12:00:00", "36:00:00", "01.03.400  00:00:00", "1.00", "1")}) {
         SCOPED_TRACE(row.subItems[1]);
-        const RowReading reading = ReadRow(row, 1);
+        const RowReading reading = readRow(row, 1);
         EXPECT_TRUE(reading.findings.empty()) << reading.findings.front().text;
         ASSERT_TRUE(reading.session.has_value());
         EXPECT_TRUE(reading.session->disconnectFollows);
@@ -120,7 +120,7 @@ TEST(ReadRow, ShapeDecidesWithTooFewSubItemsOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subItems.size());
-        const RowReading reading = ReadRow(StatRow{Good.caption, c.subItems, -1}, 1);
+        const RowReading reading = readRow(StatRow{Good.caption, c.subItems, -1}, 1);
         EXPECT_EQ(reading.session.has_value(), c.readable);
         ASSERT_EQ(reading.findings.size(), 1u);
         EXPECT_EQ(reading.findings[0].kind, FindingKind::Shape);
@@ -137,7 +137,7 @@ TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
         ConnectionRow("29.02.2005  10:00:00", "00:10:00", "01.03.2005  10:10:00", "1.00", "1"),
         ConnectionRow("01.03.2004  08:00:00", "00:10:00", "01.03.2004  08:10:00", "1.00", "1"),
     };
-    const SessionList list = ReadSessions(rows);
+    const SessionList list = readSessions(rows);
     ASSERT_EQ(list.sessions.size(), 2u);
     EXPECT_EQ(list.sessions[0].row, 1u);
     EXPECT_EQ(list.sessions[1].row, 4u);
@@ -147,7 +147,7 @@ TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
     EXPECT_EQ(list.unreadable[1].row, 3u);
     EXPECT_NE(list.unreadable[1].reason.find("от 01 до 28."), std::string::npos);
 
-    EXPECT_EQ(TextsOf(CheckRows(rows)), (std::vector<std::string>{
+    EXPECT_EQ(TextsOf(checkRows(rows)), (std::vector<std::string>{
                                             "2: подэлементов 1, а нужно 4",
                                             "3: " + list.unreadable[1].reason,
                                         }));
@@ -181,11 +181,11 @@ TEST(ReadSessions, AListIndexOverTheFileReadsAsItsRows)
     ASSERT_EQ(read.error, ListFileError::None);
     const ReadResult statRows = ReadListFile(bytes);
 
-    EXPECT_EQ(TextsOf(ReadSessions(read.index)), TextsOf(ReadSessions(statRows.rows)));
-    EXPECT_EQ(TextsOf(CheckRows(read.index)), TextsOf(CheckRows(statRows.rows)));
+    EXPECT_EQ(TextsOf(readSessions(read.index)), TextsOf(readSessions(statRows.rows)));
+    EXPECT_EQ(TextsOf(checkRows(read.index)), TextsOf(checkRows(statRows.rows)));
     // Totals alone leave the disconnect moment uncompared on both paths.
     std::vector<std::size_t> seen;
-    const auto unreadable = ReadEachSession(read.index, false, [&](const Session& s) {
+    const auto unreadable = readEachSession(read.index, false, [&](const Session& s) {
         EXPECT_TRUE(s.disconnectFollows);
         seen.push_back(s.row);
     });

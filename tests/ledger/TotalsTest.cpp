@@ -77,14 +77,14 @@ TEST(Period, BillingPeriodsRunFromTheStartDayToTheDayBeforeItNextMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(DayText(c.day) + " from " + std::to_string(c.startDay));
-        const Period period = PeriodOf(c.day, PeriodKind::Month, c.startDay);
+        const Period period = periodOf(c.day, PeriodKind::Month, c.startDay);
         EXPECT_EQ(period.name(), c.name);
         EXPECT_EQ(DayText(period.first()), c.first);
         EXPECT_EQ(DayText(period.last()), c.last);
     }
-    EXPECT_EQ(PeriodOf({2004, 3, 7}, PeriodKind::Day).name(), "2004-03-07");
-    EXPECT_EQ(PeriodOf({2004, 3, 7}, PeriodKind::Year).name(), "2004");
-    EXPECT_EQ(PeriodOf({5, 1, 2}, PeriodKind::Day).name(), "0005-01-02");
+    EXPECT_EQ(periodOf({2004, 3, 7}, PeriodKind::Day).name(), "2004-03-07");
+    EXPECT_EQ(periodOf({2004, 3, 7}, PeriodKind::Year).name(), "2004");
+    EXPECT_EQ(periodOf({5, 1, 2}, PeriodKind::Day).name(), "0005-01-02");
 }
 
 TEST(Totals, SumsExactlyPerPeriodOldestFirst)
@@ -97,23 +97,23 @@ TEST(Totals, SumsExactlyPerPeriodOldestFirst)
         SessionOn({2003, 12, 31}, 1, 1, 1),
         SessionOn({2004, 3, 14}, 1, 10, 3),
     };
-    const std::vector<PeriodTotals> months = TotalsBy(sessions, PeriodKind::Month);
+    const std::vector<PeriodTotals> months = totalsBy(sessions, PeriodKind::Month);
     EXPECT_EQ(NamesOf(months), (std::vector<std::string>{"2003-12", "2004-03", "2004-04"}));
     EXPECT_EQ(months[1].totals, (Totals{3, 86460, 100014, 1000009}));
 
-    const std::vector<PeriodTotals> billing = TotalsBy(sessions, PeriodKind::Month, 15);
+    const std::vector<PeriodTotals> billing = totalsBy(sessions, PeriodKind::Month, 15);
     EXPECT_EQ(NamesOf(billing), (std::vector<std::string>{"2003-12", "2004-02", "2004-03"}));
     EXPECT_EQ(billing[1].totals, (Totals{2, 60, 15, 10}));
     EXPECT_EQ(billing[2].totals, (Totals{2, 90000, 101249, 1000099}));
 
-    EXPECT_EQ(NamesOf(TotalsBy(sessions, PeriodKind::Year)),
+    EXPECT_EQ(NamesOf(totalsBy(sessions, PeriodKind::Year)),
               (std::vector<std::string>{"2003", "2004"}));
-    EXPECT_EQ(NamesOf(TotalsBy(sessions, PeriodKind::Day)),
+    EXPECT_EQ(NamesOf(totalsBy(sessions, PeriodKind::Day)),
               (std::vector<std::string>{"2003-12-31", "2004-03-14", "2004-03-15", "2004-04-02"}));
-    EXPECT_EQ(TotalOf(sessions), (Totals{5, 90061, 101265, 1000110}));
+    EXPECT_EQ(totalOf(sessions), (Totals{5, 90061, 101265, 1000110}));
 
     std::vector<std::string> months2;
-    for (const Period& p : MonthsPresent(sessions)) {
+    for (const Period& p : monthsPresent(sessions)) {
         months2.push_back(p.name());
     }
     EXPECT_EQ(months2, (std::vector<std::string>{"2003-12", "2004-03", "2004-04"}));
@@ -124,13 +124,13 @@ TEST(Totals, DaysOfMonthListsEveryDayEmptyOnesToo)
     const std::vector<Session> sessions = {SessionOn({2004, 2, 29}, 10, 20, 30),
                                            SessionOn({2004, 3, 1}, 1, 1, 1),
                                            SessionOn({2004, 2, 29}, 1, 2, 3)};
-    const std::vector<PeriodTotals> days = DaysOfMonth(sessions, 2004, 2);
+    const std::vector<PeriodTotals> days = daysOfMonth(sessions, 2004, 2);
     ASSERT_EQ(days.size(), 29u);
     EXPECT_EQ(days.front().period.name(), "2004-02-01");
     EXPECT_EQ(days.front().totals, Totals{});
     EXPECT_EQ(days.back().period.name(), "2004-02-29");
     EXPECT_EQ(days.back().totals, (Totals{2, 11, 22, 33}));
-    EXPECT_TRUE(DaysOfMonth(sessions, 2004, 13).empty());
+    EXPECT_TRUE(daysOfMonth(sessions, 2004, 13).empty());
 }
 
 TEST(Totals, SessionsReadFromRowsAddUp)
@@ -140,10 +140,10 @@ TEST(Totals, SessionsReadFromRowsAddUp)
         ConnectionRow("31.03.2004  23:30:00", "123:04:59", "06.04.2004  02:34:59", "1234.56",
                       "999999"),
     };
-    const Totals totals = TotalOf(ReadSessions(rows).sessions);
+    const Totals totals = totalOf(readSessions(rows).sessions);
     EXPECT_EQ(totals, (Totals{2, 9000 + 443099, 505 + 123456, 1534 + 999999}));
-    EXPECT_EQ(DurationText(totals.onlineSeconds), "125:34:59");
-    EXPECT_EQ(CentsText(totals.paymentCents), "1239.61");
+    EXPECT_EQ(durationText(totals.onlineSeconds), "125:34:59");
+    EXPECT_EQ(centsText(totals.paymentCents), "1239.61");
 }
 
 TEST(Amounts, FormatHoursUnlimitedAndTwoDecimals)
@@ -153,13 +153,13 @@ TEST(Amounts, FormatHoursUnlimitedAndTwoDecimals)
         {314388, "87:19:48"}, {3600000, "1000:00:00"}, {-61, "-0:01:01"},
     };
     for (const auto& [seconds, text] : durations) {
-        EXPECT_EQ(DurationText(seconds), text);
+        EXPECT_EQ(durationText(seconds), text);
     }
     const std::pair<std::int64_t, std::string> amounts[] = {
         {0, "0.00"}, {5, "0.05"}, {1250, "12.50"}, {158755, "1587.55"}, {-5, "-0.05"},
     };
     for (const auto& [cents, text] : amounts) {
-        EXPECT_EQ(CentsText(cents), text);
+        EXPECT_EQ(centsText(cents), text);
     }
 }
 

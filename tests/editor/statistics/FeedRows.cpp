@@ -8,6 +8,6 @@ void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows)
     feed.setRows([&rows] { return static_cast<int>(rows.size()); },
                  [&rows](int index) {
                      const auto at = static_cast<std::size_t>(index);
-                     return ReadRow(rows.at(at), at + 1, false);
+                     return readRow(rows.at(at), at + 1, false);
                  });
 }

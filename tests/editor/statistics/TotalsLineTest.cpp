@@ -106,10 +106,10 @@ TEST_F(TotalsLineTest, ANarrowLineGoesOnToMoreLinesAndIsReadAloudWhole)
 // What the ledger makes of the rows afresh, as the feed gives it: whole file, days, unreadable.
 void ExpectSumsOf(const SessionFeed& feed, const std::vector<StatRow>& rows)
 {
-    const SessionList fresh = ReadSessions(rows);
-    EXPECT_EQ(feed.total(), TotalOf(fresh.sessions));
+    const SessionList fresh = readSessions(rows);
+    EXPECT_EQ(feed.total(), totalOf(fresh.sessions));
     EXPECT_EQ(feed.unreadableCount(), fresh.unreadable.size());
-    const std::vector<PeriodTotals> days = TotalsBy(fresh.sessions, PeriodKind::Day);
+    const std::vector<PeriodTotals> days = totalsBy(fresh.sessions, PeriodKind::Day);
     const std::vector<PeriodTotals> fed = feed.totalsBy(PeriodKind::Day, 1);
     ASSERT_EQ(fed.size(), days.size());
     for (std::size_t i = 0; i < days.size(); ++i) {
