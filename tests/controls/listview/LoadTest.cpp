@@ -122,6 +122,7 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.bytes) {
+            // braces kept: a gtest assertion is an if-else of its own
             ASSERT_TRUE(writeFile(path(c.name), *c.bytes));
         }
         QSignalSpy spy(&list, &TSmartListView::selectItem);

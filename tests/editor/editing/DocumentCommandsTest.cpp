@@ -471,6 +471,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
             modify();
         const std::vector<StatRow> changed = list()->document()->rows();
         if (c.failingSave) {
+            // braces kept: a gtest assertion is an if-else of its own
             ASSERT_TRUE(QDir(dir_.filePath(folder)).removeRecursively());
         }
         if (c.answer)
@@ -489,6 +490,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
             EXPECT_EQ(dialogs_.calls().size(), callsBefore);
         }
         if (c.failingSave) {
+            // braces kept: a gtest assertion is an if-else of its own
             EXPECT_EQ(dialogs_.messages().back().icon, Dialogs::Icon::Stop);
         }
         EXPECT_EQ(query.cancelled, c.refused ? 1 : 0);
@@ -496,6 +498,7 @@ TEST_F(DocumentCommands, TheLogonEndAsksTheCloseQuestion)
         EXPECT_TRUE(window_->isVisible()); // the session, not the question, ends the program
         EXPECT_EQ(window_->state().Modified, c.modify && !c.written);
         if (!c.failingSave) {
+            // braces kept: a gtest assertion is an if-else of its own
             EXPECT_EQ(readBytes(path), c.written ? WriteListFile(changed).bytes : original);
         }
     }

@@ -176,6 +176,7 @@ TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
         SCOPED_TRACE(c.name);
         const QString file = path(c.name);
         if (c.bytes) {
+            // braces kept: a gtest assertion is an if-else of its own
             ASSERT_TRUE(FaultFiles::write(file, *c.bytes));
         }
         dialogs_.expectMessage(Dialogs::Button::Yes); // go on without saving

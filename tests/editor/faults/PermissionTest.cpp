@@ -42,6 +42,7 @@ protected:
         const QString f = dir_.filePath(QString::fromUtf8(folderName));
         EXPECT_TRUE(QDir().mkdir(f));
         if (root_ && saverOwns) {
+            // braces kept: a gtest assertion is an if-else of its own
             EXPECT_EQ(::chown(name(f).c_str(), Nobody, Nobody), 0);
         }
         EXPECT_EQ(::chmod(name(f).c_str(), mode), 0);
@@ -56,6 +57,7 @@ protected:
         ::chmod(name(folderPath).c_str(), 0755);
         EXPECT_TRUE(FaultFiles::write(f, bytes));
         if (root_) {
+            // braces kept: a gtest assertion is an if-else of its own
             EXPECT_EQ(::chown(name(f).c_str(), Nobody, Nobody), 0);
         }
         EXPECT_EQ(::chmod(name(f).c_str(), mode), 0);

@@ -76,6 +76,7 @@ protected:
         auto* check = window_->findChild<CheckWindow*>(u"CheckWindow"_s);
         EXPECT_NE(check, nullptr);
         if (check) {
+            // braces kept: a gtest assertion is an if-else of its own
             EXPECT_TRUE(QTest::qWaitForWindowExposed(check));
         }
         return check;
