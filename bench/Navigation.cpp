@@ -70,10 +70,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double check = MedianSeconds(Runs, [&document] {
-        const FindingsModel findings(&document);
-        KeepResult(findings.rowCount());
-    });
+    const double check = MedianSeconds(
+        Runs,
+        [&document] {
+            const FindingsModel findings(&document);
+            KeepResult(findings.rowCount());
+        });
     const double ledgerCheck =
         MedianSeconds(Runs, [&index] { KeepResult(checkRows(index.index).size()); });
     std::printf("%.9f %.9f %.9f %.9f %.9f\n", shown, find, findLaidOut, check, ledgerCheck);

@@ -100,28 +100,24 @@ struct Options
             const qsizetype equals = isLong ? argument.indexOf(u'=') : -1;
             const QString name = isLong ? argument.left(equals) : argument.left(2);
             std::optional<QString> attached;
-            if (equals >= 0) {
+            if (equals >= 0)
                 attached = argument.mid(equals + 1);
-            } else if (!isLong && argument.size() > 2) {
+            else if (!isLong && argument.size() > 2)
                 attached = argument.mid(2);
-            }
             const auto option = std::find_if(std::begin(known), std::end(known),
                                              [&](const Option& o) { return o.name == name; });
             if (option == std::end(known) || !option->taken ||
-                (attached && !isLong && !option->value)) {
+                (attached && !isLong && !option->value))
                 return CliText::tr("неизвестный параметр «%1»").arg(isLong ? name : argument);
-            }
             if (!option->value) {
-                if (attached) {
+                if (attached)
                     return CliText::tr("%1 не принимает значения").arg(name);
-                }
                 *option->flag = true;
                 continue;
             }
             if (!attached) {
-                if (i + 1 == arguments.size()) {
+                if (i + 1 == arguments.size())
                     return CliText::tr("%1 требует значения").arg(name);
-                }
                 attached = arguments[++i];
             }
             *option->value = attached;
@@ -133,37 +129,32 @@ struct Options
 bool readMonthStart(const QString& value, int& day)
 {
     bool digits = !value.isEmpty() && value.size() <= 2;
-    for (const QChar ch : value) {
+    for (const QChar ch : value)
         digits = digits && ch >= u'0' && ch <= u'9';
-    }
     day = digits ? value.toInt() : 0;
     return day >= FirstBillingStartDay && day <= LastBillingStartDay;
 }
 
 CliCommand commandNamed(const QString& name)
 {
-    for (const CommandEntry& entry : Commands) {
-        if (entry.name == name) {
+    for (const CommandEntry& entry : Commands)
+        if (entry.name == name)
             return entry.command;
-        }
-    }
     return CliCommand::None;
 }
 
 // "help COMMAND": that command's help; "help" alone: the program's.
 Invocation helpOf(const QStringList& rest)
 {
-    if (rest.isEmpty()) {
+    if (rest.isEmpty())
         return printed(programHelp());
-    }
     if (rest.size() > 1) {
         return wrongUsage(CliCommand::None,
                           CliText::tr("нужна одна КОМАНДА, а не ещё и «%1»").arg(rest[1]));
     }
     const CliCommand command = commandNamed(rest[0]);
-    if (command == CliCommand::None) {
+    if (command == CliCommand::None)
         return wrongUsage(CliCommand::None, CliText::tr("неизвестная команда «%1»").arg(rest[0]));
-    }
     return printed(commandHelp(command));
 }
 
@@ -171,29 +162,23 @@ Invocation helpOf(const QStringList& rest)
 
 QString commandName(CliCommand command)
 {
-    for (const CommandEntry& entry : Commands) {
-        if (entry.command == command) {
+    for (const CommandEntry& entry : Commands)
+        if (entry.command == command)
             return entry.name;
-        }
-    }
     return {};
 }
 
 Invocation parseCommandLine(const QStringList& arguments)
 {
-    if (arguments.size() < 2) {
+    if (arguments.size() < 2)
         return wrongUsage(CliCommand::None, CliText::tr("не указана команда"));
-    }
     const QString& first = arguments[1];
-    if (first == u"-h"_s || first == u"--help"_s) {
+    if (first == u"-h"_s || first == u"--help"_s)
         return printed(programHelp());
-    }
-    if (first == u"-v"_s || first == u"--version"_s) {
+    if (first == u"-v"_s || first == u"--version"_s)
         return printed(versionText());
-    }
-    if (first == u"help"_s) {
+    if (first == u"help"_s)
         return helpOf(arguments.mid(2));
-    }
     const CliCommand command = commandNamed(first);
     if (command == CliCommand::None) {
         return wrongUsage(CliCommand::None,
@@ -203,12 +188,10 @@ Invocation parseCommandLine(const QStringList& arguments)
     }
 
     Options options;
-    if (const std::optional<QString> wrong = options.read(command, arguments.mid(2))) {
+    if (const std::optional<QString> wrong = options.read(command, arguments.mid(2)))
         return wrongUsage(command, *wrong);
-    }
-    if (options.help) {
+    if (options.help)
         return printed(commandHelp(command));
-    }
 
     Invocation invocation;
     invocation.action = Invocation::Action::Run;
@@ -260,12 +243,10 @@ Invocation parseCommandLine(const QStringList& arguments)
     if (command == CliCommand::Export || command == CliCommand::Import) {
         invocation.output = options.output.value_or(QString());
         invocation.force = options.force;
-        if (options.output && invocation.output.isEmpty()) {
+        if (options.output && invocation.output.isEmpty())
             return wrongUsage(command, CliText::tr("-o требует имени файла"));
-        }
-        if (import && invocation.output.isEmpty()) {
+        if (import && invocation.output.isEmpty())
             return wrongUsage(command, CliText::tr("не указан -o ФАЙЛ.data"));
-        }
     }
     return invocation;
 }

@@ -85,9 +85,8 @@ std::string listProblem(const IndexedListFile& file)
 std::optional<IndexedListFile> readIndexed(const QString& path)
 {
     std::optional<StatFileStore::ListRead> read = readList(path);
-    if (!read) {
+    if (!read)
         return std::nullopt;
-    }
     if (!read->outcome.ok()) {
         complainAbout(path, CoreMessages::text(listProblem(read->file)));
         return std::nullopt;
@@ -99,9 +98,8 @@ std::optional<IndexedListFile> readIndexed(const QString& path)
 // JSON record.
 std::string refusalLine(const QString& path, bool lines, const ImportRefusal& refusal)
 {
-    if (refusal.place == 0) {
+    if (refusal.place == 0)
         return fileLine(path, refusal.reason);
-    }
     const QString place = QString::number(refusal.place);
     const QString reason = CoreMessages::text(refusal.reason);
     const QString line = lines ? CliText::tr("%1: строка %2: %3", "a line of an imported text")
@@ -134,14 +132,12 @@ int deliver(const Invocation& invocation, const std::string& bytes)
 int summaryCommand(const Invocation& invocation)
 {
     const std::optional<IndexedListFile> file = readIndexed(invocation.file);
-    if (!file) {
+    if (!file)
         return ExitFailed;
-    }
     SummaryReport report = makeSummary(file->index(), invocation.by, invocation.monthStart);
     // The reasons in the run's language, on stderr and in the JSON form alike.
-    for (UnreadableRow& row : report.unreadable) {
+    for (UnreadableRow& row : report.unreadable)
         row.reason = CliText::utf8(CoreMessages::text(row.reason));
-    }
     switch (invocation.format) {
     case OutputFormat::Text:
         writeText(stdout, summaryText(report));
@@ -153,9 +149,8 @@ int summaryCommand(const Invocation& invocation)
         writeText(stdout, summaryCsv(report));
         break;
     }
-    for (const UnreadableRow& row : report.unreadable) {
+    for (const UnreadableRow& row : report.unreadable)
         writeText(stderr, fileLine(invocation.file, row.reason, row.row));
-    }
     if (!report.unreadable.empty()) {
         complainAbout(invocation.file,
                       CliText::tr("в итогах пропущено нечитаемых строк: %n", nullptr,
@@ -168,17 +163,15 @@ int summaryCommand(const Invocation& invocation)
 int exportCommand(const Invocation& invocation)
 {
     const std::optional<IndexedListFile> file = readIndexed(invocation.file);
-    if (!file) {
+    if (!file)
         return ExitFailed;
-    }
     const ListIndex& index = file->index();
     const bool json = invocation.format == OutputFormat::Json;
     const auto exportInto = [&](TextOutput& out) {
-        if (json) {
+        if (json)
             exportJson(index, out);
-        } else {
+        else
             exportCsv(index, out);
-        }
     };
     int delivered = ExitDone;
     if (invocation.output.isEmpty()) {
@@ -194,9 +187,8 @@ int exportCommand(const Invocation& invocation)
         exportInto(out);
         delivered = deliver(invocation, out.text());
     }
-    if (json) {
+    if (json)
         return delivered;
-    }
     const std::vector<std::size_t> lost = rowsCsvLoses(index);
     for (const std::size_t row : lost) {
         const QString shape =
@@ -218,16 +210,14 @@ int exportCommand(const Invocation& invocation)
 int importCommand(const Invocation& invocation)
 {
     const std::optional<QByteArray> bytes = readBytes(invocation.file);
-    if (!bytes) {
+    if (!bytes)
         return ExitFailed;
-    }
     const RowImport import =
         importRows(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (!import.refusals.empty()) {
         const bool lines = import.unit == RowImport::Unit::Lines;
-        for (const ImportRefusal& refusal : import.refusals.shown()) {
+        for (const ImportRefusal& refusal : import.refusals.shown())
             writeText(stderr, refusalLine(invocation.file, lines, refusal));
-        }
         if (const std::size_t unshown = import.refusals.unshown(); unshown > 0) {
             const int count = static_cast<int>(unshown);
             const QString more = lines
@@ -244,17 +234,15 @@ int importCommand(const Invocation& invocation)
 int checkCommand(const Invocation& invocation)
 {
     const std::optional<StatFileStore::ListRead> read = readList(invocation.file);
-    if (!read) {
+    if (!read)
         return ExitFailed;
-    }
     if (!read->outcome.ok()) {
         writeText(stdout, fileLine(invocation.file, listProblem(read->file)));
         return ExitFailed;
     }
     const std::vector<RowFinding> findings = checkRows(read->file.index());
-    for (const RowFinding& finding : findings) {
+    for (const RowFinding& finding : findings)
         writeText(stdout, fileLine(invocation.file, finding.text, finding.row));
-    }
     return findings.empty() ? ExitDone : ExitFailed;
 }
 

@@ -37,15 +37,12 @@ const SystemReason SystemReasons[] = {
 
 QString FileRefusals::read(const FileOutcome& outcome)
 {
-    if (outcome.failure == FileFailure::NotRegular && outcome.systemError == EISDIR) {
+    if (outcome.failure == FileFailure::NotRegular && outcome.systemError == EISDIR)
         return CliText::tr("это папка");
-    }
-    if (outcome.failure == FileFailure::NotRegular) {
+    if (outcome.failure == FileFailure::NotRegular)
         return CliText::tr("это не файл");
-    }
-    if (outcome.failure == FileFailure::CannotRead && outcome.systemError == ENOMEM) {
+    if (outcome.failure == FileFailure::CannotRead && outcome.systemError == ENOMEM)
         return CliText::tr("не хватает памяти, чтобы его прочесть");
-    }
     return reason(outcome);
 }
 
@@ -78,13 +75,10 @@ QString FileRefusals::reason(const FileOutcome& outcome)
     default:
         break;
     }
-    if (outcome.systemError == 0) {
+    if (outcome.systemError == 0)
         return outcome.detail.isEmpty() ? CliText::tr("неизвестная ошибка") : outcome.detail;
-    }
-    for (const SystemReason& known : SystemReasons) {
-        if (known.error == outcome.systemError) {
+    for (const SystemReason& known : SystemReasons)
+        if (known.error == outcome.systemError)
             return CliText::tr(known.text);
-        }
-    }
     return qt_error_string(outcome.systemError);
 }

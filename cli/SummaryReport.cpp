@@ -53,9 +53,9 @@ Line textLine(const std::string& name, const Totals& totals, const Figures& figu
 // Columns on a terminal: one a character, whatever its UTF-8 length.
 std::size_t width(const std::string& text)
 {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
-        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(),
+        [](char ch) { return (static_cast<unsigned char>(ch) & 0xC0) != 0x80; }));
 }
 
 std::string dateText(const CalendarDay& day)
@@ -94,13 +94,11 @@ std::string csvLine(const std::string& name, const Totals& totals)
 // A JSON array, one item a line.
 std::string jsonList(const std::vector<std::string>& items)
 {
-    if (items.empty()) {
+    if (items.empty())
         return "[]";
-    }
     std::string out = "[\n";
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = 0; i < items.size(); ++i)
         out += "    " + items[i] + (i + 1 < items.size() ? ",\n" : "\n");
-    }
     return out + "  ]";
 }
 
@@ -127,17 +125,14 @@ std::string summaryText(const SummaryReport& report)
         {CliText::utf8(CliText::tr("период")), CliText::utf8(CliText::tr("подключений")),
          CliText::utf8(CliText::tr("в сети")), CliText::utf8(CliText::tr("оплата")),
          CliText::utf8(CliText::tr("трафик, кБ"))}};
-    for (const PeriodTotals& period : report.periods) {
+    for (const PeriodTotals& period : report.periods)
         lines.push_back(textLine(period.period.name(), period.totals, figures));
-    }
     lines.push_back(textLine(CliText::utf8(CliText::tr("итого")), report.total, figures));
 
     std::array<std::size_t, Columns> widths{};
-    for (const Line& line : lines) {
-        for (std::size_t c = 0; c < Columns; ++c) {
+    for (const Line& line : lines)
+        for (std::size_t c = 0; c < Columns; ++c)
             widths[c] = std::max(widths[c], width(line[c]));
-        }
-    }
     // The period is left-aligned, the numbers right-aligned.
     const auto format = [&](const Line& line) {
         std::string out;
@@ -148,15 +143,13 @@ std::string summaryText(const SummaryReport& report)
         return out + "\n";
     };
     std::string rule;
-    for (std::size_t c = 0; c < Columns; ++c) {
+    for (std::size_t c = 0; c < Columns; ++c)
         rule += (c == 0 ? "" : "  ") + std::string(widths[c], '-');
-    }
     rule += "\n";
 
     std::string out = format(lines.front()) + rule;
-    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i)
         out += format(lines[i]);
-    }
     return out + rule + format(lines.back());
 }
 
@@ -184,8 +177,7 @@ std::string summaryJson(const SummaryReport& report)
 std::string summaryCsv(const SummaryReport& report)
 {
     std::string out = "period,connections,online_seconds,payment_cents,traffic_kb\r\n";
-    for (const PeriodTotals& p : report.periods) {
+    for (const PeriodTotals& p : report.periods)
         out += csvLine(p.period.name(), p.totals);
-    }
     return out + csvLine("total", report.total);
 }

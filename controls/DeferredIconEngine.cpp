@@ -5,7 +5,8 @@
 
 QIcon DeferredIconEngine::icon(const QString& fileName)
 {
-    return QIcon(new DeferredIconEngine(fileName, [fileName] { return QIcon(fileName); }));
+    return QIcon(new DeferredIconEngine(
+        fileName, [fileName] { return QIcon(fileName); }));
 }
 
 QIcon DeferredIconEngine::icon(std::function<QIcon()> load)

@@ -44,8 +44,9 @@ bool isDigit(QChar c)
 
 bool matchesAny(const QKeyEvent* event, std::initializer_list<QKeySequence::StandardKey> keys)
 {
-    return std::any_of(keys.begin(), keys.end(),
-                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
+    return std::any_of(
+        keys.begin(), keys.end(),
+        [event](QKeySequence::StandardKey key) { return event->matches(key); });
 }
 
 bool isNavigation(const QKeyEvent* event)
@@ -338,10 +339,9 @@ void MaskEdit::typeText(const QString& typed)
     if (isReadOnly())
         return;
     QString digits;
-    for (const QChar c : typed) {
+    for (const QChar c : typed)
         if (isDigit(c))
             digits += c;
-    }
     // A refused character leaves the selection alone.
     if (digits.isEmpty())
         return;

@@ -184,10 +184,9 @@ Dialogs::Button QtDialogs::message(QWidget* parent, const QString& caption, cons
     if (!exec(box, result))
         return escape;
     QAbstractButton* clicked = box.clickedButton();
-    for (Button button : offered) {
+    for (Button button : offered)
         if (clicked && clicked == box.button(toStandard(button)))
             return button;
-    }
     return escape;
 }
 
@@ -288,10 +287,9 @@ void QtDialogs::cancelOpen()
     ++cancelCount_;
     // Copied: ending a dialog returns from its exec() and removes it from the list.
     const QList<QPointer<QDialog>> open = open_;
-    for (const QPointer<QDialog>& dialog : open) {
+    for (const QPointer<QDialog>& dialog : open)
         if (dialog)
             dialog->done(QDialog::Rejected);
-    }
 }
 
 int QtDialogs::openCount() const

@@ -135,9 +135,8 @@ QString StatRowModel::decode(std::string_view bytes) const
             text.append(b < 0x80 ? QChar(char16_t(b)) : QChar(QChar::ReplacementCharacter));
         }
     }
-    for (QChar& c : text) {
+    for (QChar& c : text)
         if (c.category() == QChar::Other_Control)
             c = QChar(QChar::ReplacementCharacter);
-    }
     return text;
 }

@@ -32,10 +32,12 @@ DocumentJournal::DocumentJournal(StatDocument* document, QObject* parent)
     : QObject(parent), document_(document), history_(document->undoStack())
 {
     connect(document, &StatDocument::rowAboutToChange, this, &DocumentJournal::rowAboutToChange);
-    connect(document, &StatDocument::rowInserted, this,
-            [this](int index) { rowChange(JournalStepKind::Insert, index); });
-    connect(document, &StatDocument::rowChanged, this,
-            [this](int index) { rowChange(JournalStepKind::Set, index); });
+    connect(
+        document, &StatDocument::rowInserted, this,
+        [this](int index) { rowChange(JournalStepKind::Insert, index); });
+    connect(
+        document, &StatDocument::rowChanged, this,
+        [this](int index) { rowChange(JournalStepKind::Set, index); });
     connect(document, &StatDocument::rowRemoved, this,
             [this](int index) { rowChange(JournalStepKind::Remove, index); });
     connect(history_, &QUndoStack::indexChanged, this, &DocumentJournal::historyMoved);

@@ -48,10 +48,9 @@ std::optional<std::pair<FileSince, std::size_t>> compare(const QString& fileName
     const ListIndex& now = read.file.index();
     if (now.rowCount() < base.rowCount())
         return changed;
-    for (std::size_t row = 0; row < base.rowCount(); ++row) {
+    for (std::size_t row = 0; row < base.rowCount(); ++row)
         if (now.rowBytes(row) != base.rowBytes(row))
             return changed;
-    }
     const std::size_t appended = now.rowCount() - base.rowCount();
     return std::pair{appended == 0 ? FileSince::Unchanged : FileSince::Appended, appended};
 }

@@ -79,7 +79,8 @@ FindBar::FindBar(const StatDocument* document, std::function<int()> currentRow, 
     // A note about rows that have changed since says nothing true any more.
     for (const auto changed :
          {&StatDocument::rowInserted, &StatDocument::rowRemoved, &StatDocument::rowChanged})
-        connect(document, changed, this, [this] { showNote({}); });
+        connect(
+            document, changed, this, [this] { showNote({}); });
     connect(document, &StatDocument::wasReset, this, [this] { showNote({}); });
     hide();
 }

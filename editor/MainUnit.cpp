@@ -216,10 +216,9 @@ bool TDBStatEditForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QWidget*>(watched)->parentWidget() == centralWidget()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
-        for (const QAction* history : {mtUndo, mtRedo}) {
+        for (const QAction* history : {mtUndo, mtRedo})
             if (history && history->shortcuts().contains(pressed))
                 return true;
-        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -449,13 +448,15 @@ void TDBStatEditForm::createEditMenu()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    mtFind = addItem(u"mtFind"_s, tr("&Найти..."), QKeySequence(Qt::CTRL | Qt::Key_F),
-                     [this] { mtFindClick(); });
-    mtFindNext = addItem(u"mtFindNext"_s, tr("Найти &далее"), QKeySequence(Qt::Key_F3),
-                         [this] { SearchBar->findNext(); });
-    mtFindPrevious =
-        addItem(u"mtFindPrevious"_s, tr("Найти &ранее"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
-                [this] { SearchBar->findPrevious(); });
+    mtFind = addItem(
+        u"mtFind"_s, tr("&Найти..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+        [this] { mtFindClick(); });
+    mtFindNext = addItem(
+        u"mtFindNext"_s, tr("Найти &далее"), QKeySequence(Qt::Key_F3),
+        [this] { SearchBar->findNext(); });
+    mtFindPrevious = addItem(
+        u"mtFindPrevious"_s, tr("Найти &ранее"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+        [this] { SearchBar->findPrevious(); });
     mtGoToDate = addItem(u"mtGoToDate"_s, tr("Перейти &к дате..."),
                          QKeySequence(Qt::CTRL | Qt::Key_G), [this] { mtGoToDateClick(); });
 }

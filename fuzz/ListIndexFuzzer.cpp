@@ -27,10 +27,9 @@ void checkRows(const ListIndex& index, const std::vector<StatRow>& rows)
         // Every sub-item of a short row; of a long one the first and the last, since each lookup
         // walks the row from its start.
         const std::size_t count = expected.subItems.size();
-        for (std::size_t n = 0; n < count; ++n) {
+        for (std::size_t n = 0; n < count; ++n)
             if (count <= 16 || n == 0 || n + 1 == count)
                 Require(index.subItem(row, n) == expected.subItems[n], "the same sub-item");
-        }
         Require(index.subItem(row, count).empty(), "a sub-item the row lacks is empty");
     }
 }

@@ -18,10 +18,9 @@ constexpr Tables makeTables()
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         tables[0][n] = c;
     }
-    for (std::size_t t = 1; t < tables.size(); ++t) {
+    for (std::size_t t = 1; t < tables.size(); ++t)
         for (std::size_t n = 0; n < 256; ++n)
             tables[t][n] = (tables[t - 1][n] >> 8) ^ tables[0][tables[t - 1][n] & 0xFF];
-    }
     return tables;
 }
 

@@ -68,10 +68,9 @@ bool readRow(ByteReader& reader, StatRow& row)
     if (!reader.readU16(count) || !reader.readI32(row.imageIndex) || !reader.readText(row.caption))
         return false;
     row.subItems.resize(count);
-    for (std::string& text : row.subItems) {
+    for (std::string& text : row.subItems)
         if (!reader.readText(text))
             return false;
-    }
     return true;
 }
 

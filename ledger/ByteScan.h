@@ -33,15 +33,12 @@ bool all(std::string_view text, const Word& plainWord, const Byte& plainByte)
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + i, 8);
-        if (!plainWord(word)) {
+        if (!plainWord(word))
             return false;
-        }
     }
-    for (; i < text.size(); ++i) {
-        if (!plainByte(static_cast<unsigned char>(text[i]))) {
+    for (; i < text.size(); ++i)
+        if (!plainByte(static_cast<unsigned char>(text[i])))
             return false;
-        }
-    }
     return true;
 }
 

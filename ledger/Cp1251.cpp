@@ -24,12 +24,10 @@ constexpr char32_t CyrillicYa = 0x044F;
 
 constexpr char32_t codePointOf(unsigned byte)
 {
-    if (byte < 0x80) {
+    if (byte < 0x80)
         return byte;
-    }
-    if (byte >= 0xC0) {
+    if (byte >= 0xC0)
         return CyrillicA + (byte - 0xC0u);
-    }
     return UpperHalf[byte - 0x80u];
 }
 
@@ -97,27 +95,23 @@ bool decodeUtf8(std::string_view text, std::size_t& pos, char32_t& codePoint)
         ++pos;
         return true;
     }
-    if ((lead & 0xE0) == 0xC0) {
+    if ((lead & 0xE0) == 0xC0)
         length = 2, value = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
+    else if ((lead & 0xF0) == 0xE0)
         length = 3, value = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
+    else if ((lead & 0xF8) == 0xF0)
         length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
+    else
         return false;
-    }
-    if (text.size() - pos < length) {
+    if (text.size() - pos < length)
         return false;
-    }
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) {
+        if ((byte(pos + i) & 0xC0) != 0x80)
             return false;
-        }
         value = (value << 6) | (byte(pos + i) & 0x3F);
     }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return false;
-    }
     codePoint = value;
     pos += length;
     return true;
@@ -136,9 +130,8 @@ std::string encode(std::string_view utf8, std::string& out, Limits limits)
     const bool listText = limits == Limits::ListText;
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        if (listText && out.size() >= ListFileFormat::MaxCount) {
+        if (listText && out.size() >= ListFileFormat::MaxCount)
             return TooLongTextMessage;
-        }
         // Runs of plain ASCII, the usual field text, are copied as they are.
         const auto ch = static_cast<unsigned char>(utf8[pos]);
         if (ch != 0 && ch < 0x80) {
@@ -146,14 +139,12 @@ std::string encode(std::string_view utf8, std::string& out, Limits limits)
             ++pos;
             continue;
         }
-        if (ch == 0 && listText) {
+        if (ch == 0 && listText)
             return ZeroCharacterMessage;
-        }
         const std::size_t start = pos;
         char32_t codePoint = 0;
-        if (!decodeUtf8(utf8, pos, codePoint)) {
+        if (!decodeUtf8(utf8, pos, codePoint))
             return FillPlaceholder(NotUtf8Message, std::to_string(start + 1));
-        }
         if (!encodeCodePoint(codePoint, out)) {
             char code[16];
             std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(codePoint));
@@ -201,11 +192,10 @@ void appendCp1251AsUtf8(std::string& out, std::string_view bytes)
 {
     for (const char ch : bytes) {
         const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x80) {
+        if (byte < 0x80)
             out += ch;
-        } else {
+        else
             out += cp1251ByteAsUtf8(byte);
-        }
     }
 }
 
@@ -234,10 +224,8 @@ bool isUtf8(std::string_view text)
 {
     std::size_t pos = 0;
     char32_t codePoint = 0;
-    while (pos < text.size()) {
-        if (!decodeUtf8(text, pos, codePoint)) {
+    while (pos < text.size())
+        if (!decodeUtf8(text, pos, codePoint))
             return false;
-        }
-    }
     return true;
 }

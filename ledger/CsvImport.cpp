@@ -57,9 +57,8 @@ public:
                 skipLine();
                 return;
             }
-            if (atEnd() || endOfLine()) {
+            if (atEnd() || endOfLine())
                 return;
-            }
             ++pos_; // the comma
         }
     }
@@ -73,22 +72,20 @@ private:
 
     bool endOfLine()
     {
-        if (text_[pos_] == '\n') {
+        if (text_[pos_] == '\n')
             ++pos_;
-        } else if (lineEndAt(pos_)) {
+        else if (lineEndAt(pos_))
             pos_ += 2;
-        } else {
+        else
             return false;
-        }
         ++line_;
         return true;
     }
 
     void skipLine()
     {
-        while (!atEnd() && !endOfLine()) {
+        while (!atEnd() && !endOfLine())
             ++pos_;
-        }
     }
 
     // Leaves the position on the separator, the line end or the end of the text.
@@ -120,24 +117,21 @@ private:
                 std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
                            text_.begin() + static_cast<std::ptrdiff_t>(quote), '\n'));
             const bool doubled = quote + 1 < text_.size() && text_[quote + 1] == '"';
-            if (doubled && !copy) {
+            if (doubled && !copy)
                 copy = &record.unquoted.emplace_back(text_.substr(start, quote - start));
-            } else if (copy) {
+            else if (copy)
                 copy->append(text_.substr(pos_, quote - pos_));
-            }
             if (!doubled) {
-                if (!copy) {
+                if (!copy)
                     record.fields.push_back(text_.substr(start, quote - start));
-                }
                 pos_ = quote + 1;
                 break;
             }
             *copy += '"';
             pos_ = quote + 2;
         }
-        if (copy) {
+        if (copy)
             record.fields.push_back(*copy);
-        }
         if (!atEnd() && text_[pos_] != ',' && !lineEndAt(pos_)) {
             record.fault = AfterQuoteMessage;
             return false;
@@ -178,18 +172,16 @@ public:
                 readable = false;
             }
         }
-        if (!readable) {
+        if (!readable)
             return;
-        }
         // Every field is read, so that one pass names every fault of the line.
         readable = keep(record, readConnectView(texts_[0])) && readable;
         readable = keep(record, readOnlineView(texts_[1])) && readable;
         readable = keep(record, readPaymentView(texts_[3])) && readable;
         readable = keep(record, readTrafficView(texts_[4])) && readable;
         // Once anything is refused nothing is written, so the rows are no longer kept.
-        if (readable && import_.refusals.empty()) {
+        if (readable && import_.refusals.empty())
             writer_.add(texts_[0], std::span(texts_).subspan(1), -1);
-        }
     }
 
     void finish()
@@ -213,9 +205,8 @@ private:
     template <typename T>
     bool keep(const Record& record, FieldRead<T>&& read)
     {
-        if (!read.value) {
+        if (!read.value)
             refuse(record, std::move(read.reason));
-        }
         return read.value.has_value();
     }
 
@@ -237,9 +228,8 @@ RowImport importCsv(std::string_view utf8)
 {
     RowImport result;
     result.unit = RowImport::Unit::Lines;
-    if (utf8.starts_with(ByteOrderMark)) {
+    if (utf8.starts_with(ByteOrderMark))
         utf8.remove_prefix(ByteOrderMark.size());
-    }
     CsvReader reader(utf8);
     Record record;
     reader.next(record);
@@ -250,9 +240,8 @@ RowImport importCsv(std::string_view utf8)
     RecordImport import(result, utf8.size());
     while (!reader.atEnd()) {
         reader.next(record);
-        if (record.fields.size() == 1 && record.fields[0].empty() && !record.fault) {
+        if (record.fields.size() == 1 && record.fields[0].empty() && !record.fault)
             continue; // an empty line
-        }
         import.take(record);
     }
     import.finish();

@@ -22,9 +22,8 @@ const std::string DisconnectCheckCaption = DisconnectCaption;
 std::string fill(const char* format, std::initializer_list<std::string> values)
 {
     std::string text = format;
-    for (const std::string& value : values) {
+    for (const std::string& value : values)
         text = FillPlaceholder(text, value);
-    }
     return text;
 }
 
@@ -42,9 +41,8 @@ std::optional<Moment> derivedMomentIn(std::string_view text)
     constexpr std::size_t YearDigits = 4;
     const std::size_t yearEnd = text.find(' ', YearAt);
     if (yearEnd == std::string_view::npos || yearEnd == YearAt || yearEnd - YearAt >= YearDigits ||
-        text[YearAt] == '0') {
+        text[YearAt] == '0')
         return std::nullopt;
-    }
     // Laid out with four digits, it is a text of the usual shape.
     std::string laidOut(text.substr(0, YearAt));
     laidOut.append(YearDigits - (yearEnd - YearAt), '0');
@@ -56,27 +54,22 @@ std::optional<Moment> derivedMomentIn(std::string_view text)
 // it); empty and shape faults name the field, and the caller's checks give the rest.
 FieldRead<Moment> momentShaped(std::string_view text, const char* caption, bool derived = false)
 {
-    if (text.empty()) {
+    if (text.empty())
         return refused<Moment>(fill(EmptyFieldMessage, {caption}));
-    }
-    if (const std::optional<Moment> moment = momentIn(text)) {
+    if (const std::optional<Moment> moment = momentIn(text))
         return {moment, {}};
-    }
-    if (const std::optional<Moment> moment = derived ? derivedMomentIn(text) : std::nullopt) {
+    if (const std::optional<Moment> moment = derived ? derivedMomentIn(text) : std::nullopt)
         return {moment, {}};
-    }
     return refused<Moment>(fill(NotMomentMessage, {caption, quotedText(text)}));
 }
 
 // Month and year are what the calendar can encode.
 FieldRead<Moment> inCalendar(const Moment& moment, const char* caption)
 {
-    if (moment.date.month < 1 || moment.date.month > 12) {
+    if (moment.date.month < 1 || moment.date.month > 12)
         return refused<Moment>(fill(MonthMessage, {caption}));
-    }
-    if (moment.date.year < 1) {
+    if (moment.date.year < 1)
         return refused<Moment>(fill(YearMessage, {caption}));
-    }
     return {moment, {}};
 }
 
@@ -86,28 +79,23 @@ FieldRead<Moment> inCalendar(const Moment& moment, const char* caption)
 
 FieldRead<Moment> readConnectView(std::string_view text)
 {
-    if (const std::optional<Moment> moment = connectValue(text)) {
+    if (const std::optional<Moment> moment = connectValue(text))
         return {moment, {}};
-    }
     FieldRead<Moment> shaped = momentShaped(text, ConnectCaption);
-    if (!shaped.value) {
+    if (!shaped.value)
         return shaped;
-    }
-    if (!PassesConnectParts(partsOf(*shaped.value))) {
+    if (!PassesConnectParts(partsOf(*shaped.value)))
         return refused<Moment>(ConnectPartsMessage(partsOf(*shaped.value), ConnectCheckCaption));
-    }
     return inCalendar(*shaped.value, ConnectCaption);
 }
 
 FieldRead<Moment> readDisconnectView(std::string_view text)
 {
-    if (const std::optional<Moment> moment = disconnectValue(text)) {
+    if (const std::optional<Moment> moment = disconnectValue(text))
         return {moment, {}};
-    }
     FieldRead<Moment> shaped = momentShaped(text, DisconnectCaption, true);
-    if (!shaped.value) {
+    if (!shaped.value)
         return shaped;
-    }
     // The connect check's day message names the connect field, so the day is checked here.
     const Moment moment = *shaped.value;
     if (!dayInMonth(moment)) {
@@ -123,39 +111,32 @@ FieldRead<Moment> readDisconnectView(std::string_view text)
 
 FieldRead<std::int64_t> readOnlineView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> seconds = onlineValue(text)) {
+    if (const std::optional<std::int64_t> seconds = onlineValue(text))
         return {seconds, {}};
-    }
-    if (text.empty()) {
+    if (text.empty())
         return refused<std::int64_t>(fill(EmptyFieldMessage, {TimeOnlineCaption}));
-    }
     const std::optional<OnlineTime> parts = onlineParts(text);
-    if (!parts) {
+    if (!parts)
         return refused<std::int64_t>(fill(NotTimeMessage, {TimeOnlineCaption, quotedText(text)}));
-    }
     return refused<std::int64_t>(TimePartsMessage(parts->hours, parts->minutes, parts->seconds,
                                                   false, TimeOnlineCheckCaption));
 }
 
 FieldRead<std::int64_t> readPaymentView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> cents = paymentValue(text)) {
+    if (const std::optional<std::int64_t> cents = paymentValue(text))
         return {cents, {}};
-    }
-    if (text.empty()) {
+    if (text.empty())
         return refused<std::int64_t>(fill(EmptyFieldMessage, {PaymentCaption}));
-    }
     return refused<std::int64_t>(fill(NotPaymentMessage, {PaymentCaption, quotedText(text)}));
 }
 
 FieldRead<std::int64_t> readTrafficView(std::string_view text)
 {
-    if (const std::optional<std::int64_t> kb = trafficValue(text)) {
+    if (const std::optional<std::int64_t> kb = trafficValue(text))
         return {kb, {}};
-    }
-    if (text.empty()) {
+    if (text.empty())
         return refused<std::int64_t>(fill(EmptyFieldMessage, {TrafficCaption}));
-    }
     return refused<std::int64_t>(fill(NotTrafficMessage, {TrafficCaption, quotedText(text)}));
 }
 

@@ -23,22 +23,18 @@ inline bool isDigit(char ch)
 
 inline bool allDigits(std::string_view text)
 {
-    for (const char ch : text) {
-        if (!isDigit(ch)) {
+    for (const char ch : text)
+        if (!isDigit(ch))
             return false;
-        }
-    }
     return true;
 }
 
 // The first `ch` in a short field text; a plain loop, where a library search costs a call.
 inline std::size_t find(std::string_view text, char ch)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ch) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ch)
             return i;
-        }
-    }
     return std::string_view::npos;
 }
 
@@ -46,9 +42,8 @@ inline std::size_t find(std::string_view text, char ch)
 inline int digitValue(std::string_view digits)
 {
     int value = 0;
-    for (const char ch : digits) {
+    for (const char ch : digits)
         value = value * 10 + (ch - '0');
-    }
     return value;
 }
 
@@ -56,9 +51,8 @@ inline int digitValue(std::string_view digits)
 // other text.
 inline std::optional<Moment> momentIn(std::string_view text)
 {
-    if (text.size() != 20) {
+    if (text.size() != 20)
         return std::nullopt;
-    }
     const char* const c = text.data();
     // Nonzero where the text differs from its shape: every place at once, without a branch each.
     const auto notDigit = [c](std::size_t at) { return static_cast<unsigned>(c[at] - '0') / 10; };
@@ -68,9 +62,8 @@ inline std::optional<Moment> momentIn(std::string_view text)
                             notDigit(8) | notDigit(9) | notChar(10, ' ') | notChar(11, ' ') |
                             notDigit(12) | notDigit(13) | notChar(14, ':') | notDigit(15) |
                             notDigit(16) | notChar(17, ':') | notDigit(18) | notDigit(19);
-    if (faults != 0) {
+    if (faults != 0)
         return std::nullopt;
-    }
     const auto two = [c](std::size_t at) { return (c[at] - '0') * 10 + (c[at + 1] - '0'); };
     return Moment{{two(6) * 100 + two(8), two(3), two(0)}, two(12), two(15), two(18)};
 }
@@ -104,16 +97,14 @@ inline std::optional<OnlineTime> onlineParts(std::string_view text)
     const std::size_t colon = find(text, ':');
     if (colon == std::string_view::npos || colon == 0 || text.size() != colon + 6 ||
         text[colon + 3] != ':' || !allDigits(text.substr(colon + 1, 2)) ||
-        !allDigits(text.substr(colon + 4, 2)) || !allDigits(text.substr(0, colon))) {
+        !allDigits(text.substr(colon + 4, 2)) || !allDigits(text.substr(0, colon)))
         return std::nullopt;
-    }
     // Nine digits always fit; more are read with a check.
     long long hours = 0;
     for (std::size_t i = 0; i < colon; ++i) {
         hours = hours * 10 + (text[i] - '0');
-        if (hours > INT_MAX) {
+        if (hours > INT_MAX)
             return std::nullopt;
-        }
     }
     return OnlineTime{static_cast<int>(hours), digitValue(text.substr(colon + 1, 2)),
                       digitValue(text.substr(colon + 4, 2))};
@@ -126,9 +117,8 @@ inline std::optional<Moment> connectValue(std::string_view text)
 {
     using namespace FieldValueParts;
     const std::optional<Moment> moment = momentIn(text);
-    if (moment && PassesConnectParts(partsOf(*moment)) && encodable(*moment)) {
+    if (moment && PassesConnectParts(partsOf(*moment)) && encodable(*moment))
         return moment;
-    }
     return std::nullopt;
 }
 
@@ -139,9 +129,8 @@ inline std::optional<Moment> disconnectValue(std::string_view text)
     using namespace FieldValueParts;
     const std::optional<Moment> moment = momentIn(text);
     if (moment && dayInMonth(*moment) &&
-        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && encodable(*moment)) {
+        PassesTimeParts(moment->hour, moment->minute, moment->second, true) && encodable(*moment))
         return moment;
-    }
     return std::nullopt;
 }
 
@@ -149,9 +138,8 @@ inline std::optional<Moment> disconnectValue(std::string_view text)
 inline std::optional<std::int64_t> onlineValue(std::string_view text)
 {
     const std::optional<FieldValueParts::OnlineTime> parts = FieldValueParts::onlineParts(text);
-    if (!parts || !PassesTimeParts(parts->hours, parts->minutes, parts->seconds, false)) {
+    if (!parts || !PassesTimeParts(parts->hours, parts->minutes, parts->seconds, false))
         return std::nullopt;
-    }
     return std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds;
 }
 
@@ -165,9 +153,8 @@ inline std::optional<std::int64_t> paymentValue(std::string_view text)
     const std::string_view decimals =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (!allDigits(whole) || !allDigits(decimals) || whole.size() > 4 || decimals.size() > 2 ||
-        whole.size() + decimals.size() == 0) {
+        whole.size() + decimals.size() == 0)
         return std::nullopt;
-    }
     // Empty runs are zero.
     return std::int64_t{digitValue(whole)} * 100 + digitValue(decimals);
 }
@@ -176,8 +163,7 @@ inline std::optional<std::int64_t> paymentValue(std::string_view text)
 inline std::optional<std::int64_t> trafficValue(std::string_view text)
 {
     using namespace FieldValueParts;
-    if (text.empty() || text.size() > 6 || !allDigits(text)) {
+    if (text.empty() || text.size() > 6 || !allDigits(text))
         return std::nullopt;
-    }
     return FieldValueParts::digitValue(text);
 }

@@ -59,18 +59,14 @@ public:
         }
         bool more = false;
         std::size_t records = 0;
-        if (json_.enter()) {
-            while (json_.nextElement(more) && more) {
+        if (json_.enter())
+            while (json_.nextElement(more) && more)
                 readRecord(++records);
-            }
-        }
         json_.finish();
-        if (json_.failed()) {
+        if (json_.failed())
             import_.refusals.refuse(0, json_.error());
-        }
-        if (records > ListFileFormat::MaxCount) {
+        if (records > ListFileFormat::MaxCount)
             import_.refusals.refuse(0, tooManyRecords(records));
-        }
         if (import_.refusals.empty()) {
             import_.rowCount = writer_.rowCount();
             import_.listBytes = writer_.finish();
@@ -86,9 +82,8 @@ private:
         subItemCount_ = 0;
         imageIndex_ = -1;
         JsonReader::Kind kind = JsonReader::Kind::Literal;
-        if (!json_.peek(kind)) {
+        if (!json_.peek(kind))
             return;
-        }
         if (kind != JsonReader::Kind::Object) {
             refuse(NotObjectMessage);
             json_.skipValue();
@@ -125,23 +120,18 @@ private:
                 break;
             }
         }
-        if (json_.failed()) {
+        if (json_.failed())
             return;
-        }
         // A key that is missing is a value of the wrong kind.
-        if (!seen[Caption]) {
+        if (!seen[Caption])
             refuse(CaptionNotStringMessage);
-        }
-        if (!seen[SubItems]) {
+        if (!seen[SubItems])
             refuse(SubItemsNotArrayMessage);
-        }
-        if (!seen[ImageIndex]) {
+        if (!seen[ImageIndex])
             refuse(NotImageIndexMessage);
-        }
         // Once anything is refused nothing is written, so the rows are no longer kept.
-        if (!refused_ && import_.refusals.empty()) {
+        if (!refused_ && import_.refusals.empty())
             writer_.add(caption_, std::span(subItems_.data(), subItemCount_), imageIndex_);
-        }
     }
 
     // A string value into `bytes` as the file is to hold it; `name` names it in a refusal.
@@ -150,14 +140,12 @@ private:
     void readText(std::string& bytes, const char* where, const std::string& number = {})
     {
         std::string_view text;
-        if (!json_.readString(text, textScratch_)) {
+        if (!json_.readString(text, textScratch_))
             return;
-        }
         std::string problem = json_.loneSurrogate() ? std::string(LoneSurrogateMessage)
                                                     : listTextFromUtf8(text, bytes);
-        if (problem.empty()) {
+        if (problem.empty())
             return;
-        }
         refuse(number.empty() ? FillPlaceholder(where, problem)
                               : FillPlaceholders(where, {number, problem}));
     }
@@ -193,15 +181,13 @@ private:
         while (json_.nextElement(more) && more) {
             ++count;
             if (count > ListFileFormat::MaxCount) {
-                if (count == ListFileFormat::MaxCount + 1) {
+                if (count == ListFileFormat::MaxCount + 1)
                     refuse(TooManySubItemsMessage);
-                }
                 json_.skipValue();
                 continue;
             }
-            if (subItems_.size() < count) {
+            if (subItems_.size() < count)
                 subItems_.emplace_back();
-            }
             const std::string number = std::to_string(count);
             if (!isString()) {
                 refuse(FillPlaceholder(SubItemNotStringMessage, number));
@@ -222,9 +208,8 @@ private:
             return;
         }
         std::string_view text;
-        if (!json_.readNumber(text)) {
+        if (!json_.readNumber(text))
             return;
-        }
         // Any way of writing a whole number in range, as JSON readers take numbers.
         double number = 0.5;
         std::from_chars(text.data(), text.data() + text.size(), number);

@@ -19,15 +19,12 @@ bool isDigit(char ch)
 
 int hexValue(char ch)
 {
-    if (isDigit(ch)) {
+    if (isDigit(ch))
         return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
+    if (ch >= 'a' && ch <= 'f')
         return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
+    if (ch >= 'A' && ch <= 'F')
         return ch - 'A' + 10;
-    }
     return -1;
 }
 
@@ -54,46 +51,40 @@ bool JsonReader::fail(const char* fault)
 
 void JsonReader::skipSpace()
 {
-    while (pos_ < text_.size() && isSpace(text_[pos_])) {
+    while (pos_ < text_.size() && isSpace(text_[pos_]))
         ++pos_;
-    }
 }
 
 bool JsonReader::peek(Kind& kind)
 {
-    if (failed()) {
+    if (failed())
         return false;
-    }
     skipSpace();
-    if (pos_ == text_.size()) {
+    if (pos_ == text_.size())
         return fail(NoValueMessage);
-    }
     const char ch = text_[pos_];
-    if (ch == '"') {
+    if (ch == '"')
         kind = Kind::String;
-    } else if (ch == '-' || isDigit(ch)) {
+    else if (ch == '-' || isDigit(ch))
         kind = Kind::Number;
-    } else if (ch == 't' || ch == 'f' || ch == 'n') {
+    else if (ch == 't' || ch == 'f' || ch == 'n')
         kind = Kind::Literal;
-    } else if (ch == '[') {
+    else if (ch == '[')
         kind = Kind::Array;
-    } else if (ch == '{') {
+    else if (ch == '{')
         kind = Kind::Object;
-    } else {
+    else
         return fail(NotAValueMessage);
-    }
     return true;
 }
 
 bool JsonReader::enter()
 {
     Kind kind = Kind::Literal;
-    if (!peek(kind)) {
+    if (!peek(kind))
         return false;
-    }
-    if (kind != Kind::Array && kind != Kind::Object) {
+    if (kind != Kind::Array && kind != Kind::Object)
         return fail(NotAValueMessage);
-    }
     open_.push_back({kind == Kind::Array ? ']' : '}', true});
     ++pos_;
     return true;
@@ -101,14 +92,12 @@ bool JsonReader::enter()
 
 bool JsonReader::step(char close, bool& more)
 {
-    if (failed()) {
+    if (failed())
         return false;
-    }
     skipSpace();
     Open& innermost = open_.back();
-    if (pos_ == text_.size()) {
+    if (pos_ == text_.size())
         return fail(close == ']' ? ArrayOpenMessage : ObjectOpenMessage);
-    }
     if (text_[pos_] == close) {
         ++pos_;
         open_.pop_back();
@@ -120,9 +109,8 @@ bool JsonReader::step(char close, bool& more)
         more = true;
         return true;
     }
-    if (text_[pos_] != ',') {
+    if (text_[pos_] != ',')
         return fail(close == ']' ? NoArrayCommaMessage : NoObjectCommaMessage);
-    }
     ++pos_;
     more = true;
     return true;
@@ -135,20 +123,16 @@ bool JsonReader::nextElement(bool& more)
 
 bool JsonReader::nextMember(bool& more, std::string_view& key, std::string& scratch)
 {
-    if (!step('}', more) || !more) {
+    if (!step('}', more) || !more)
         return !failed();
-    }
     skipSpace();
-    if (pos_ == text_.size() || text_[pos_] != '"') {
+    if (pos_ == text_.size() || text_[pos_] != '"')
         return fail(NoKeyMessage);
-    }
-    if (!readString(key, scratch)) {
+    if (!readString(key, scratch))
         return false;
-    }
     skipSpace();
-    if (pos_ == text_.size() || text_[pos_] != ':') {
+    if (pos_ == text_.size() || text_[pos_] != ':')
         return fail(NoColonMessage);
-    }
     ++pos_;
     return true;
 }
@@ -156,21 +140,18 @@ bool JsonReader::nextMember(bool& more, std::string_view& key, std::string& scra
 bool JsonReader::readString(std::string_view& text, std::string& scratch)
 {
     Kind kind = Kind::Literal;
-    if (!peek(kind)) {
+    if (!peek(kind))
         return false;
-    }
-    if (kind != Kind::String) {
+    if (kind != Kind::String)
         return fail(NotAValueMessage);
-    }
     loneSurrogate_ = false;
     const std::size_t start = ++pos_;
     bool high = false; // bytes above ASCII, to be checked as UTF-8
     // Most strings hold no escape: a view of the input.
     while (pos_ < text_.size()) {
         const auto ch = static_cast<unsigned char>(text_[pos_]);
-        if (ch == '"' || ch == '\\' || ch < 0x20) {
+        if (ch == '"' || ch == '\\' || ch < 0x20)
             break;
-        }
         high = high || ch >= 0x80;
         ++pos_;
     }
@@ -181,33 +162,28 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
     };
     if (pos_ < text_.size() && text_[pos_] == '"') {
         text = text_.substr(start, pos_ - start);
-        if (high && !isUtf8(text)) {
+        if (high && !isUtf8(text))
             return notUtf8();
-        }
         ++pos_;
         return true;
     }
     scratch.assign(text_.substr(start, pos_ - start));
     while (true) {
-        if (pos_ == text_.size()) {
+        if (pos_ == text_.size())
             return fail(StringOpenMessage);
-        }
         const auto ch = static_cast<unsigned char>(text_[pos_]);
-        if (ch == '"') {
+        if (ch == '"')
             break;
-        }
-        if (ch < 0x20) {
+        if (ch < 0x20)
             return fail(RawControlMessage);
-        }
         if (ch != '\\') {
             high = high || ch >= 0x80;
             scratch += static_cast<char>(ch);
             ++pos_;
             continue;
         }
-        if (pos_ + 1 == text_.size()) {
+        if (pos_ + 1 == text_.size())
             return fail(StringOpenMessage);
-        }
         const char escaped = text_[pos_ + 1];
         const std::string_view simple = "\"\\/bfnrt";
         const std::string_view meant = "\"\\/\b\f\n\r\t";
@@ -218,23 +194,20 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
         }
         // \uXXXX, and a surrogate pair as two of them.
         const auto unit = [&](std::size_t at) {
-            if (text_.size() - at < 6 || text_[at] != '\\' || text_[at + 1] != 'u') {
+            if (text_.size() - at < 6 || text_[at] != '\\' || text_[at + 1] != 'u')
                 return -1;
-            }
             int value = 0;
             for (std::size_t i = at + 2; i < at + 6; ++i) {
                 const int digit = hexValue(text_[i]);
-                if (digit < 0) {
+                if (digit < 0)
                     return -1;
-                }
                 value = value * 16 + digit;
             }
             return value;
         };
         const int first = unit(pos_);
-        if (first < 0) {
+        if (first < 0)
             return fail(BadEscapeMessage);
-        }
         pos_ += 6;
         if (first >= 0xD800 && first <= 0xDBFF) {
             const int second = unit(pos_);
@@ -251,9 +224,8 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
             appendUtf8(scratch, static_cast<char32_t>(first));
         }
     }
-    if (high && !isUtf8(scratch)) {
+    if (high && !isUtf8(scratch))
         return notUtf8();
-    }
     ++pos_;
     text = scratch;
     return true;
@@ -262,40 +234,33 @@ bool JsonReader::readString(std::string_view& text, std::string& scratch)
 bool JsonReader::readNumber(std::string_view& text)
 {
     Kind kind = Kind::Literal;
-    if (!peek(kind)) {
+    if (!peek(kind))
         return false;
-    }
     const std::size_t start = pos_;
     const auto digits = [&] {
         const std::size_t first = pos_;
-        while (pos_ < text_.size() && isDigit(text_[pos_])) {
+        while (pos_ < text_.size() && isDigit(text_[pos_]))
             ++pos_;
-        }
         return pos_ > first;
     };
     const auto at = [&](char ch) { return pos_ < text_.size() && text_[pos_] == ch; };
-    if (at('-')) {
+    if (at('-'))
         ++pos_;
-    }
-    if (at('0')) {
+    if (at('0'))
         ++pos_;
-    } else if (!digits()) {
+    else if (!digits())
         return fail(BadNumberMessage);
-    }
     if (at('.')) {
         ++pos_;
-        if (!digits()) {
+        if (!digits())
             return fail(BadNumberMessage);
-        }
     }
     if (at('e') || at('E')) {
         ++pos_;
-        if (at('+') || at('-')) {
+        if (at('+') || at('-'))
             ++pos_;
-        }
-        if (!digits()) {
+        if (!digits())
             return fail(BadNumberMessage);
-        }
     }
     text = text_.substr(start, pos_ - start);
     return true;
@@ -304,9 +269,8 @@ bool JsonReader::readNumber(std::string_view& text)
 bool JsonReader::readLiteral()
 {
     Kind kind = Kind::Literal;
-    if (!peek(kind)) {
+    if (!peek(kind))
         return false;
-    }
     for (const std::string_view literal : {"true", "false", "null"}) {
         if (text_.substr(pos_).starts_with(literal)) {
             pos_ += literal.size();
@@ -324,9 +288,8 @@ bool JsonReader::skipValue()
     do {
         // At the start of a value.
         Kind kind = Kind::Literal;
-        if (!peek(kind)) {
+        if (!peek(kind))
             return false;
-        }
         switch (kind) {
         case Kind::Array:
         case Kind::Object:
@@ -344,22 +307,19 @@ bool JsonReader::skipValue()
         }
         // On to the next value inside, leaving the containers that end here.
         bool more = false;
-        while (!failed() && open_.size() > depth && !more) {
-            if (open_.back().close == ']') {
+        while (!failed() && open_.size() > depth && !more)
+            if (open_.back().close == ']')
                 nextElement(more);
-            } else {
+            else
                 nextMember(more, ignored, scratch);
-            }
-        }
     } while (!failed() && open_.size() > depth);
     return !failed();
 }
 
 bool JsonReader::finish()
 {
-    if (failed()) {
+    if (failed())
         return false;
-    }
     skipSpace();
     return pos_ == text_.size() || fail(TrailingMessage);
 }

@@ -33,9 +33,8 @@ std::string escapeOf(unsigned codePoint)
         break;
     }
     std::string escape;
-    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) {
+    if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0))
         appendEscape(escape, codePoint);
-    }
     return escape;
 }
 
@@ -47,9 +46,8 @@ std::array<std::string, 256> makeCp1251Forms()
     for (unsigned byte = 0; byte < 256; ++byte) {
         const char32_t codePoint = cp1251CodePoint(static_cast<unsigned char>(byte));
         forms[byte] = escapeOf(codePoint);
-        if (forms[byte].empty() && byte >= 0x80) {
+        if (forms[byte].empty() && byte >= 0x80)
             forms[byte] = cp1251ByteAsUtf8(static_cast<unsigned char>(byte));
-        }
     }
     return forms;
 }
@@ -88,9 +86,8 @@ void appendJsonCp1251(std::string& out, std::string_view bytes)
     std::size_t run = 0; // start of the bytes that go over as they are
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const std::string& form = Cp1251Forms[static_cast<unsigned char>(bytes[i])];
-        if (form.empty()) {
+        if (form.empty())
             continue;
-        }
         out.append(bytes.substr(run, i - run));
         out += form;
         run = i + 1;

@@ -64,9 +64,8 @@ std::string listFileProblem(const ListFileCheck& check)
     case ListFileError::NotListFile:
         return NotListFileMessage;
     case ListFileError::Truncated:
-        if (!check.countComplete) {
+        if (!check.countComplete)
             return FillPlaceholder(CutInCountMessage, std::to_string(check.size));
-        }
         return FillPlaceholders(CutInRowMessage,
                                 {std::to_string(check.size), std::to_string(check.completeRows + 1),
                                  std::to_string(check.announcedRows)});

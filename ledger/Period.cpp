@@ -9,9 +9,8 @@ namespace {
 std::string fourDigits(int year)
 {
     std::string digits = std::to_string(year);
-    if (digits.size() < 4) {
+    if (digits.size() < 4)
         digits.insert(0, 4 - digits.size(), '0');
-    }
     return digits;
 }
 
@@ -55,9 +54,8 @@ CalendarDay Period::last() const
     case PeriodKind::Day:
         return {year, month, day};
     case PeriodKind::Month: {
-        if (startDay == 1) {
+        if (startDay == 1)
             return {year, month, DaysInMonth(month, year)};
-        }
         // The day before the start day of the next month; start days up to 28 exist in every month.
         return monthAfter(year, month, startDay - 1);
     }
@@ -74,13 +72,11 @@ Period periodOf(const CalendarDay& day, PeriodKind kind, int startDay)
         return {PeriodKind::Day, day.year, day.month, day.day, FirstBillingStartDay};
     case PeriodKind::Month: {
         const int start = std::clamp(startDay, FirstBillingStartDay, LastBillingStartDay);
-        if (day.day >= start) {
+        if (day.day >= start)
             return {PeriodKind::Month, day.year, day.month, 0, start};
-        }
         // Before the start day: the period that began in the month before.
-        if (day.month == 1) {
+        if (day.month == 1)
             return {PeriodKind::Month, day.year - 1, 12, 0, start};
-        }
         return {PeriodKind::Month, day.year, day.month - 1, 0, start};
     }
     case PeriodKind::Year:

@@ -24,19 +24,16 @@ void RefusalList::refuse(std::size_t place, std::string reason)
     if (place != lastPlace_) {
         lastPlace_ = place;
         reasonsHere_ = 0;
-        if (++places_ > ShownPlaces) {
+        if (++places_ > ShownPlaces)
             ++unshown_;
-        }
     }
-    if (places_ > ShownPlaces) {
+    if (places_ > ShownPlaces)
         return;
-    }
     ++reasonsHere_;
-    if (reasonsHere_ <= ShownPerPlace) {
+    if (reasonsHere_ <= ShownPerPlace)
         shown_.push_back({place, std::move(reason)});
-    } else if (reasonsHere_ == ShownPerPlace + 1) {
+    else if (reasonsHere_ == ShownPerPlace + 1)
         shown_.push_back({place, moreReasons(1)});
-    } else {
+    else
         shown_.back().reason = moreReasons(reasonsHere_ - ShownPerPlace);
-    }
 }

@@ -34,18 +34,16 @@ RowTexts textsOf(const RowView& row)
 {
     RowTexts texts{row.caption(), {}, row.subItemCount()};
     RowView::SubItems walk = row.subItems();
-    for (std::size_t i = 0; i < SubItemCount && i < texts.subItemCount; ++i) {
+    for (std::size_t i = 0; i < SubItemCount && i < texts.subItemCount; ++i)
         texts.subItems[i] = walk.next();
-    }
     return texts;
 }
 
 template <typename T>
 bool keep(const FieldRead<T>& read, RowReading& reading, std::size_t number)
 {
-    if (!read.value) {
+    if (!read.value)
         reading.findings.push_back({number, FindingKind::Field, read.reason});
-    }
     return read.value.has_value();
 }
 
@@ -62,17 +60,15 @@ std::string expectedDisconnect(const Moment& connect, std::int64_t onlineSeconds
 // The session of a row of the editor's shape whose texts all read, with no reasons made.
 std::optional<Session> sessionOf(const RowTexts& row, std::size_t number)
 {
-    if (row.subItemCount != SubItemCount) {
+    if (row.subItemCount != SubItemCount)
         return std::nullopt;
-    }
     const auto connect = connectValue(row.caption);
     const auto online = onlineValue(row.subItems[Online]);
     const auto disconnect = disconnectValue(row.subItems[Disconnect]);
     const auto payment = paymentValue(row.subItems[Payment]);
     const auto traffic = trafficValue(row.subItems[Traffic]);
-    if (!connect || !online || !disconnect || !payment || !traffic) {
+    if (!connect || !online || !disconnect || !payment || !traffic)
         return std::nullopt;
-    }
     return Session{number, *connect, *online, *disconnect, *payment, *traffic, true};
 }
 
@@ -94,9 +90,8 @@ RowReading readTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
     RowReading reading;
     // Most rows read: their texts are checked once, and no reason is made.
     if (std::optional<Session> session = sessionOf(row, number)) {
-        if (deriveDisconnect) {
+        if (deriveDisconnect)
             checkDisconnect(row, *session, reading);
-        }
         reading.session = session;
         return reading;
     }
@@ -117,16 +112,14 @@ RowReading readTexts(const RowTexts& row, std::size_t number, bool deriveDisconn
     readable = (count > Disconnect && keep(disconnect, reading, number)) && readable;
     readable = (count > Payment && keep(payment, reading, number)) && readable;
     readable = (count > Traffic && keep(traffic, reading, number)) && readable;
-    if (!readable) {
+    if (!readable)
         return reading;
-    }
 
     // A row of another shape, or a disconnect text in the short form of a year below 1000.
     Session session{number,         *connect.value, *online.value, *disconnect.value,
                     *payment.value, *traffic.value, true};
-    if (deriveDisconnect) {
+    if (deriveDisconnect)
         checkDisconnect(row, session, reading);
-    }
     reading.session = session;
     return reading;
 }
@@ -158,9 +151,8 @@ std::vector<RowFinding> checkRows(const RowSource& rows)
     std::vector<RowFinding> findings;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
         RowReading reading = readRow(rows, i);
-        for (RowFinding& finding : reading.findings) {
+        for (RowFinding& finding : reading.findings)
             findings.push_back(std::move(finding));
-        }
     }
     return findings;
 }

@@ -25,9 +25,8 @@ enum CsvByte : unsigned char
 constexpr std::array<CsvByte, 256> makeCsvBytes()
 {
     std::array<CsvByte, 256> kinds{};
-    for (unsigned byte = 0x80; byte < 256; ++byte) {
+    for (unsigned byte = 0x80; byte < 256; ++byte)
         kinds[byte] = Converted;
-    }
     // ASCII, so the same bytes in Windows-1251.
     kinds[','] = kinds['\r'] = kinds['\n'] = Quoted;
     kinds['"'] = Doubled;
@@ -47,9 +46,8 @@ void appendCsvText(std::string& out, std::string_view bytes, bool quoted)
     std::size_t run = 0; // start of the bytes that go over as they are
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const CsvByte kind = kindOf(bytes[i]);
-        if (kind == Plain || kind == Quoted || (kind == Doubled && !quoted)) {
+        if (kind == Plain || kind == Quoted || (kind == Doubled && !quoted))
             continue;
-        }
         out.append(bytes.substr(run, i - run));
         out.append(kind == Doubled ? std::string_view("\"\"")
                                    : cp1251ByteAsUtf8(static_cast<unsigned char>(bytes[i])));
@@ -66,9 +64,8 @@ void appendCsvField(std::string& out, std::string_view bytes)
         return;
     }
     bool quoted = false;
-    for (std::size_t i = 0; i < bytes.size() && !quoted; ++i) {
+    for (std::size_t i = 0; i < bytes.size() && !quoted; ++i)
         quoted = kindOf(bytes[i]) == Quoted || kindOf(bytes[i]) == Doubled;
-    }
     if (!quoted) {
         appendCsvText(out, bytes, false);
         return;
@@ -99,9 +96,8 @@ void exportCsv(const RowSource& rows, TextOutput& out)
         // Sub-items the row does not have are empty.
         for (std::size_t n = 0; n < CsvSubItems; ++n) {
             text += ',';
-            if (n < row.subItemCount()) {
+            if (n < row.subItemCount())
                 appendCsvField(text, subItems.next());
-            }
         }
         text += "\r\n";
         out.partDone();
@@ -113,9 +109,8 @@ std::vector<std::size_t> rowsCsvLoses(const RowSource& rows)
     std::vector<std::size_t> lost;
     for (std::size_t i = 0; i < rows.rowCount(); ++i) {
         const RowView row = rows.row(i);
-        if (row.subItemCount() != CsvSubItems || row.imageIndex() != -1) {
+        if (row.subItemCount() != CsvSubItems || row.imageIndex() != -1)
             lost.push_back(i + 1);
-        }
     }
     return lost;
 }
@@ -131,9 +126,8 @@ void exportJson(const RowSource& rows, TextOutput& out)
         text += ", \"subItems\": [";
         RowView::SubItems subItems = row.subItems();
         for (std::size_t n = 0; n < row.subItemCount(); ++n) {
-            if (n > 0) {
+            if (n > 0)
                 text += ", ";
-            }
             appendJsonCp1251(text, subItems.next());
         }
         text += "], \"imageIndex\": ";

@@ -17,9 +17,8 @@ struct ConnectKey
 
     bool operator<(const ConnectKey& other) const
     {
-        if (date != other.date) {
+        if (date != other.date)
             return date < other.date;
-        }
         return time < other.time;
     }
 };
@@ -33,13 +32,11 @@ std::optional<RowHit> findRow(std::size_t rowCount, std::optional<std::size_t> o
                               bool fromOrigin, SearchDirection direction,
                               const std::function<bool(std::size_t row)>& matches)
 {
-    if (rowCount == 0) {
+    if (rowCount == 0)
         return std::nullopt;
-    }
     const bool forward = direction == SearchDirection::Forward;
-    if (origin && *origin >= rowCount) {
+    if (origin && *origin >= rowCount)
         origin.reset();
-    }
     // Steps from the first row looked at; the walk wraps at `wrapAt` steps.
     std::size_t start = 0;
     std::size_t wrapAt = rowCount;
@@ -55,25 +52,22 @@ std::optional<RowHit> findRow(std::size_t rowCount, std::optional<std::size_t> o
     for (std::size_t step = 0; step < rowCount; ++step) {
         const std::size_t row =
             forward ? (start + step) % rowCount : (start + rowCount - step) % rowCount;
-        if (matches(row)) {
+        if (matches(row))
             return RowHit{row, step >= wrapAt};
-        }
     }
     return std::nullopt;
 }
 
 std::optional<CalendarDay> connectDate(std::string_view connect)
 {
-    if (connect.size() < DateLength || connect[2] != '.' || connect[5] != '.') {
+    if (connect.size() < DateLength || connect[2] != '.' || connect[5] != '.')
         return std::nullopt;
-    }
     const std::optional<int> day = ReadDecimal(connect, 1, 2);
     const std::optional<int> month = ReadDecimal(connect, 4, 5);
     const std::optional<int> year = ReadDecimal(connect, 7, 10);
     if (!day || !month || !year || *month < 1 || *month > 12 || *year < 1 || *day < 1 ||
-        *day > DaysInMonth(*month, *year)) {
+        *day > DaysInMonth(*month, *year))
         return std::nullopt;
-    }
     return CalendarDay{*year, *month, *day};
 }
 
@@ -87,9 +81,8 @@ std::optional<DateHit> findDate(std::size_t rowCount, const CalendarDay& day,
     for (std::size_t row = 0; row < rowCount; ++row) {
         const std::string_view connect = connectOf(row);
         const std::optional<CalendarDay> date = connectDate(connect);
-        if (!date) {
+        if (!date)
             continue;
-        }
         const ConnectKey key{*date, connect.substr(std::min(TimeStart, connect.size()))};
         if (*date >= day) {
             if (!after || key < afterKey) {
@@ -101,11 +94,9 @@ std::optional<DateHit> findDate(std::size_t rowCount, const CalendarDay& day,
             beforeKey = key;
         }
     }
-    if (after) {
+    if (after)
         return DateHit{*after, false};
-    }
-    if (before) {
+    if (before)
         return DateHit{*before, true};
-    }
     return std::nullopt;
 }

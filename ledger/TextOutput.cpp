@@ -7,16 +7,14 @@ TextOutput::TextOutput(Drain drain) : drain_(std::move(drain))
 
 void TextOutput::handOn()
 {
-    if (!failed_ && !drain_(text_)) {
+    if (!failed_ && !drain_(text_))
         failed_ = true;
-    }
     text_.clear();
 }
 
 bool TextOutput::finish()
 {
-    if (drain_ && !text_.empty()) {
+    if (drain_ && !text_.empty())
         handOn();
-    }
     return !failed_;
 }

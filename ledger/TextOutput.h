@@ -22,9 +22,8 @@ public:
     // A point where the writer has finished a part (a row): the text so far may be handed on.
     void partDone()
     {
-        if (drain_ && text_.size() >= PieceSize) {
+        if (drain_ && text_.size() >= PieceSize)
             handOn();
-        }
     }
     // Hands on what is left; whether every piece was delivered.
     bool finish();

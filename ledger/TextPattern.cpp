@@ -39,16 +39,13 @@ constexpr std::array<unsigned char, 256> makeFoldTable()
     std::array<unsigned char, 256> table{};
     for (unsigned byte = 0; byte < 256; ++byte) {
         table[byte] = static_cast<unsigned char>(byte);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF)) {
+        if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDF))
             table[byte] = static_cast<unsigned char>(byte + 0x20);
-        }
-        if (shownAsUnknown(static_cast<unsigned char>(byte))) {
+        if (shownAsUnknown(static_cast<unsigned char>(byte)))
             table[byte] = Unknown;
-        }
     }
-    for (const auto& [upper, lower] : CasePairs) {
+    for (const auto& [upper, lower] : CasePairs)
         table[upper] = lower;
-    }
     return table;
 }
 
@@ -75,9 +72,8 @@ TextPattern::TextPattern(std::string_view utf8)
             }
             folded_ += static_cast<char>(FoldTable[b]);
         }
-        if (unknown == std::string_view::npos) {
+        if (unknown == std::string_view::npos)
             break;
-        }
         folded_ += static_cast<char>(Unknown);
         utf8.remove_prefix(unknown + ReplacementUtf8.size());
     }
@@ -90,31 +86,25 @@ unsigned char TextPattern::fold(unsigned char byte)
 
 bool TextPattern::isIn(std::string_view bytes) const
 {
-    if (impossible_) {
+    if (impossible_)
         return false;
-    }
     const std::size_t length = folded_.size();
-    if (length == 0) {
+    if (length == 0)
         return true;
-    }
-    if (bytes.size() < length) {
+    if (bytes.size() < length)
         return false;
-    }
     const auto* text = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* pattern = reinterpret_cast<const unsigned char*>(folded_.data());
     const unsigned char first = pattern[0];
     const std::size_t last = bytes.size() - length;
     for (std::size_t at = 0; at <= last; ++at) {
-        if (FoldTable[text[at]] != first) {
+        if (FoldTable[text[at]] != first)
             continue;
-        }
         std::size_t i = 1;
-        while (i < length && FoldTable[text[at + i]] == pattern[i]) {
+        while (i < length && FoldTable[text[at + i]] == pattern[i])
             ++i;
-        }
-        if (i == length) {
+        if (i == length)
             return true;
-        }
     }
     return false;
 }

@@ -14,9 +14,8 @@ void Totals::add(const Session& session)
 Totals totalOf(const std::vector<Session>& sessions)
 {
     Totals totals;
-    for (const Session& session : sessions) {
+    for (const Session& session : sessions)
         totals.add(session);
-    }
     return totals;
 }
 
@@ -24,9 +23,8 @@ std::vector<PeriodTotals> totalsBy(const std::vector<Session>& sessions, PeriodK
                                    int startDay)
 {
     PeriodTotalsBuilder builder(kind, startDay);
-    for (const Session& session : sessions) {
+    for (const Session& session : sessions)
         builder.add(session);
-    }
     return builder.periods();
 }
 
@@ -34,14 +32,12 @@ std::vector<PeriodTotals> daysOfMonth(const std::vector<Session>& sessions, int 
 {
     std::vector<PeriodTotals> days;
     const int count = month >= 1 && month <= 12 ? DaysInMonth(month, year) : 0;
-    for (int day = 1; day <= count; ++day) {
+    for (int day = 1; day <= count; ++day)
         days.push_back({periodOf({year, month, day}, PeriodKind::Day), {}});
-    }
     for (const Session& session : sessions) {
         const CalendarDay& date = session.connect.date;
-        if (date.year == year && date.month == month) {
+        if (date.year == year && date.month == month)
             days[static_cast<std::size_t>(date.day - 1)].totals.add(session);
-        }
     }
     return days;
 }
@@ -49,8 +45,7 @@ std::vector<PeriodTotals> daysOfMonth(const std::vector<Session>& sessions, int 
 std::vector<Period> monthsPresent(const std::vector<Session>& sessions)
 {
     std::vector<Period> months;
-    for (const PeriodTotals& month : totalsBy(sessions, PeriodKind::Month)) {
+    for (const PeriodTotals& month : totalsBy(sessions, PeriodKind::Month))
         months.push_back(month.period);
-    }
     return months;
 }

@@ -63,9 +63,8 @@ void AppendTwoDigits(std::string& out, unsigned n)
 Derived DeriveDisconnectText(const std::string& connectReadBack, const std::string& onlineReadBack)
 {
     const std::string connect = ZeroDateTimeBlanks(connectReadBack);
-    if (!PassesConnectCheck(connect)) {
+    if (!PassesConnectCheck(connect))
         return {};
-    }
     const auto day = ReadDecimal(connect, 1, 2);
     const auto month = ReadDecimal(connect, 4, 5);
     const auto year = ReadDecimal(connect, 7, 10);
@@ -74,23 +73,19 @@ Derived DeriveDisconnectText(const std::string& connectReadBack, const std::stri
     const auto second = ReadDecimal(connect, 19, 20);
     // The check reads the time of day from wherever its colons are; a text of the wrong
     // shape may pass it and still lack digits at the fixed places.
-    if (!day || !month || !year || !hour || !minute || !second) {
+    if (!day || !month || !year || !hour || !minute || !second)
         return {};
-    }
     // The check does not limit month or year; the encoding does, and it comes before the
     // online time is looked at, as the failure must show at every change of either field.
-    if (*month < 1 || *month > 12 || *year < FirstYear || *year > LastYear) {
+    if (*month < 1 || *month > 12 || *year < FirstYear || *year > LastYear)
         return {std::nullopt, true};
-    }
     const std::string online = ZeroBlanks(onlineReadBack);
-    if (!PassesTimeCheck(online, false)) {
+    if (!PassesTimeCheck(online, false))
         return {};
-    }
     // The check has read these very parts, so they hold numbers.
     const auto parts = ReadTimeParts(online);
-    if (!parts) {
+    if (!parts)
         return {};
-    }
     const std::int64_t onlineSeconds =
         std::int64_t{parts->hours} * 3600 + parts->minutes * 60 + parts->seconds;
     return {
@@ -108,9 +103,8 @@ std::optional<std::string> DeriveDisconnectFromParts(const DateTimeParts& connec
     const auto timeOfDay = static_cast<unsigned>(total % SecondsPerDay);
     const CalendarDate date = DateOfDayNumber(dayNumber);
     // A moment past the last encodable year has no date-time text.
-    if (date.year > LastYear) {
+    if (date.year > LastYear)
         return std::nullopt;
-    }
     // Laid out in place: checking a file derives the moment of every row.
     std::string text;
     text.reserve(DateTimeLength);

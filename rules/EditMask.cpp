@@ -30,13 +30,11 @@ EditMask::EditMask(const std::string& mask) : mask_(mask)
     };
     for (; i < mask.size(); ++i) {
         const char ch = mask[i];
-        if (ch == ';') {
+        if (ch == ';')
             break;
-        }
         if (ch == '\\') {
-            if (i + 1 >= mask.size()) {
+            if (i + 1 >= mask.size())
                 break; // nothing left to escape
-            }
             ++i;
             add(false, mask[i]);
         } else {
@@ -47,14 +45,12 @@ EditMask::EditMask(const std::string& mask) : mask_(mask)
     if (i < mask.size()) {
         const std::string suffix = mask.substr(i + 1);
         const std::size_t separator = suffix.find(';');
-        if (separator != std::string::npos && separator + 1 < suffix.size()) {
+        if (separator != std::string::npos && separator + 1 < suffix.size())
             blank_ = suffix[separator + 1];
-        }
     }
     shown_.resize(fixed_.size());
-    for (std::size_t p = 0; p < fixed_.size(); ++p) {
+    for (std::size_t p = 0; p < fixed_.size(); ++p)
         shown_[p] = editable_[p] ? blank_ : fixed_[p];
-    }
     restorePoint_ = shown_;
 }
 
@@ -81,11 +77,9 @@ std::string EditMask::display() const
 std::string EditMask::readBack() const
 {
     std::string text = shown_;
-    for (std::size_t p = 0; p < text.size(); ++p) {
-        if (editable_[p] && text[p] == blank_) {
+    for (std::size_t p = 0; p < text.size(); ++p)
+        if (editable_[p] && text[p] == blank_)
             text[p] = ' ';
-        }
-    }
     return text;
 }
 
@@ -93,13 +87,12 @@ void EditMask::layRun(const std::string& run, int first, int last)
 {
     const std::size_t width = static_cast<std::size_t>(last - first);
     std::string laid;
-    if (run.size() >= width) {
+    if (run.size() >= width)
         laid = rightAligned_ ? run.substr(run.size() - width) : run.substr(0, width);
-    } else if (rightAligned_) {
+    else if (rightAligned_)
         laid = std::string(width - run.size(), blank_) + run;
-    } else {
+    else
         laid = run + std::string(width - run.size(), blank_);
-    }
     for (std::size_t k = 0; k < width; ++k) {
         // Spaces become blanks; so does anything else that is not a digit.
         shown_[static_cast<std::size_t>(first) + k] = isDigit(laid[k]) ? laid[k] : blank_;
@@ -115,9 +108,8 @@ void EditMask::setText(const std::string& text)
     int runStart = 0;
     for (int p = 0; p < length(); ++p) {
         const std::size_t pos = static_cast<std::size_t>(p);
-        if (editable_[pos]) {
+        if (editable_[pos])
             continue;
-        }
         std::size_t found = work.find(fixed_[pos], from);
         if (found == std::string::npos) {
             work.push_back(fixed_[pos]);
@@ -140,9 +132,8 @@ int EditMask::clampCaret(int caret) const
 int EditMask::skipFixed(int caret) const
 {
     int p = clampCaret(caret);
-    while (p < length() && !editable_[static_cast<std::size_t>(p)]) {
+    while (p < length() && !editable_[static_cast<std::size_t>(p)])
         ++p;
-    }
     return p;
 }
 
@@ -154,11 +145,9 @@ int EditMask::nextEditable(int caret) const
 
 int EditMask::previousEditable(int caret) const
 {
-    for (int p = clampCaret(caret) - 1; p >= 0; --p) {
-        if (editable_[static_cast<std::size_t>(p)]) {
+    for (int p = clampCaret(caret) - 1; p >= 0; --p)
+        if (editable_[static_cast<std::size_t>(p)])
             return p;
-        }
-    }
     return caret;
 }
 
@@ -166,9 +155,8 @@ int EditMask::type(int caret, char ch)
 {
     caret = clampCaret(caret);
     const int p = skipFixed(caret);
-    if (!isDigit(ch) || p >= length()) {
+    if (!isDigit(ch) || p >= length())
         return caret;
-    }
     shown_[static_cast<std::size_t>(p)] = ch;
     return skipFixed(p + 1);
 }
@@ -177,9 +165,8 @@ int EditMask::backspace(int caret)
 {
     caret = clampCaret(caret);
     const int p = previousEditable(caret);
-    if (p == caret) {
+    if (p == caret)
         return caret; // no digit position before the caret
-    }
     shown_[static_cast<std::size_t>(p)] = blank_;
     return p;
 }
@@ -188,9 +175,8 @@ int EditMask::deleteForward(int caret)
 {
     caret = clampCaret(caret);
     const int p = skipFixed(caret);
-    if (p >= length()) {
+    if (p >= length())
         return caret;
-    }
     shown_[static_cast<std::size_t>(p)] = blank_;
     return p;
 }
@@ -199,14 +185,11 @@ int EditMask::clearRange(int first, int last)
 {
     first = clampCaret(first);
     last = clampCaret(last);
-    if (last < first) {
+    if (last < first)
         std::swap(first, last);
-    }
-    for (int p = first; p < last; ++p) {
-        if (editable_[static_cast<std::size_t>(p)]) {
+    for (int p = first; p < last; ++p)
+        if (editable_[static_cast<std::size_t>(p)])
             shown_[static_cast<std::size_t>(p)] = blank_;
-        }
-    }
     return first;
 }
 
@@ -229,28 +212,23 @@ int EditMask::paste(int caret, const std::string& text)
         }
         if (isDigit(ch)) {
             const int p = skipFixed(caret);
-            if (p >= length()) {
+            if (p >= length())
                 break; // the field is full to its end
-            }
-            if (runFrom < 0 || p != caret) {
+            if (runFrom < 0 || p != caret)
                 runFrom = p;
-            }
             caret = type(caret, ch);
             pending = p + 1;
-            if (caret != p + 1) {
+            if (caret != p + 1)
                 runFrom = -1; // typing passed the end of the run
-            }
             continue;
         }
         // The fixed character closing the current run ends it early: the digits
         // just typed into it move against it, as when the text is set.
         int closing = clampCaret(caret);
-        while (closing < length() && editable_[static_cast<std::size_t>(closing)]) {
+        while (closing < length() && editable_[static_cast<std::size_t>(closing)])
             ++closing;
-        }
-        if (closing >= length() || fixed_[static_cast<std::size_t>(closing)] != ch) {
+        if (closing >= length() || fixed_[static_cast<std::size_t>(closing)] != ch)
             continue;
-        }
         if (rightAligned_ && runFrom >= 0) {
             const std::string typed = shown_.substr(static_cast<std::size_t>(runFrom),
                                                     static_cast<std::size_t>(caret - runFrom));
@@ -270,9 +248,8 @@ void EditMask::markRestorePoint()
 
 bool EditMask::restore()
 {
-    if (shown_ == restorePoint_) {
+    if (shown_ == restorePoint_)
         return false;
-    }
     shown_ = restorePoint_;
     return true;
 }

@@ -36,12 +36,10 @@ struct ConnectFault
 // for every row and most rows pass.
 bool Report(Fault fault, int days, bool silent, const std::string& caption, const ErrorSink& sink)
 {
-    if (fault.none()) {
+    if (fault.none())
         return true;
-    }
-    if (silent || !sink || fault.unread) {
+    if (silent || !sink || fault.unread)
         return false;
-    }
     switch (fault.part) {
     case PartFault::Hours:
         sink(FillPlaceholder(HoursMessage, caption));
@@ -64,9 +62,8 @@ bool Report(Fault fault, int days, bool silent, const std::string& caption, cons
 Fault TimeFault(std::string_view text, bool limitHours)
 {
     const auto parts = ReadTimeParts(text);
-    if (!parts) {
+    if (!parts)
         return Unread;
-    }
     return {TimePartsFault(parts->hours, parts->minutes, parts->seconds, limitHours), false};
 }
 
@@ -75,13 +72,11 @@ ConnectFault ConnectFaultOf(std::string_view text)
     const auto day = ReadDecimal(text, 1, 2);
     const auto month = ReadDecimal(text, 4, 5);
     const auto year = ReadDecimal(text, 7, 10);
-    if (!day || !month || !year) {
+    if (!day || !month || !year)
         return {Unread, 0};
-    }
     const int days = MonthDays(*month, *year);
-    if (DayFault(*day, *month, *year) != PartFault::None) {
+    if (DayFault(*day, *month, *year) != PartFault::None)
         return {{PartFault::Day, false}, days};
-    }
     // The time of day is positions 13 to 20, as far as the text reaches.
     constexpr std::size_t TimeFirst = 12;
     constexpr std::size_t TimeLength = 8;
@@ -93,9 +88,8 @@ ConnectFault ConnectFaultOf(std::string_view text)
 // The message of a fault, empty for none; Unread has none either.
 std::string MessageOf(Fault fault, int days, const std::string& caption)
 {
-    if (fault.none()) {
+    if (fault.none())
         return {};
-    }
     std::string message;
     Report(fault, days, false, caption, [&](const std::string& text) { message = text; });
     return message;
@@ -113,9 +107,8 @@ std::string CopyRange(const std::string& text, int first, int last)
     // Positions outside the text give nothing rather than reading past either end.
     const long long from = std::max(first, 1);
     const long long to = std::min<long long>(last, static_cast<long long>(text.size()));
-    if (to < from) {
+    if (to < from)
         return {};
-    }
     return text.substr(static_cast<std::string::size_type>(from - 1),
                        static_cast<std::string::size_type>(to - from + 1));
 }
@@ -143,9 +136,8 @@ std::string ZeroDateTimeBlanks(std::string text)
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         // Positions stay in size_t: an int would overflow on a very long text.
         const bool gap = i + 1 >= DateTimeGapFirst && i + 1 <= DateTimeGapLast;
-        if (text[i] == ' ' && !gap) {
+        if (text[i] == ' ' && !gap)
             text[i] = '0';
-        }
     }
     return text;
 }
@@ -159,21 +151,18 @@ FieldTexts NormalizeFields(const FieldTexts& readBack)
     // (":", minutes, ":", seconds). A text whose hours cannot be read is kept as it is and left
     // to the checks.
     stored.time = ZeroBlanks(readBack.time);
-    if (const auto hours = ReadDecimal(stored.time, 1, 3)) {
+    if (const auto hours = ReadDecimal(stored.time, 1, 3))
         stored.time = TwoDigits(static_cast<unsigned>(*hours)) + CopyRange(stored.time, 4, 9);
-    }
 
     stored.disconnect = ZeroDateTimeBlanks(readBack.disconnect);
 
     stored.money = ZeroBlanks(readBack.money);
-    while (stored.money.size() >= 2 && stored.money[0] == '0' && stored.money[1] != '.') {
+    while (stored.money.size() >= 2 && stored.money[0] == '0' && stored.money[1] != '.')
         stored.money.erase(0, 1);
-    }
 
     stored.traffic = ZeroBlanks(readBack.traffic);
-    while (stored.traffic.size() > 1 && stored.traffic[0] == '0') {
+    while (stored.traffic.size() > 1 && stored.traffic[0] == '0')
         stored.traffic.erase(0, 1);
-    }
     return stored;
 }
 
@@ -217,9 +206,8 @@ std::string FreezeConnectMask(const std::string& connectReadBack)
     const std::string text = ZeroDateTimeBlanks(connectReadBack);
     const std::string base = ConnectMaskBase;
     // Nothing to fix month and year to: the field stays as it was.
-    if (text.size() < 10) {
+    if (text.size() < 10)
         return base;
-    }
     // Mask characters 5 to 11 ("00.2000") become the text's month, "." and year, each
     // escaped so that it is a fixed character.
     std::string frozen = CopyRange(base, 1, 4);

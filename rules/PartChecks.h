@@ -27,23 +27,19 @@ constexpr int MonthDays(int month, int year)
         return leap ? 29 : 28;
     }
     const bool odd = month % 2 != 0;
-    if (month < 8) {
+    if (month < 8)
         return odd ? 31 : 30;
-    }
     return odd ? 30 : 31;
 }
 
 constexpr PartFault TimePartsFault(int hours, int minutes, int seconds, bool limitHours)
 {
-    if (limitHours && hours > 23) {
+    if (limitHours && hours > 23)
         return PartFault::Hours;
-    }
-    if (minutes > 59) {
+    if (minutes > 59)
         return PartFault::Minutes;
-    }
-    if (seconds > 59) {
+    if (seconds > 59)
         return PartFault::Seconds;
-    }
     return PartFault::None;
 }
 

@@ -23,10 +23,9 @@ bool readRow(ByteReader& reader, StatRow& row)
     if (subItemCount > reader.remaining() / ListFileFormat::MinTextSize)
         return false;
     row.subItems.resize(subItemCount);
-    for (std::string& text : row.subItems) {
+    for (std::string& text : row.subItems)
         if (!reader.readText(text))
             return false;
-    }
     return true;
 }
 
@@ -50,10 +49,9 @@ ReadResult ReadListFile(std::string_view bytes)
 
     ReadResult result;
     result.rows.resize(rowCount);
-    for (StatRow& row : result.rows) {
+    for (StatRow& row : result.rows)
         if (!readRow(reader, row))
             return failed(ListFileError::Truncated);
-    }
     // Bytes after the last row are not part of the list.
     return result;
 }

@@ -80,9 +80,8 @@ TEST(RoundTrip, JsonGivesBackTheFileUpToItsLastRow)
 {
     QTemporaryDir folder;
     std::string everyByte;
-    for (int byte = 1; byte < 256; ++byte) {
+    for (int byte = 1; byte < 256; ++byte)
         everyByte += static_cast<char>(byte);
-    }
     const std::vector<StatRow> rows = {
         Awkward,
         StatRow{"", {}, 7},
@@ -161,9 +160,8 @@ TEST(Import, RefusalsStayShort)
     QTemporaryDir folder;
     const std::string longText(1000, 'x');
     std::string csv = "connect,online,disconnect,payment,traffic\r\n";
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300; ++i)
         csv += longText + "," + longText + ",," + longText + "," + longText + "\r\n";
-    }
     const QString in = folder.filePath(QStringLiteral("long.csv"));
     WriteBytes(in, csv);
     const CliOutput output =
@@ -177,9 +175,8 @@ TEST(Import, RefusalsStayShort)
                                           " не дата и время вида «07.03.2004  "
                                           "21:05:09»");
     EXPECT_TRUE(lines[399].startsWith(in + QStringLiteral(": строка 101: поле «Трафик (кБ)»: ")));
-    for (const QString& line : lines) {
+    for (const QString& line : lines)
         EXPECT_LT(line.toUtf8().size() - in.toUtf8().size(), 200) << line.toStdString();
-    }
     EXPECT_EQ(lines[400], in + QStringLiteral(": ещё строк с отказом: 200"));
     EXPECT_EQ(lines[401], u"ledgerix-cli: "_s + in + u": отвергнут; ничего не записано"_s);
 }
@@ -231,9 +228,8 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
     }
 
     std::string many = "[";
-    for (int i = 0; i < 65536; ++i) {
+    for (int i = 0; i < 65536; ++i)
         many += "{\"caption\": \"\", \"subItems\": [], \"imageIndex\": -1},";
-    }
     many.back() = ']';
     WriteBytes(folder.filePath(QStringLiteral("many.json")), many);
     const CliOutput output =
@@ -318,9 +314,8 @@ TEST(Import, OfTwoAtOnceToOneNewNameOneWinsAndTheOtherReplacesNothing)
     const std::string refusal = "ledgerix-cli: out.data: exists; --force replaces it; nothing "
                                 "written\n";
     std::string expected;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
         expected += refusal;
-    }
     EXPECT_EQ(races.err, expected);
 }
 
@@ -369,9 +364,8 @@ TEST(Import, NeverOverAFileAnotherProgramHolds)
 // Root replacing a user's file leaves it the user's, who could else no longer write it.
 TEST(Import, AReplacedFileKeepsItsOwner)
 {
-    if (::geteuid() != 0) {
+    if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file away";
-    }
     QTemporaryDir folder;
     const QString csv = MonthCsv(folder);
     const QString out = folder.filePath(QStringLiteral("net.data"));

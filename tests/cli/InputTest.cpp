@@ -54,9 +54,8 @@ TEST(Input, AnInputLargerThanMemoryIsAFailedRead)
 {
     // A system that grants any allocation would let the read fill the memory instead.
     QFile overcommit(u"/proc/sys/vm/overcommit_memory"_s);
-    if (overcommit.open(QIODevice::ReadOnly) && overcommit.readAll().trimmed() == "1") {
+    if (overcommit.open(QIODevice::ReadOnly) && overcommit.readAll().trimmed() == "1")
         GTEST_SKIP() << "every allocation is granted here";
-    }
     QTemporaryDir folder;
     const QString file = folder.filePath(u"huge.csv"_s);
     WriteBytes(file, "connect,online,disconnect,payment,traffic\n");

@@ -49,14 +49,12 @@ TEST(Limits, ARowOfManySubItemsIsExportedInOneWalk)
         RunLedgerixCliLimited({u"export"_s, file, u"--format"_s, u"json"_s}, CpuLimit);
     ASSERT_EQ(output.exitCode, 0) << output.err;
     std::string row = "  {\"caption\": \"\", \"subItems\": [\"\"";
-    for (int i = 1; i < 65535; ++i) {
+    for (int i = 1; i < 65535; ++i)
         row += ", \"\"";
-    }
     row += "], \"imageIndex\": -1}";
     std::string expected = "[\n";
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < 16; ++i)
         expected += row + (i < 15 ? ",\n" : "\n");
-    }
     EXPECT_EQ(output.out, expected + "]\n");
 }
 
@@ -65,9 +63,8 @@ TEST(Limits, ARowOfManySubItemsIsExportedInOneWalk)
 // refused without being copied, and an export to standard output is written as it is made.
 TEST(Limits, OutOfMemoryIsAFailureWithItsReason)
 {
-    if (SanitizerBuild()) {
+    if (SanitizerBuild())
         GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
-    }
     QTemporaryDir folder;
     // Thirty rows of five 65535-byte texts of a byte that JSON writes as six.
     const std::string control(65535, '\x01');

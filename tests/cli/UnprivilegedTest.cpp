@@ -87,9 +87,8 @@ TEST(Unprivileged, AFileWeMayNotReadIsAFailure)
     for (const char* command : {"check", "summary", "export", "import"}) {
         SCOPED_TRACE(command);
         QStringList arguments = {QString::fromLatin1(command), file};
-        if (arguments[0] == QStringLiteral("import")) {
+        if (arguments[0] == QStringLiteral("import"))
             arguments << QStringLiteral("-o") << folder.path(QStringLiteral("out.data"));
-        }
         const CliOutput output = RunLedgerixCliUnprivileged(arguments);
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.out, "");

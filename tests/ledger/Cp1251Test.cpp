@@ -7,9 +7,8 @@
 TEST(Cp1251, EveryByteComesBackThroughUtf8)
 {
     std::string all;
-    for (int byte = 1; byte < 256; ++byte) {
+    for (int byte = 1; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    }
     const std::string utf8 = cp1251ToUtf8(all);
     const Cp1251Encoding back = utf8ToCp1251(utf8);
     EXPECT_EQ(back.problem, "");
@@ -21,9 +20,8 @@ TEST(Cp1251, EveryByteComesBackThroughUtf8)
 TEST(Cp1251, AgreesWithQtsConverter)
 {
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte == 0x98) {
+        if (byte == 0x98)
             continue;
-        }
         SCOPED_TRACE(byte);
         QStringDecoder decoder("windows-1251");
         ASSERT_TRUE(decoder.isValid());

@@ -17,9 +17,8 @@ const std::string GoodLine = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09
 std::vector<std::string> RefusalsOf(const RowImport& import)
 {
     std::vector<std::string> lines;
-    for (const ImportRefusal& refusal : import.refusals.shown()) {
+    for (const ImportRefusal& refusal : import.refusals.shown())
         lines.push_back(std::to_string(refusal.place) + ": " + refusal.reason);
-    }
     return lines;
 }
 
@@ -118,9 +117,8 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
     }
 
     std::string many = Header;
-    for (int i = 0; i < 65536; ++i) {
+    for (int i = 0; i < 65536; ++i)
         many += GoodLine + "\r\n";
-    }
     EXPECT_EQ(RefusalsOf(importCsv(many)),
               std::vector<std::string>{"0: строк 65536, а файл статистики держит не больше 65535"});
     many.resize(many.size() - GoodLine.size() - 2);
@@ -133,9 +131,8 @@ TEST(ImportCsv, KeepsTheRefusalsShort)
 {
     const std::string goodStart = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,";
     std::string text = Header;
-    for (int i = 0; i < 150; ++i) {
+    for (int i = 0; i < 150; ++i)
         text += goodStart + std::string(1000, '7') + "\r\n";
-    }
     const RowImport import = importCsv(text);
     const std::vector<ImportRefusal>& shown = import.refusals.shown();
     ASSERT_EQ(shown.size(), 100u);

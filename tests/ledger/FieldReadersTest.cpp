@@ -50,9 +50,8 @@ TEST(FieldReaders, PaymentIsReadAsThePaymentFieldLaysIt)
         {"-1.00", 0, "не сумма"},
         {"\xEF\xFF\xF2\xFC", 0, "«пять» не сумма"}, // the file's bytes are Windows-1251
     };
-    for (const NumberCase& c : cases) {
+    for (const NumberCase& c : cases)
         ExpectNumber(readPaymentField, c);
-    }
 }
 
 TEST(FieldReaders, TrafficIsUpToSixDigits)
@@ -67,9 +66,8 @@ TEST(FieldReaders, TrafficIsUpToSixDigits)
         {"12 kB", 0, "не число"},
         {"-1", 0, "не число"},
     };
-    for (const NumberCase& c : cases) {
+    for (const NumberCase& c : cases)
         ExpectNumber(readTrafficField, c);
-    }
 }
 
 TEST(FieldReaders, OnlineTimeHasAnyHoursAndTheRulesMinutesAndSeconds)
@@ -89,9 +87,8 @@ TEST(FieldReaders, OnlineTimeHasAnyHoursAndTheRulesMinutesAndSeconds)
         {":30:00", 0, "не время"},
         {"99999999999:00:00", 0, "не время"}, // hours beyond what a number holds
     };
-    for (const NumberCase& c : cases) {
+    for (const NumberCase& c : cases)
         ExpectNumber(readOnlineField, c);
-    }
 }
 
 TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)

@@ -13,9 +13,8 @@ namespace {
 std::vector<std::string> RefusalsOf(const RowImport& import)
 {
     std::vector<std::string> lines;
-    for (const ImportRefusal& refusal : import.refusals.shown()) {
+    for (const ImportRefusal& refusal : import.refusals.shown())
         lines.push_back(import.refusalLine(refusal));
-    }
     return lines;
 }
 
@@ -95,9 +94,8 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
 {
     const std::string deep = std::string(200000, '[') + std::string(200000, ']');
     std::string cyrillicKey;
-    for (int i = 0; i < 50; ++i) {
+    for (int i = 0; i < 50; ++i)
         cyrillicKey += "ж";
-    }
     const RowImport import =
         importJson("[" + Record +
                    ", 5, {\"caption\": 1, \"subItems\": {}, \"imageIndex\": \"0\"},\n"
@@ -105,9 +103,8 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
                    deep + "},\n {\"" + cyrillicKey + "\": null},\n" +
                    "{\"caption\": \"a\", \"subItems\": [1, \"b\"], \"imageIndex\": -1}]");
     std::string cut;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 40; ++i)
         cut += "ж";
-    }
     EXPECT_EQ(RefusalsOf(import),
               (std::vector<std::string>{
                   "запись 2: не объект",
@@ -131,9 +128,8 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
 TEST(ImportJson, KeepsTheRefusalsShort)
 {
     std::string manyBad = "[{\"caption\": \"a\", \"imageIndex\": -1, \"subItems\": [";
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 25; ++i)
         manyBad += i == 0 ? "1" : ", 1";
-    }
     manyBad += "]}]";
     const RowImport one = importJson(manyBad);
     const std::vector<std::string> lines = RefusalsOf(one);
@@ -144,9 +140,8 @@ TEST(ImportJson, KeepsTheRefusalsShort)
     EXPECT_EQ(one.unshownLine(), "");
 
     std::string records = "[";
-    for (int i = 0; i < 250; ++i) {
+    for (int i = 0; i < 250; ++i)
         records += (i == 0 ? "" : ",") + Record + (i % 2 ? "" : ", 5");
-    }
     records += "]";
     const RowImport many = importJson(records);
     EXPECT_EQ(many.refusals.shown().size(), 100u);

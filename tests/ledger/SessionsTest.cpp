@@ -15,9 +15,8 @@ const StatRow Good =
 std::vector<std::string> TextsOf(const std::vector<RowFinding>& findings)
 {
     std::vector<std::string> texts;
-    for (const RowFinding& finding : findings) {
+    for (const RowFinding& finding : findings)
         texts.push_back(std::to_string(finding.row) + ": " + finding.text);
-    }
     return texts;
 }
 
@@ -37,9 +36,8 @@ std::vector<std::string> TextsOf(const SessionList& list)
                         std::to_string(s.paymentCents) + " " + std::to_string(s.trafficKb) +
                         (s.disconnectFollows ? "" : " stray"));
     }
-    for (const UnreadableRow& row : list.unreadable) {
+    for (const UnreadableRow& row : list.unreadable)
         texts.push_back(std::to_string(row.row) + ": " + row.reason);
-    }
     return texts;
 }
 

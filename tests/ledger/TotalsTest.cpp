@@ -44,9 +44,8 @@ bool FinishesWithinCpuSeconds(rlim_t seconds, const std::function<bool()>& work)
 std::vector<std::string> NamesOf(const std::vector<PeriodTotals>& periods)
 {
     std::vector<std::string> names;
-    for (const PeriodTotals& p : periods) {
+    for (const PeriodTotals& p : periods)
         names.push_back(p.period.name());
-    }
     return names;
 }
 
@@ -113,9 +112,8 @@ TEST(Totals, SumsExactlyPerPeriodOldestFirst)
     EXPECT_EQ(totalOf(sessions), (Totals{5, 90061, 101265, 1000110}));
 
     std::vector<std::string> months2;
-    for (const Period& p : monthsPresent(sessions)) {
+    for (const Period& p : monthsPresent(sessions))
         months2.push_back(p.name());
-    }
     EXPECT_EQ(months2, (std::vector<std::string>{"2003-12", "2004-03", "2004-04"}));
 }
 
@@ -152,15 +150,13 @@ TEST(Amounts, FormatHoursUnlimitedAndTwoDecimals)
         {0, "0:00:00"},       {59, "0:00:59"},         {3600, "1:00:00"},
         {314388, "87:19:48"}, {3600000, "1000:00:00"}, {-61, "-0:01:01"},
     };
-    for (const auto& [seconds, text] : durations) {
+    for (const auto& [seconds, text] : durations)
         EXPECT_EQ(durationText(seconds), text);
-    }
     const std::pair<std::int64_t, std::string> amounts[] = {
         {0, "0.00"}, {5, "0.05"}, {1250, "12.50"}, {158755, "1587.55"}, {-5, "-0.05"},
     };
-    for (const auto& [cents, text] : amounts) {
+    for (const auto& [cents, text] : amounts)
         EXPECT_EQ(centsText(cents), text);
-    }
 }
 
 // Days in any order cost a logarithmic step each: 300000 days newest first, which an insertion
@@ -178,15 +174,13 @@ TEST(Totals, DaysNewestFirstAddUpAsFastAsOldestFirst)
             day.month = 12;
             --day.year;
         }
-        if (day.day == 0) {
+        if (day.day == 0)
             day.day = DaysInMonth(day.month, day.year);
-        }
     }
     const bool inTime = FinishesWithinCpuSeconds(10, [&] {
         PeriodTotalsBuilder builder(PeriodKind::Day);
-        for (const Session& session : sessions) {
+        for (const Session& session : sessions)
             builder.add(session);
-        }
         const std::vector<PeriodTotals> periods = builder.periods();
         return periods.size() == sessions.size() &&
                periods.front().period.first() == sessions.back().connect.date &&

@@ -21,9 +21,8 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
-    if (!folder.isEmpty()) {
+    if (!folder.isEmpty())
         process.setWorkingDirectory(folder);
-    }
     // No display at all: the program must not need one.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -101,9 +100,8 @@ CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder)
 
 CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)
 {
-    if (::geteuid() != 0) {
+    if (::geteuid() != 0)
         return RunLedgerixCli(arguments);
-    }
     const QString id = QString::number(UnprivilegedId);
     return Run(QStringLiteral("setpriv"),
                QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
@@ -127,9 +125,8 @@ void WriteBytes(const QString& path, const std::string& bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
+            static_cast<qint64>(bytes.size()))
         ADD_FAILURE() << "cannot write " << path.toStdString();
-    }
 }
 
 QString WriteRows(const QTemporaryDir& folder, const QString& name,

@@ -74,10 +74,9 @@ const std::vector<ScriptedDialogs::Call>& ScriptedDialogs::calls() const
 std::vector<ScriptedDialogs::Call> ScriptedDialogs::messages() const
 {
     std::vector<Call> result;
-    for (const Call& call : calls_) {
+    for (const Call& call : calls_)
         if (call.kind == Kind::Message)
             result.push_back(call);
-    }
     return result;
 }
 

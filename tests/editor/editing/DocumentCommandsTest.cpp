@@ -624,22 +624,26 @@ TEST_F(DocumentCommands, AboutShowsAFreshModalDialogEachTime)
     };
     auto runAbout = [this](const std::function<void(QWidget*)>& whileOpen) {
         Seen seen;
-        QTimer::singleShot(0, window_.get(), [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            seen = {modal, qobject_cast<TAboutForm*>(modal) != nullptr, modal->isModal(),
-                    modal->parentWidget()};
-            whileOpen(modal);
-        });
+        QTimer::singleShot(
+            0, window_.get(),
+            [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (!modal)
+                    return;
+                seen = {modal, qobject_cast<TAboutForm*>(modal) != nullptr, modal->isModal(),
+                        modal->parentWidget()};
+                whileOpen(modal);
+            });
         // Never left hanging: whatever is still modal later is closed, and that fails.
         auto* rescue = new QTimer(window_.get());
         rescue->setSingleShot(true);
-        QObject::connect(rescue, &QTimer::timeout, [] {
-            ADD_FAILURE() << "the About dialog did not end";
-            if (QWidget* modal = QApplication::activeModalWidget())
-                modal->close();
-        });
+        QObject::connect(
+            rescue, &QTimer::timeout,
+            [] {
+                ADD_FAILURE() << "the About dialog did not end";
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+            });
         rescue->start(5000);
         trigger("mtAbout");
         delete rescue;

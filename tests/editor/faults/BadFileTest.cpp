@@ -106,10 +106,9 @@ TEST_F(BadFiles, RandomBytesAreRefusedOrReadAsStored)
         const ReadResult expected = ReadListFile(bytes);
         ASSERT_EQ(expected.error, ListFileError::None);
         EXPECT_EQ(ListFileBytes::Of(document_.rows()), ListFileBytes::Of(expected.rows));
-        for (int r = 0; r < list_.rowCount(); ++r) {
+        for (int r = 0; r < list_.rowCount(); ++r)
             for (int column = 1; column <= 5; ++column)
                 EXPECT_FALSE(shown(r, column).contains(QChar(u'\0')));
-        }
         ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
     }
     EXPECT_GT(refused, 0);

@@ -124,10 +124,9 @@ int ChildProcess::readSome(int timeoutMs)
 bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs)
 {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (output_.find(text) == std::string::npos) {
+    while (output_.find(text) == std::string::npos)
         if (msLeft(deadline) == 0 || readSome(msLeft(deadline)) < 0)
             return output_.find(text) != std::string::npos;
-    }
     return true;
 }
 

@@ -63,14 +63,12 @@ QStringList RussianTexts(const QWidget& top)
             look(widget, label->text());
         if (const auto* menu = qobject_cast<const QMenu*>(widget))
             look(widget, menu->title());
-        if (const auto* table = qobject_cast<const QTableWidget*>(widget)) {
+        if (const auto* table = qobject_cast<const QTableWidget*>(widget))
             for (int column = 0; column < table->columnCount(); ++column)
                 look(widget, table->horizontalHeaderItem(column)->text());
-        }
-        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+        if (const auto* box = qobject_cast<const QComboBox*>(widget))
             for (int i = 0; i < box->count(); ++i)
                 look(widget, box->itemText(i));
-        }
     }
     for (const QAction* action : top.findChildren<QAction*>()) {
         look(action, action->text());

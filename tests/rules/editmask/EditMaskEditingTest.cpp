@@ -44,15 +44,13 @@ TEST_P(EditMaskKeys, ChangesDigitsOnlyAndMovesCaret)
     EditMask m(c.mask);
     m.setText(c.text);
     int caret = c.caret;
-    for (const char key : std::string(c.input)) {
-        if (key == Backspace) {
+    for (const char key : std::string(c.input))
+        if (key == Backspace)
             caret = m.backspace(caret);
-        } else if (key == Delete) {
+        else if (key == Delete)
             caret = m.deleteForward(caret);
-        } else {
+        else
             caret = m.type(caret, key);
-        }
-    }
     EXPECT_EQ(m.display(), c.shown);
     EXPECT_EQ(caret, c.caretAfter);
 }

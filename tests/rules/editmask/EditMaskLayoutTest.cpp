@@ -39,9 +39,8 @@ TEST_P(EditMaskParse, ShowsBlankFieldAndReadsItBack)
     const std::string typeable = c.typeable;
     ASSERT_EQ(m.length(), static_cast<int>(typeable.size()));
     std::string seen;
-    for (int p = 0; p < m.length(); ++p) {
+    for (int p = 0; p < m.length(); ++p)
         seen += m.isEditable(p) ? '#' : m.display()[static_cast<std::size_t>(p)];
-    }
     EXPECT_EQ(seen, typeable);
     EXPECT_FALSE(m.isEditable(-1));
     EXPECT_FALSE(m.isEditable(m.length()));

@@ -77,9 +77,8 @@ TEST(DeriveDisconnectText, FailingChecksGiveNoResult)
         // Past the last year a moment has no date-time text.
         {"31.12.9999  23:00:00", "001:00:00", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         ExpectNoResult(c.connect, c.online, false);
-    }
 }
 
 TEST(DeriveDisconnectText, DateThatCannotBeEncodedIsReported)
@@ -91,7 +90,6 @@ TEST(DeriveDisconnectText, DateThatCannotBeEncodedIsReported)
         // Encoding comes before the online time is checked.
         {"30.13.2004  10:00:00", "001:60:00", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         ExpectNoResult(c.connect, c.online, true);
-    }
 }

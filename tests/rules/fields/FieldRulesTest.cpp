@@ -87,9 +87,8 @@ TEST(DaysInMonth, CalendarAndOutOfRangeMonths)
         {9, 2004, 30},  {10, 2004, 31}, {11, 2004, 30}, {12, 2004, 31}, {0, 2004, 30},
         {13, 2004, 30}, {14, 2004, 31},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(DaysInMonth(c.month, c.year), c.days) << c.month << "." << c.year;
-    }
 }
 
 TEST(CopyRange, TakesInclusiveRangeAndStaysInsideText)
@@ -315,8 +314,7 @@ TEST(FreezeConnectMask, FirstRowShowsUnchangedAndOnlyDayAndTimeStayTypeable)
     EXPECT_EQ(frozen.display(), firstRow);
 
     std::string typeable;
-    for (int p = 0; p < frozen.length(); ++p) {
+    for (int p = 0; p < frozen.length(); ++p)
         typeable += frozen.isEditable(p) ? '#' : frozen.display()[static_cast<std::size_t>(p)];
-    }
     EXPECT_EQ(typeable, "##.03.2004  ##:##:##");
 }
