@@ -16,7 +16,7 @@
 namespace {
 
 // A value of the build, in either language.
-QString AuthorName()
+QString authorName()
 {
     return QString::fromUtf8(Catalogue::current() == Language::English
                                  ? BuildSettings::AuthorNameEnglish
@@ -25,7 +25,7 @@ QString AuthorName()
 
 // The dialog was laid out for "MS Sans Serif" and "Comic Sans MS"; where they
 // are missing, the next family in each list keeps the look and has Cyrillic.
-QFont DialogFont(bool bold)
+QFont dialogFont(bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -36,7 +36,7 @@ QFont DialogFont(bool bold)
 }
 
 // Comic Neue has no Cyrillic letters; Comfortaa supplies them.
-QFont ComicFont(int pixels, bool bold, bool italic)
+QFont comicFont(int pixels, bool bold, bool italic)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"),
@@ -50,7 +50,7 @@ QFont ComicFont(int pixels, bool bold, bool italic)
 // The stand-in fonts run wider than the designed one; a caption that would
 // be cut at the designed width, or run up to the panel's bevel beside it, is
 // narrowed instead.
-void NarrowToFit(TXPLabel* label)
+void narrowToFit(TXPLabel* label)
 {
     QFont font = label->font();
     const int room = label->width() - label->Offset() - 2 * TAboutForm::CaptionMargin;
@@ -62,7 +62,7 @@ void NarrowToFit(TXPLabel* label)
     label->setFont(font);
 }
 
-TXPLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
+TXPLabel* makeLabel(QWidget* parent, const QString& name, const QRect& geometry,
                     const QString& caption)
 {
     auto* label = new TXPLabel(parent);
@@ -73,38 +73,38 @@ TXPLabel* MakeLabel(QWidget* parent, const QString& name, const QRect& geometry,
 }
 
 // The two centred captions that name the product, each narrowed to fit its label.
-TXPLabel* MakeTitle(QWidget* parent, const QString& name, const QRect& geometry,
+TXPLabel* makeTitle(QWidget* parent, const QString& name, const QRect& geometry,
                     const QString& caption, const QFont& font, const QColor& foreground)
 {
-    TXPLabel* title = MakeLabel(parent, name, geometry, caption);
+    TXPLabel* title = makeLabel(parent, name, geometry, caption);
     title->setAutoSize(false);
     title->setCaptionAlignment(caCenter);
     title->setFont(font);
     title->setForegroundColor(foreground);
-    NarrowToFit(title);
+    narrowToFit(title);
     return title;
 }
 
-TXPLabel* MakeLink(QWidget* parent, const QString& name, const QRect& geometry,
+TXPLabel* makeLink(QWidget* parent, const QString& name, const QRect& geometry,
                    const QString& caption)
 {
-    TXPLabel* link = MakeLabel(parent, name, geometry, caption);
+    TXPLabel* link = makeLabel(parent, name, geometry, caption);
     link->setCursor(Qt::PointingHandCursor);
     link->setLink(true);
-    link->setFont(DialogFont(true));
+    link->setFont(dialogFont(true));
     link->setForegroundColor(QColor(0, 0, 255));
     return link;
 }
 
 // The pieces of the e-mail link: the quoted display name with the address,
 // and the subject.
-QString MailRecipient(const QString& address)
+QString mailRecipient(const QString& address)
 {
-    return QStringLiteral("\"") + AuthorName() + QStringLiteral(" \"<") + address +
+    return QStringLiteral("\"") + authorName() + QStringLiteral(" \"<") + address +
            QStringLiteral(">");
 }
 
-QString MailSubject()
+QString mailSubject()
 {
     return TAboutForm::tr("\"Автору Kronlog\"");
 }
@@ -122,32 +122,32 @@ TAboutForm::TAboutForm(QWidget* owner)
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
-    setFont(DialogFont(false));
+    setFont(dialogFont(false));
 
     AboutPanel = new BevelPanel(this);
     AboutPanel->setObjectName(QStringLiteral("AboutPanel"));
     AboutPanel->setGeometry(8, 8, 241, 193);
 
     AboutLabel =
-        MakeTitle(AboutPanel, QStringLiteral("AboutLabel"), QRect(8, 8, 225, 41),
-                  QStringLiteral("Kronlog"), ComicFont(32, false, true), QColor(255, 0, 0));
+        makeTitle(AboutPanel, QStringLiteral("AboutLabel"), QRect(8, 8, 225, 41),
+                  QStringLiteral("Kronlog"), comicFont(32, false, true), QColor(255, 0, 0));
     AboutLabel->setBackgroundColor(QColor(0, 0, 0));
 
     EditorLabel =
-        MakeTitle(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
-                  tr("Редактор статистики"), ComicFont(21, true, false), QColor(255, 255, 0));
+        makeTitle(AboutPanel, QStringLiteral("EditorLabel"), QRect(8, 48, 225, 33),
+                  tr("Редактор статистики"), comicFont(21, true, false), QColor(255, 255, 0));
 
     AuthorLabel = new QLabel(AboutPanel);
     AuthorLabel->setObjectName(QStringLiteral("AuthorLabel"));
     AuthorLabel->setTextFormat(Qt::PlainText);
     AuthorLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    AuthorLabel->setText(tr("Автор: ") + AuthorName());
+    AuthorLabel->setText(tr("Автор: ") + authorName());
     // A longer name set at build time widens the label rather than being cut.
     AuthorLabel->setGeometry(24, 88, std::max(121, AuthorLabel->sizeHint().width()), 13);
 
-    SiteLabel = MakeLink(AboutPanel, QStringLiteral("SiteLabel"), QRect(24, 112, 116, 14),
+    SiteLabel = makeLink(AboutPanel, QStringLiteral("SiteLabel"), QRect(24, 112, 116, 14),
                          QString::fromUtf8(BuildSettings::AuthorSite));
-    MailLabel = MakeLink(AboutPanel, QStringLiteral("MailLabel"), QRect(24, 136, 83, 14),
+    MailLabel = makeLink(AboutPanel, QStringLiteral("MailLabel"), QRect(24, 136, 83, 14),
                          QString::fromUtf8(BuildSettings::AuthorEmail));
 
     OKBtn = new QPushButton(QStringLiteral("OK"), AboutPanel);
@@ -162,8 +162,8 @@ TAboutForm::TAboutForm(QWidget* owner)
 
 QString TAboutForm::MailLinkText() const
 {
-    return QStringLiteral("mailto:") + MailRecipient(MailLabel->Caption()) +
-           QStringLiteral("?subject=") + MailSubject();
+    return QStringLiteral("mailto:") + mailRecipient(MailLabel->Caption()) +
+           QStringLiteral("?subject=") + mailSubject();
 }
 
 QUrl TAboutForm::MailLinkUrl() const
@@ -171,9 +171,9 @@ QUrl TAboutForm::MailLinkUrl() const
     // "@" may stay; "?", "&", "#" or "%" in a name or address must not end the
     // recipient or start a header.
     const QByteArray encoded = QByteArrayLiteral("mailto:") +
-                               QUrl::toPercentEncoding(MailRecipient(MailLabel->Caption()), "@") +
+                               QUrl::toPercentEncoding(mailRecipient(MailLabel->Caption()), "@") +
                                QByteArrayLiteral("?subject=") +
-                               QUrl::toPercentEncoding(MailSubject());
+                               QUrl::toPercentEncoding(mailSubject());
     return QUrl::fromEncoded(encoded, QUrl::StrictMode);
 }
 

@@ -4,14 +4,14 @@
 
 // The icon resources live in a static library, so nothing registers them
 // unless someone asks; this must stay outside any namespace.
-static void RegisterIconResources()
+static void registerIconResources()
 {
     Q_INIT_RESOURCE(icons);
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
-    RegisterIconResources();
+    registerIconResources();
     QIcon icon;
     for (const int size : {16, 24, 32, 48})
         icon.addFile(QStringLiteral(":/icon/ledgerix-%1.png").arg(size), QSize(size, size));

@@ -37,18 +37,18 @@ std::unique_ptr<Catalogue> speak(QCoreApplication& app, Language language)
 {
     auto catalogue = std::make_unique<Catalogue>(language);
     if (language == Language::Russian)
-        InstallQtTranslation(app);
+        installQtTranslation(app);
     return catalogue;
 }
 
 } // namespace
 
-int RunLedgerix(int argc, char** argv)
+int runLedgerix(int argc, char** argv)
 {
     // Read before anything reads the locale: Russian formatting has to be set up first.
     const Language language = MessageLanguage::forWindow();
     if (language == Language::Russian)
-        UseRussianLocale();
+        useRussianLocale();
 
     // Decided before Qt sees the display: the shutdown command needs none.
     if (argc > 1 && ShutdownCommand::matches(argv[1])) {
@@ -90,13 +90,13 @@ int RunLedgerix(int argc, char** argv)
         return ShutdownCommand::run();
     }
 
-    InstallFatalMessageHandler();
+    installFatalMessageHandler();
     QApplication app(argc, argv);
     const std::unique_ptr<Catalogue> catalogue = speak(app, language);
     QApplication::setStyle(new DeferredIconStyle);
     QApplication::setApplicationVersion(QString::fromUtf8(BuildSettings::FileVersion));
     QApplication::setDesktopFileName(QStringLiteral("ledgerix"));
-    DeferredWindowIcon icon(&ProgramIcon);
+    DeferredWindowIcon icon(&programIcon);
 
     StartUp startUp(RuntimeFolder::candidate(), SettingsFolder::path());
     return startUp.run([&command] {

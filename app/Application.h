@@ -2,4 +2,4 @@
 
 // The whole program: start-up, the main window and the message loop.
 // Returns the process exit code.
-int RunLedgerix(int argc, char** argv);
+int runLedgerix(int argc, char** argv);

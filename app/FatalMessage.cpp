@@ -25,7 +25,7 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void InstallFatalMessageHandler()
+void installFatalMessageHandler()
 {
     previousHandler = qInstallMessageHandler(handleMessage);
 }

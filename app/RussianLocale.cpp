@@ -13,7 +13,7 @@ constexpr const char* FormattingCategories[] = {"LC_NUMERIC", "LC_TIME", "LC_MON
 
 } // namespace
 
-void UseRussianLocale()
+void useRussianLocale()
 {
     // The file dialog words sizes and dates through the system locale, not the
     // default one. LC_ALL would override every category, so its value moves to

@@ -173,7 +173,7 @@ int StartUp::run(const MainWindowFactory& createMainWindow)
         case Outcome::Granted:
             break;
         }
-        SetApplicationTitle(applicationTitle());
+        setApplicationTitle(applicationTitle());
         if (!state_.PasswordCancelled) {
             // Listening before the window opens the file named at start, so that E
             // also ends an editor whose start-up box (a foreign file) is showing.

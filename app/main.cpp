@@ -2,5 +2,5 @@
 
 int main(int argc, char** argv)
 {
-    return RunLedgerix(argc, argv);
+    return runLedgerix(argc, argv);
 }

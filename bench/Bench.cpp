@@ -48,7 +48,7 @@ public:
     explicit Bench(fs::path folder) : folder_(std::move(folder))
     {
         fs::create_directories(folder_ / "config");
-        const WriteResult full = WriteListFile(Connections(Rows));
+        const WriteResult full = WriteListFile(connections(Rows));
         write(fullFile(), full.bytes);
         write(emptyFile(), "LVF");
         fullBytes_ = full.bytes;

@@ -92,7 +92,7 @@ public:
     {
         const pid_t child = fork();
         if (child == 0) {
-            write(path("full.data"), WriteListFile(Connections(Rows)).bytes);
+            write(path("full.data"), WriteListFile(connections(Rows)).bytes);
             write(path("wide.data"),
                   WriteListFile({StatRow{"", std::vector<std::string>(65535), -1}}).bytes);
             write(path("oldest.data"), WriteListFile(dayRows(false)).bytes);

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int Runs = 31;
 
-double medianSeconds(const std::function<void()>& work)
+double medianOfRuns(const std::function<void()>& work)
 {
-    return MedianSeconds(Runs, work);
+    return medianSeconds(Runs, work);
 }
 
 } // namespace
@@ -38,16 +38,16 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double copy = medianSeconds([&bytes] {
+    const double copy = medianOfRuns([&bytes] {
         auto buffer = std::make_unique_for_overwrite<char[]>(bytes.size());
         std::memcpy(buffer.get(), bytes.data(), bytes.size());
-        KeepResult(buffer[bytes.size() / 2]);
+        keepResult(buffer[bytes.size() / 2]);
     });
     // The file lies in the page cache by now: the read is timed, not the disk.
     StatDocument document;
     const QString file = QString::fromLocal8Bit(argv[1]);
     bool allRead = true;
-    const double read = medianSeconds([&] {
+    const double read = medianOfRuns([&] {
         allRead = document.load(file).ok() &&
                   document.rowCount() == static_cast<int>(expected.rows.size()) && allRead;
     });
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
                      argv[1]);
         return 1;
     }
-    const double rows = medianSeconds([&bytes] { KeepResult(ReadListFile(bytes).rows.size()); });
+    const double rows = medianOfRuns([&bytes] { keepResult(ReadListFile(bytes).rows.size()); });
     std::printf("%.9f %.9f %.9f\n", copy, read, rows);
     return 0;
 }

@@ -32,5 +32,5 @@ Q_COREAPP_STARTUP_FUNCTION(watchTheList)
 
 int main(int argc, char** argv)
 {
-    return RunLedgerix(argc, argv);
+    return runLedgerix(argc, argv);
 }

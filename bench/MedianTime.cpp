@@ -4,7 +4,7 @@
 #include <chrono>
 #include <vector>
 
-double MedianSeconds(int runs, const std::function<void()>& work)
+double medianSeconds(int runs, const std::function<void()>& work)
 {
     std::vector<double> seconds;
     for (int run = 0; run < runs; ++run) {

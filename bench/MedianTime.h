@@ -4,10 +4,10 @@
 
 // Keeps the compiler from dropping a computation whose result is not used.
 template <typename T>
-void KeepResult(const T& value)
+void keepResult(const T& value)
 {
     asm volatile("" : : "r"(&value) : "memory");
 }
 
 // The median of `runs` timings of `work`, in seconds.
-double MedianSeconds(int runs, const std::function<void()>& work);
+double medianSeconds(int runs, const std::function<void()>& work);

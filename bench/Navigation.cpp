@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     bool foundNone = true;
     const StatRowModel model(&document);
     const QString typed = QString::fromUtf8(Nowhere);
-    const double shown = MedianSeconds(ShownRuns, [&] {
+    const double shown = medianSeconds(ShownRuns, [&] {
         for (int row = 0; row < model.rowCount(); ++row)
             for (int column = 0; column < StatRowModel::ColumnCount; ++column)
                 foundNone =
@@ -62,22 +62,22 @@ int main(int argc, char** argv)
             !DocumentSearch::findText(document, pattern, 0, false, SearchDirection::Forward) &&
             foundNone;
     };
-    const double find = MedianSeconds(Runs, findAll);
+    const double find = medianSeconds(Runs, findAll);
     document.replaceRow(0, document.row(0));
-    const double findLaidOut = MedianSeconds(Runs, findAll);
+    const double findLaidOut = medianSeconds(Runs, findAll);
     if (!foundNone) {
         std::fprintf(stderr, "a row of %s holds the text no row should hold\n", argv[1]);
         return 1;
     }
 
-    const double check = MedianSeconds(
+    const double check = medianSeconds(
         Runs,
         [&document] {
             const FindingsModel findings(&document);
-            KeepResult(findings.rowCount());
+            keepResult(findings.rowCount());
         });
     const double ledgerCheck =
-        MedianSeconds(Runs, [&index] { KeepResult(checkRows(index.index).size()); });
+        medianSeconds(Runs, [&index] { keepResult(checkRows(index.index).size()); });
     std::printf("%.9f %.9f %.9f %.9f %.9f\n", shown, find, findLaidOut, check, ledgerCheck);
     return 0;
 }

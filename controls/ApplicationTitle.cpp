@@ -2,7 +2,7 @@
 
 namespace {
 
-QString& Title()
+QString& storedTitle()
 {
     static QString title;
     return title;
@@ -10,12 +10,12 @@ QString& Title()
 
 } // namespace
 
-void SetApplicationTitle(const QString& title)
+void setApplicationTitle(const QString& title)
 {
-    Title() = title;
+    storedTitle() = title;
 }
 
-QString ApplicationTitle()
+QString applicationTitle()
 {
-    return Title();
+    return storedTitle();
 }

@@ -5,5 +5,5 @@
 // The application's title: the caption of its error boxes. Kept apart from
 // QGuiApplication's display name, which the window system would append to
 // every window title.
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitle();

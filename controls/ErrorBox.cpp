@@ -3,7 +3,7 @@
 #include "controls/ApplicationTitle.h"
 #include "controls/Dialogs.h"
 
-QString ErrorBoxText(const QString& message)
+QString errorBoxText(const QString& message)
 {
     // Comparing UTF-16 units gives the same answer as comparing Windows-1251
     // bytes: both agree with ASCII below 0x80 and lie above "." beyond it.
@@ -12,8 +12,8 @@ QString ErrorBoxText(const QString& message)
     return message;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& message)
+void showErrorBox(QWidget* parent, const QString& message)
 {
-    Dialogs::instance().message(parent, ApplicationTitle(), ErrorBoxText(message),
+    Dialogs::instance().message(parent, applicationTitle(), errorBoxText(message),
                                 Dialogs::Icon::Stop, {Dialogs::Button::Ok}, Dialogs::Button::Ok);
 }

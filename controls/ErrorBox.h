@@ -9,7 +9,7 @@ class QWidget;
 
 // The message as the box shows it: a "." is appended when the last character
 // sorts after "." (letters, digits, quotes), but not after "!" or ".".
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);
 
 // Shows the box through the dialog seam.
-void ShowErrorBox(QWidget* parent, const QString& message);
+void showErrorBox(QWidget* parent, const QString& message);

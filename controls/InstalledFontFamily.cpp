@@ -2,7 +2,7 @@
 
 #include <QFontDatabase>
 
-void SetInstalledFontFamily(QFont& font, const QStringList& families)
+void setInstalledFontFamily(QFont& font, const QStringList& families)
 {
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {

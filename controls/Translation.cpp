@@ -6,7 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool InstallQtTranslation(QCoreApplication& app)
+bool installQtTranslation(QCoreApplication& app)
 {
     auto* translator = new QTranslator(&app);
     // Only the Russian interface asks for it, so the file is named outright.

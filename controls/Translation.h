@@ -8,4 +8,4 @@ class QCoreApplication;
 // columns of Qt's file dialog); the Russian interface only, the English one leaves Qt's texts
 // as they are. The translators are owned by the application. Returns false, leaving English
 // texts, when either cannot be loaded.
-bool InstallQtTranslation(QCoreApplication& app);
+bool installQtTranslation(QCoreApplication& app);

@@ -4,7 +4,7 @@
 
 namespace {
 
-UrlOpener::Function& Replacement()
+UrlOpener::Function& installedOpener()
 {
     static UrlOpener::Function replacement;
     return replacement;
@@ -14,14 +14,14 @@ UrlOpener::Function& Replacement()
 
 bool UrlOpener::Open(const QUrl& url)
 {
-    if (const Function& replacement = Replacement())
+    if (const Function& replacement = installedOpener())
         return replacement(url);
     return QDesktopServices::openUrl(url);
 }
 
 UrlOpener::Function UrlOpener::Install(Function opener)
 {
-    Function previous = std::move(Replacement());
-    Replacement() = std::move(opener);
+    Function previous = std::move(installedOpener());
+    installedOpener() = std::move(opener);
     return previous;
 }

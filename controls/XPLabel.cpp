@@ -25,13 +25,13 @@ constexpr std::array<int, 3> AlignmentFormats = {
 constexpr std::uint32_t DefaultForeground = 16777215; // white
 constexpr std::uint32_t DefaultBackground = 8920080;  // dark blue
 
-bool IsLatinLetter(QChar c)
+bool isLatinLetter(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 // Captions may carry Windows line breaks; the painter breaks lines on "\n" only.
-QString LinesForDrawing(const QString& caption)
+QString linesForDrawing(const QString& caption)
 {
     QString text = caption;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -40,7 +40,7 @@ QString LinesForDrawing(const QString& caption)
 }
 
 // The fit measures the caption as one line, whatever breaks it holds.
-QString SingleLine(const QString& caption)
+QString singleLine(const QString& caption)
 {
     QString text = caption;
     text.remove(u'\r');
@@ -84,7 +84,7 @@ bool TXPLabel::IsAccelerator(QChar c) const
     const std::optional<QChar> accelerator = Accelerator(caption_);
     if (!accelerator)
         return false;
-    if (IsLatinLetter(c) && IsLatinLetter(*accelerator))
+    if (isLatinLetter(c) && isLatinLetter(*accelerator))
         return c.toLower() == accelerator->toLower();
     return c == *accelerator;
 }
@@ -166,7 +166,7 @@ void TXPLabel::GrabAccelerator()
         return;
     shortcutId_ = grabShortcut(typed);
     // A Latin letter is the accelerator in either case, so with Shift as well.
-    if (IsLatinLetter(*accelerator))
+    if (isLatinLetter(*accelerator))
         shiftedShortcutId_ = grabShortcut(QKeySequence(
             QKeyCombination(typed[0].keyboardModifiers() | Qt::ShiftModifier, typed[0].key())));
 }
@@ -187,7 +187,7 @@ bool TXPLabel::event(QEvent* event)
 void TXPLabel::FitToCaption()
 {
     const QFontMetrics metrics(font());
-    const QSize fitted(metrics.horizontalAdvance(SingleLine(caption_)) + offset_,
+    const QSize fitted(metrics.horizontalAdvance(singleLine(caption_)) + offset_,
                        metrics.height() + offset_);
     if (size() != fitted)
         resize(fitted); // asks for another paint, which finds the size right
@@ -198,7 +198,7 @@ void TXPLabel::paintEvent(QPaintEvent*)
     if (autoSize_)
         FitToCaption();
 
-    const QString text = LinesForDrawing(caption_);
+    const QString text = linesForDrawing(caption_);
     const int format = AlignmentFormats[captionAlignment_];
 
     // No brush: the text gets no background box and nothing is painted behind it.

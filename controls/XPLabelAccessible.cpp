@@ -7,7 +7,7 @@
 namespace {
 
 // The caption as read aloud: "&" marks an accelerator and "&&" stands for one "&".
-QString SpokenCaption(const QString& caption)
+QString spokenCaption(const QString& caption)
 {
     QString spoken;
     spoken.reserve(caption.size());
@@ -51,7 +51,7 @@ QString XPLabelAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Name) {
         const QString given = label()->accessibleName();
-        return given.isEmpty() ? SpokenCaption(label()->Caption()) : given;
+        return given.isEmpty() ? spokenCaption(label()->Caption()) : given;
     }
     return QAccessibleWidget::text(kind);
 }

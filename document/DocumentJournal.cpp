@@ -90,7 +90,7 @@ void DocumentJournal::start()
     base.listBytes = std::move(rows.bytes);
     const QString path =
         RecoveryFolder::journalPath(folder.folder, QString::fromStdString(base.path));
-    const std::optional<std::string> bytes = EncodeJournalStart(base);
+    const std::optional<std::string> bytes = encodeJournalStart(base);
     int error = EFBIG;
     if (rows.error == ListFileError::None && bytes)
         file_ = JournalFile::create(path, *bytes, error);
@@ -166,7 +166,7 @@ void DocumentJournal::historyMoved(int index)
 
 void DocumentJournal::append(const JournalStep& step)
 {
-    const std::optional<std::string> record = EncodeJournalStep(step);
+    const std::optional<std::string> record = encodeJournalStep(step);
     const int error = record ? file_->append(*record) : EFBIG;
     if (error != 0)
         fail(JournalMessages::writeFailed(file_->path(), error));

@@ -74,7 +74,7 @@ JournalRecovery::Found JournalRecovery::find(const QString& fileName)
         }
         return found;
     }
-    JournalReadResult read = ReadJournal(view(*bytes));
+    JournalReadResult read = readJournal(view(*bytes));
     if (read.status == JournalReadStatus::Empty) {
         discard(found);
         return found;

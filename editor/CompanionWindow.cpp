@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QScreen* ScreenAt(const QPoint& point, const QWidget* fallback)
+QScreen* screenAt(const QPoint& point, const QWidget* fallback)
 {
     if (QScreen* screen = QGuiApplication::screenAt(point))
         return screen;
@@ -26,7 +26,7 @@ QScreen* ScreenAt(const QPoint& point, const QWidget* fallback)
     return QGuiApplication::primaryScreen();
 }
 
-QMargins FrameOf(const QWidget& window)
+QMargins frameOf(const QWidget& window)
 {
     const QRect inner = window.geometry();
     const QRect outer = window.frameGeometry();
@@ -113,15 +113,15 @@ void CompanionWindow::place()
     } else {
         const QPoint centre = owner != nullptr
                                   ? owner->geometry().center()
-                                  : ScreenAt(QPoint(), this)->availableGeometry().center();
+                                  : screenAt(QPoint(), this)->availableGeometry().center();
         wanted = QRect(QPoint(), preferred_.expandedTo(minimumSizeHint()));
         wanted.moveCenter(centre);
     }
     // The title bar and the borders count too. Before the window manager has framed this
     // window, the owner's frame is the best guess of it.
     const QWidget* framed = owner != nullptr && frameGeometry() == geometry() ? owner : this;
-    const QMargins frame = FrameOf(*framed);
-    const QRect available = ScreenAt(wanted.center(), owner)->availableGeometry();
+    const QMargins frame = frameOf(*framed);
+    const QRect available = screenAt(wanted.center(), owner)->availableGeometry();
     const QRect fit = fitted(wanted + frame, available) - frame;
     // A window smaller than its contents need would cut them; one off the screen cannot be
     // used at all: the layout gives way.

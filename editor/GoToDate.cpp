@@ -31,7 +31,7 @@ const char* const NoDatedRows = QT_TRANSLATE_NOOP(
 constexpr std::size_t DateLength = 10;
 
 // The date of row `row`'s connect text, as the dialog shows it; empty when it does not read.
-QString DateOfRow(const StatDocument& document, int row)
+QString dateOfRow(const StatDocument& document, int row)
 {
     if (row < 0 || row >= document.rowCount())
         return {};
@@ -47,9 +47,9 @@ GoToDate::GoToDate(QWidget* window, int& modalDepth) : window_(window), modalDep
 
 std::optional<int> GoToDate::run(const StatDocument& document, int current)
 {
-    Dialogs::DateOptions options{tr(Caption), tr(Prompt), DateMask, DateOfRow(document, current)};
+    Dialogs::DateOptions options{tr(Caption), tr(Prompt), DateMask, dateOfRow(document, current)};
     if (options.text.isEmpty())
-        options.text = DateOfRow(document, 0);
+        options.text = dateOfRow(document, 0);
     std::optional<CalendarDay> day;
     while (!day) {
         std::optional<QString> typed;

@@ -149,7 +149,7 @@ QFont windowFont()
 {
     // Near the classic 8-point dialog font at 96 dpi; Liberation Sans has its widths.
     QFont font;
-    SetInstalledFontFamily(font, {u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
+    setInstalledFontFamily(font, {u"Liberation Sans"_s, u"Arimo"_s, u"DejaVu Sans"_s});
     font.setPixelSize(11);
     return font;
 }
@@ -517,7 +517,7 @@ void TDBStatEditForm::showFieldError(const std::string& message)
 void TDBStatEditForm::showErrorBox(const QString& message)
 {
     ModalScope modal(modalDepth_);
-    ShowErrorBox(this, message);
+    ::showErrorBox(this, message);
 }
 
 std::string TDBStatEditForm::fieldCaption(int column) const
@@ -717,7 +717,7 @@ CommandOutcome TDBStatEditForm::readDocument(const QString& fileName)
 void TDBStatEditForm::showJournalBox(const QString& message)
 {
     ModalScope modal(modalDepth_);
-    Dialogs::instance().message(this, ApplicationTitle(), message, Dialogs::Icon::Warning,
+    Dialogs::instance().message(this, applicationTitle(), message, Dialogs::Icon::Warning,
                                 {Button::Ok}, Button::Ok);
 }
 

@@ -18,19 +18,19 @@ namespace {
 const QString FilesKey = u"RecentFiles"_s;
 
 // One spelling per file, so that a file opened by two names is listed once.
-QString Normalised(const QString& path)
+QString normalised(const QString& path)
 {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
-bool Exists(const QString& path)
+bool exists(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
 }
 
 // "&1 month.data — /home/user/stat": the name first, since that is what one looks for.
-QString ItemText(int number, const QString& path)
+QString itemText(int number, const QString& path)
 {
     const QFileInfo info(path);
     QString text = u"&%1 "_s.arg(number);
@@ -69,7 +69,7 @@ void RecentFiles::add(const QString& path)
 {
     if (path.isEmpty())
         return;
-    unsaved_.append(Normalised(path));
+    unsaved_.append(normalised(path));
     if (unsaved_.size() == 1)
         QTimer::singleShot(0, this, &RecentFiles::flush);
     Q_EMIT changed();
@@ -85,14 +85,14 @@ void RecentFiles::remove(const QString& path)
 {
     QStringList listed = files();
     listed.removeAll(path);
-    listed.removeAll(Normalised(path));
+    listed.removeAll(normalised(path));
     store(listed);
 }
 
 void RecentFiles::removeMissing()
 {
     QStringList listed = files();
-    listed.removeIf([](const QString& file) { return !Exists(file); });
+    listed.removeIf([](const QString& file) { return !exists(file); });
     store(listed);
 }
 
@@ -130,7 +130,7 @@ void RecentFiles::fill(QMenu* menu)
     bool anyMissing = false;
     for (int i = 0; i < listed.size(); ++i) {
         const QString file = listed.at(i);
-        QString text = ItemText(i + 1, file);
+        QString text = itemText(i + 1, file);
         // Its next Open offers the edits a journal kept.
         if (JournalRecovery::waiting(file))
             text += u" — "_s + JournalMessages::recentFileMark();
@@ -139,7 +139,7 @@ void RecentFiles::fill(QMenu* menu)
         item->setData(file);
         item->setToolTip(QDir::toNativeSeparators(file));
         // A file that has gone cannot be opened; it stays listed, greyed, until removed.
-        const bool present = Exists(file);
+        const bool present = exists(file);
         item->setEnabled(present);
         anyMissing = anyMissing || !present;
         connect(item, &QAction::triggered, this, [this, file] { Q_EMIT openRequested(file); });

@@ -23,17 +23,17 @@ constexpr int RowsBetweenClockReadings = 256;
 // A day as one number that sorts as the days do: yyyymmdd (years have four digits).
 using DayKey = std::int32_t;
 
-DayKey KeyOf(const CalendarDay& day)
+DayKey keyOf(const CalendarDay& day)
 {
     return day.year * 10000 + day.month * 100 + day.day;
 }
 
-CalendarDay DayOf(DayKey key)
+CalendarDay dayOf(DayKey key)
 {
     return {key / 10000, key / 100 % 100, key % 100};
 }
 
-CalendarDay NextDay(CalendarDay day)
+CalendarDay nextDay(CalendarDay day)
 {
     if (day.day < DaysInMonth(day.month, day.year))
         return {day.year, day.month, day.day + 1};
@@ -60,7 +60,7 @@ struct SessionFeed::Share
             return {};
         const Session& session = *reading.session;
         return {session.onlineSeconds, static_cast<std::int32_t>(session.paymentCents),
-                static_cast<std::int32_t>(session.trafficKb), KeyOf(session.connect.date)};
+                static_cast<std::int32_t>(session.trafficKb), keyOf(session.connect.date)};
     }
 
     void addTo(Totals& totals) const
@@ -193,7 +193,7 @@ std::vector<PeriodTotals> SessionFeed::totalsBy(PeriodKind kind, int startDay) c
         for (const Share& share : shares_) {
             if (share.day == 0)
                 continue;
-            session.connect.date = DayOf(share.day);
+            session.connect.date = dayOf(share.day);
             session.onlineSeconds = share.onlineSeconds;
             session.paymentCents = share.paymentCents;
             session.trafficKb = share.trafficKb;
@@ -206,8 +206,8 @@ std::vector<PeriodTotals> SessionFeed::totalsBy(PeriodKind kind, int startDay) c
 Totals SessionFeed::totalsFrom(const CalendarDay& first, const CalendarDay& last) const
 {
     Totals totals;
-    const DayKey from = KeyOf(first);
-    const DayKey to = KeyOf(last);
+    const DayKey from = keyOf(first);
+    const DayKey to = keyOf(last);
     if (!counting_)
         for (const Share& share : shares_)
             if (share.day != 0 && share.day >= from && share.day <= to)
@@ -219,9 +219,9 @@ std::vector<PeriodTotals> SessionFeed::days(const CalendarDay& first, const Cale
 {
     std::vector<PeriodTotals> days;
     std::vector<DayKey> keys;
-    for (CalendarDay day = first; day <= last; day = NextDay(day)) {
+    for (CalendarDay day = first; day <= last; day = nextDay(day)) {
         days.push_back({periodOf(day, PeriodKind::Day), {}});
-        keys.push_back(KeyOf(day));
+        keys.push_back(keyOf(day));
     }
     if (counting_ || keys.empty())
         return days;

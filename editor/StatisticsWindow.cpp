@@ -32,7 +32,7 @@ namespace {
 
 const QString BillingDayKey = u"billingStartDay"_s;
 
-QString DateText(const CalendarDay& day)
+QString dateText(const CalendarDay& day)
 {
     return u"%1.%2.%3"_s.arg(day.day, 2, 10, QChar(u'0'))
         .arg(day.month, 2, 10, QChar(u'0'))
@@ -40,7 +40,7 @@ QString DateText(const CalendarDay& day)
 }
 
 // "Март 2004" for a calendar month, "15.03.2004 – 14.04.2004" for a billing period.
-QString MonthText(const Period& month)
+QString monthText(const Period& month)
 {
     static constexpr std::array<const char*, 12> names = {
         QT_TRANSLATE_NOOP("StatisticsWindow", "Январь"),
@@ -59,18 +59,18 @@ QString MonthText(const Period& month)
         return u"%1 %2"_s
             .arg(StatisticsWindow::tr(names[static_cast<std::size_t>(month.month - 1)]))
             .arg(month.year);
-    return DateText(month.first()) + u" – "_s + DateText(month.last());
+    return dateText(month.first()) + u" – "_s + dateText(month.last());
 }
 
-QStringList TotalsColumns()
+QStringList totalsColumns()
 {
     return {StatisticsWindow::tr("Подключений"), CoreMessages::ruleText(TimeOnlineCaption),
             CoreMessages::ruleText(PaymentCaption), CoreMessages::ruleText(TrafficCaption)};
 }
 
-QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget* parent)
+QTableWidget* makeTable(const QString& name, const QString& firstColumn, QWidget* parent)
 {
-    const QStringList columns = QStringList{firstColumn} + TotalsColumns();
+    const QStringList columns = QStringList{firstColumn} + totalsColumns();
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
     table->setObjectName(name);
     table->setHorizontalHeaderLabels(columns);
@@ -87,7 +87,7 @@ QTableWidget* MakeTable(const QString& name, const QString& firstColumn, QWidget
     return table;
 }
 
-void SetRow(QTableWidget* table, int row, const QString& name, const Totals& totals, bool bold)
+void setRow(QTableWidget* table, int row, const QString& name, const Totals& totals, bool bold)
 {
     const QString cells[] = {name, QString::number(totals.connections),
                              QString::fromStdString(durationText(totals.onlineSeconds)),
@@ -106,7 +106,7 @@ void SetRow(QTableWidget* table, int row, const QString& name, const Totals& tot
     }
 }
 
-QChartView* MakeChart(const QString& name, const QString& title, const QString& valueTitle,
+QChartView* makeChart(const QString& name, const QString& title, const QString& valueTitle,
                       QWidget* parent)
 {
     auto* chart = new QChart;
@@ -143,7 +143,7 @@ QChartView* MakeChart(const QString& name, const QString& title, const QString& 
     return view;
 }
 
-void ShowBars(QChartView* view, const QStringList& days, const QList<qreal>& values,
+void showBars(QChartView* view, const QStringList& days, const QList<qreal>& values,
               const char* labelFormat, bool wholeUnits)
 {
     QChart* chart = view->chart();
@@ -201,10 +201,10 @@ void StatisticsWindow::createControls()
                                         FirstBillingStartDay, LastBillingStartDay));
     QLabel* billingLabel = labelFor(tr("&Расчётный месяц начинается с числа:"), billingDayBox_);
 
-    onlineChart_ = MakeChart(u"Online"_s, tr("Время в сети по дням"), tr("Время в сети, ч"), this);
-    trafficChart_ = MakeChart(u"Traffic"_s, tr("Трафик по дням"), tr("Трафик, кБ"), this);
-    dayTable_ = MakeTable(u"DayTable"_s, tr("День"), this);
-    monthTable_ = MakeTable(u"MonthTable"_s, tr("Месяц"), this);
+    onlineChart_ = makeChart(u"Online"_s, tr("Время в сети по дням"), tr("Время в сети, ч"), this);
+    trafficChart_ = makeChart(u"Traffic"_s, tr("Трафик по дням"), tr("Трафик, кБ"), this);
+    dayTable_ = makeTable(u"DayTable"_s, tr("День"), this);
+    monthTable_ = makeTable(u"MonthTable"_s, tr("Месяц"), this);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* closeButton = close->button(QDialogButtonBox::Close);
     closeButton->setObjectName(u"CloseBtn"_s);
@@ -293,7 +293,7 @@ void StatisticsWindow::readMonths()
         const QSignalBlocker quiet(monthBox_);
         monthBox_->clear();
         for (const Period& month : months_)
-            monthBox_->addItem(MonthText(month));
+            monthBox_->addItem(monthText(month));
         monthBox_->setCurrentIndex(static_cast<int>(months_.size()) - 1);
         if (kept)
             chooseMonthOf(*kept);
@@ -321,9 +321,9 @@ void StatisticsWindow::fillDayTable(const Totals& month)
     dayTable_->setRowCount(days_.empty() ? 0 : static_cast<int>(days_.size()) + 1);
     int row = 0;
     for (const PeriodTotals& day : days_)
-        SetRow(dayTable_, row++, DateText(day.period.first()), day.totals, false);
+        setRow(dayTable_, row++, dateText(day.period.first()), day.totals, false);
     if (!days_.empty())
-        SetRow(dayTable_, row, tr("Итого"), month, true);
+        setRow(dayTable_, row, tr("Итого"), month, true);
 }
 
 void StatisticsWindow::fillMonthTable()
@@ -331,9 +331,9 @@ void StatisticsWindow::fillMonthTable()
     monthTable_->setRowCount(monthTotals_.empty() ? 0 : static_cast<int>(monthTotals_.size()) + 1);
     int row = 0;
     for (const PeriodTotals& month : monthTotals_)
-        SetRow(monthTable_, row++, MonthText(month.period), month.totals, false);
+        setRow(monthTable_, row++, monthText(month.period), month.totals, false);
     if (!monthTotals_.empty())
-        SetRow(monthTable_, row, tr("Всего"), feed_->total(), true);
+        setRow(monthTable_, row, tr("Всего"), feed_->total(), true);
 }
 
 void StatisticsWindow::fillCharts()
@@ -346,6 +346,6 @@ void StatisticsWindow::fillCharts()
         hours << static_cast<qreal>(day.totals.onlineSeconds) / 3600.0;
         traffic << static_cast<qreal>(day.totals.trafficKb);
     }
-    ShowBars(onlineChart_, days, hours, "%.1f", false);
-    ShowBars(trafficChart_, days, traffic, "%.0f", true);
+    showBars(onlineChart_, days, hours, "%.1f", false);
+    showBars(trafficChart_, days, traffic, "%.0f", true);
 }

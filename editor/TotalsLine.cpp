@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // "%1 подкл., %2, %3, %4 кБ": connections, online time, payment, traffic.
-QString Summary(const QString& form, const Totals& totals)
+QString summary(const QString& form, const Totals& totals)
 {
     return form.arg(totals.connections)
         .arg(QString::fromStdString(durationText(totals.onlineSeconds)),
@@ -57,15 +57,15 @@ void TotalsLine::showTotals()
         return;
     }
     const Totals whole = feed_->total();
-    QStringList line{tr("Всего: %1").arg(Summary(tr(WholeForm), whole))};
-    QStringList hint{tr("Весь файл: %1").arg(Summary(tr(HintForm), whole))};
+    QStringList line{tr("Всего: %1").arg(summary(tr(WholeForm), whole))};
+    QStringList hint{tr("Весь файл: %1").arg(summary(tr(HintForm), whole))};
     if (const std::optional<Session> current = feed_->currentSession()) {
         const Period month = periodOf(current->connect.date, PeriodKind::Month);
         const Totals sums = feed_->totalsFrom(month.first(), month.last());
         const QString name =
             u"%1.%2"_s.arg(month.month, 2, 10, QChar(u'0')).arg(month.year, 4, 10, QChar(u'0'));
-        line << tr("за месяц %1: %2").arg(name, Summary(tr(MonthForm), sums));
-        hint << tr("За месяц %1: %2").arg(name, Summary(tr(HintForm), sums));
+        line << tr("за месяц %1: %2").arg(name, summary(tr(MonthForm), sums));
+        hint << tr("За месяц %1: %2").arg(name, summary(tr(HintForm), sums));
     }
     const std::size_t unreadable = feed_->unreadableCount();
     if (unreadable > 0) {

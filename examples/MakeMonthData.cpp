@@ -10,7 +10,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
         return 2;
     }
-    const WriteResult written = WriteListFile(MonthOfConnections());
+    const WriteResult written = WriteListFile(monthOfConnections());
     if (written.error != ListFileError::None) {
         std::fprintf(stderr, "the rows do not fit a list file\n");
         return 1;

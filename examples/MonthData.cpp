@@ -98,7 +98,7 @@ constexpr std::uint32_t Seed = 20040301u;
 
 } // namespace
 
-std::vector<StatRow> MonthOfConnections()
+std::vector<StatRow> monthOfConnections()
 {
     Lcg random(Seed);
     std::vector<StatRow> rows;
@@ -107,7 +107,7 @@ std::vector<StatRow> MonthOfConnections()
     return rows;
 }
 
-std::vector<StatRow> Connections(std::size_t count)
+std::vector<StatRow> connections(std::size_t count)
 {
     Lcg random(Seed);
     std::vector<StatRow> rows;

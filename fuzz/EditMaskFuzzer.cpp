@@ -66,17 +66,17 @@ public:
     {
         const std::string shown = field_.display();
         const std::string read = field_.readBack();
-        Require(static_cast<int>(shown.size()) == length(), "shown length stays the mask's");
-        Require(read.size() == shown.size(), "read-back has the shown length");
+        require(static_cast<int>(shown.size()) == length(), "shown length stays the mask's");
+        require(read.size() == shown.size(), "read-back has the shown length");
         for (int p = 0; p < length(); ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
-            Require(field_.isEditable(p) == editable(p), "digit positions stay where they are");
+            require(field_.isEditable(p) == editable(p), "digit positions stay where they are");
             if (!editable(p)) {
-                Require(shown[i] == fixed_[i], "fixed characters never change");
-                Require(read[i] == shown[i], "fixed characters are read back");
+                require(shown[i] == fixed_[i], "fixed characters never change");
+                require(read[i] == shown[i], "fixed characters are read back");
             } else {
-                Require(isDigit(shown[i]), "a digit position shows a digit");
-                Require(read[i] == (shown[i] == '0' ? ' ' : shown[i]),
+                require(isDigit(shown[i]), "a digit position shows a digit");
+                require(read[i] == (shown[i] == '0' ? ' ' : shown[i]),
                         "a shown 0 reads back as a space, other digits as shown");
             }
         }
@@ -89,9 +89,9 @@ public:
         for (int p = 0; p < length(); ++p) {
             const std::size_t i = static_cast<std::size_t>(p);
             if (p == changed)
-                Require(shown[i] == '0', "a cleared digit shows 0");
+                require(shown[i] == '0', "a cleared digit shows 0");
             else
-                Require(shown[i] == before[i], "nothing else changes");
+                require(shown[i] == before[i], "nothing else changes");
         }
     }
 
@@ -129,11 +129,11 @@ void run(EditMask& field, FuzzedDataProvider& input)
                 const std::string shown = field.display();
                 for (int q = 0; q < length; ++q) {
                     const std::size_t i = static_cast<std::size_t>(q);
-                    Require(shown[i] == (q == p ? ch : before[i]), "typing sets one digit");
+                    require(shown[i] == (q == p ? ch : before[i]), "typing sets one digit");
                 }
-                Require(result == checker.nextDigit(p + 1), "the caret passes fixed characters");
+                require(result == checker.nextDigit(p + 1), "the caret passes fixed characters");
             } else {
-                Require(field.display() == before && result == at,
+                require(field.display() == before && result == at,
                         "refused typing changes nothing");
             }
             break;
@@ -144,14 +144,14 @@ void run(EditMask& field, FuzzedDataProvider& input)
             while (p >= 0 && !checker.editable(p))
                 --p;
             checker.onlyCleared(before, p);
-            Require(result == (p >= 0 ? p : at), "backspace moves onto the cleared digit");
+            require(result == (p >= 0 ? p : at), "backspace moves onto the cleared digit");
             break;
         }
         case 2: {
             result = field.deleteForward(caret);
             const int p = checker.nextDigit(at);
             checker.onlyCleared(before, p < length ? p : -1);
-            Require(result == (p < length ? p : at), "delete moves onto the cleared digit");
+            require(result == (p < length ? p : at), "delete moves onto the cleared digit");
             break;
         }
         case 3: {
@@ -163,9 +163,9 @@ void run(EditMask& field, FuzzedDataProvider& input)
             for (int q = 0; q < length; ++q) {
                 const std::size_t i = static_cast<std::size_t>(q);
                 const bool cleared = q >= lo && q < hi && checker.editable(q);
-                Require(shown[i] == (cleared ? '0' : before[i]), "a range clears its digits only");
+                require(shown[i] == (cleared ? '0' : before[i]), "a range clears its digits only");
             }
-            Require(result == lo, "the caret goes to the lower end");
+            require(result == lo, "the caret goes to the lower end");
             break;
         }
         case 4:
@@ -178,7 +178,7 @@ void run(EditMask& field, FuzzedDataProvider& input)
         case 6:
             // The program fills a field with a text it has shown before.
             field.setText(before);
-            Require(field.display() == before, "a shown text is laid in unchanged");
+            require(field.display() == before, "a shown text is laid in unchanged");
             checker.restorePoint = before;
             break;
         case 7:
@@ -187,12 +187,12 @@ void run(EditMask& field, FuzzedDataProvider& input)
             break;
         case 8: {
             const bool changed = field.restore();
-            Require(field.display() == checker.restorePoint, "Esc returns to the restore point");
-            Require(changed == (before != checker.restorePoint), "Esc tells whether it changed");
+            require(field.display() == checker.restorePoint, "Esc returns to the restore point");
+            require(changed == (before != checker.restorePoint), "Esc tells whether it changed");
             break;
         }
         }
-        Require(result >= 0 && result <= length, "the caret stays inside the field");
+        require(result >= 0 && result <= length, "the caret stays inside the field");
         checker.check();
     }
 }
@@ -206,11 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (choice < std::size(Masks)) {
         const MaskCase& mask = Masks[choice];
         EditMask field(mask.mask);
-        Require(field.display() == mask.empty, "an empty field shows blanks and fixed characters");
+        require(field.display() == mask.empty, "an empty field shows blanks and fixed characters");
         int editable = 0;
         for (int p = 0; p < field.length(); ++p)
             editable += field.isEditable(p) ? 1 : 0;
-        Require(editable == mask.editable, "the mask has its number of digit positions");
+        require(editable == mask.editable, "the mask has its number of digit positions");
         run(field, input);
         return 0;
     }
@@ -220,11 +220,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     first.setText(input.ConsumeRandomLengthString(32));
     const std::string source = ZeroDateTimeBlanks(first.readBack());
     EditMask field(FreezeConnectMask(first.readBack()));
-    Require(field.length() == 20, "a frozen mask still shows 20 characters");
-    Require(field.display().substr(3, 7) == source.substr(3, 7), "month and year are frozen");
+    require(field.length() == 20, "a frozen mask still shows 20 characters");
+    require(field.display().substr(3, 7) == source.substr(3, 7), "month and year are frozen");
     for (int p = 0; p < 20; ++p) {
         const bool typeable = p < 2 || (p >= 12 && p != 14 && p != 17);
-        Require(field.isEditable(p) == typeable, "only day and time of day stay typeable");
+        require(field.isEditable(p) == typeable, "only day and time of day stay typeable");
     }
     run(field, input);
     return 0;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void Require(bool condition, const char* what)
+void require(bool condition, const char* what)
 {
     if (condition)
         return;

@@ -36,7 +36,7 @@ std::string framed(std::string_view input)
         const std::size_t start = bytes.size();
         appendU32(bytes, static_cast<std::uint32_t>(length));
         bytes.append(input.substr(2, length));
-        appendU32(bytes, Crc32(std::string_view(bytes).substr(start)));
+        appendU32(bytes, crc32(std::string_view(bytes).substr(start)));
         input.remove_prefix(2 + length);
     }
     return bytes;
@@ -56,40 +56,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool frame = size > 0 && (data[0] & 1) != 0;
     const std::string bytes = frame ? framed(input.substr(1)) : std::string(input);
 
-    const JournalReadResult read = ReadJournal(bytes);
-    Require(read.soundSize <= bytes.size(), "the sound part lies within the bytes");
+    const JournalReadResult read = readJournal(bytes);
+    require(read.soundSize <= bytes.size(), "the sound part lies within the bytes");
     if (read.status != JournalReadStatus::Read) {
-        Require(read.steps.empty() && read.soundSize == 0, "nothing read from a refused journal");
+        require(read.steps.empty() && read.soundSize == 0, "nothing read from a refused journal");
         return 0;
     }
 
-    const JournalReadResult sound = ReadJournal(std::string_view(bytes).substr(0, read.soundSize));
-    Require(sound.status == JournalReadStatus::Read && sound.soundSize == read.soundSize,
+    const JournalReadResult sound = readJournal(std::string_view(bytes).substr(0, read.soundSize));
+    require(sound.status == JournalReadStatus::Read && sound.soundSize == read.soundSize,
             "the sound part reads whole");
-    Require(sameBase(sound.base, read.base) && sound.steps == read.steps,
+    require(sameBase(sound.base, read.base) && sound.steps == read.steps,
             "the sound part reads the same");
 
-    std::string encoded = EncodeJournalStart(read.base).value_or(std::string());
+    std::string encoded = encodeJournalStart(read.base).value_or(std::string());
     for (const JournalStep& step : read.steps) {
-        const std::optional<std::string> record = EncodeJournalStep(step);
-        Require(record.has_value(), "a step that reads encodes");
+        const std::optional<std::string> record = encodeJournalStep(step);
+        require(record.has_value(), "a step that reads encodes");
         encoded += *record;
     }
-    const JournalReadResult again = ReadJournal(encoded);
-    Require(again.status == JournalReadStatus::Read && again.soundSize == encoded.size(),
+    const JournalReadResult again = readJournal(encoded);
+    require(again.status == JournalReadStatus::Read && again.soundSize == encoded.size(),
             "the encoding reads whole");
-    Require(sameBase(again.base, read.base) && again.steps == read.steps,
+    require(sameBase(again.base, read.base) && again.steps == read.steps,
             "the encoding reads to the same base and steps");
 
     const ListIndexResult list = ReadListIndex(std::string_view(read.base.listBytes));
-    Require(list.error == ListFileError::None, "the base holds a list");
+    require(list.error == ListFileError::None, "the base holds a list");
     JournalHistory history(list.index.rowCount());
     std::size_t applied = 0;
     while (applied < read.steps.size() && history.apply(read.steps[applied]))
         ++applied;
-    Require(history.rowCount() <= JournalHistory::MaxRows, "never more rows than a file holds");
+    require(history.rowCount() <= JournalHistory::MaxRows, "never more rows than a file holds");
     for (const JournalStep& edit : history.done())
-        Require(edit.kind == JournalStepKind::Insert || edit.kind == JournalStepKind::Set ||
+        require(edit.kind == JournalStepKind::Insert || edit.kind == JournalStepKind::Set ||
                     edit.kind == JournalStepKind::Remove,
                 "only edits are in effect");
     return 0;

@@ -16,18 +16,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ListFileWalk walk(bytes);
 
     if (read.error != ListFileError::None)
-        Require(read.rows.empty(), "a refused file gives no rows");
+        require(read.rows.empty(), "a refused file gives no rows");
     if (!walk.signature()) {
-        Require(read.error == ListFileError::NotListFile, "no signature: not a list file");
+        require(read.error == ListFileError::NotListFile, "no signature: not a list file");
     } else if (!walk.complete()) {
-        Require(read.error == ListFileError::Truncated, "records missing: truncated");
+        require(read.error == ListFileError::Truncated, "records missing: truncated");
     } else {
-        Require(read.error == ListFileError::None, "a complete file reads");
-        Require(read.rows == walk.rows(), "rows as stored, texts cut at a zero byte");
+        require(read.error == ListFileError::None, "a complete file reads");
+        require(read.rows == walk.rows(), "rows as stored, texts cut at a zero byte");
         for (const StatRow& row : read.rows) {
-            Require(row.caption.find('\0') == std::string::npos, "no zero byte in a caption");
+            require(row.caption.find('\0') == std::string::npos, "no zero byte in a caption");
             for (const std::string& text : row.subItems)
-                Require(text.find('\0') == std::string::npos, "no zero byte in a sub-item");
+                require(text.find('\0') == std::string::npos, "no zero byte in a sub-item");
         }
     }
     return 0;

@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const WriteResult written = WriteListFile(read.rows);
-    Require(written.error == ListFileError::None, "rows that read can be written");
+    require(written.error == ListFileError::None, "rows that read can be written");
     const ReadResult reread = ReadListFile(written.bytes);
-    Require(reread.error == ListFileError::None, "written bytes read");
-    Require(reread.rows == read.rows, "written bytes read to the same rows");
-    Require(WriteListFile(reread.rows).bytes == written.bytes, "writing is stable");
+    require(reread.error == ListFileError::None, "written bytes read");
+    require(reread.rows == read.rows, "written bytes read to the same rows");
+    require(WriteListFile(reread.rows).bytes == written.bytes, "writing is stable");
 
     // "LVF" alone has no row count; the writer always writes one.
     const ListFileWalk walk(bytes);
     if (bytes.size() > 3 && !walk.zeroInTexts())
-        Require(written.bytes == bytes.substr(0, walk.end()), "same bytes up to the last row");
+        require(written.bytes == bytes.substr(0, walk.end()), "same bytes up to the last row");
     return 0;
 }

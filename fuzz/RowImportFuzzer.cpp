@@ -17,24 +17,24 @@ namespace {
 void checkImport(const RowImport& import)
 {
     if (!import.refusals.empty()) {
-        Require(import.listBytes.empty(), "a refused input writes nothing");
+        require(import.listBytes.empty(), "a refused input writes nothing");
         std::set<std::size_t> places;
         for (const ImportRefusal& refusal : import.refusals.shown()) {
-            Require(!refusal.reason.empty(), "a refusal says why");
+            require(!refusal.reason.empty(), "a refusal says why");
             places.insert(refusal.place);
         }
-        Require(places.size() <= RefusalList::ShownPlaces + 1, "at most a hundred places shown");
+        require(places.size() <= RefusalList::ShownPlaces + 1, "at most a hundred places shown");
         return;
     }
     const ListIndexResult read = ReadListIndex(std::string_view(import.listBytes));
-    Require(read.error == ListFileError::None, "an accepted input is a statistics file");
-    Require(read.index.rowCount() == import.rowCount, "as many rows as said");
-    Require(read.index.listSize() == import.listBytes.size(), "nothing behind the last row");
+    require(read.error == ListFileError::None, "an accepted input is a statistics file");
+    require(read.index.rowCount() == import.rowCount, "as many rows as said");
+    require(read.index.listSize() == import.listBytes.size(), "nothing behind the last row");
     TextOutput json;
     exportJson(read.index, json);
     const RowImport back = importJson(json.text());
-    Require(back.refusals.empty(), "the export of an import imports");
-    Require(back.listBytes == import.listBytes, "and gives back the same file");
+    require(back.refusals.empty(), "the export of an import imports");
+    require(back.listBytes == import.listBytes, "and gives back the same file");
 }
 
 } // namespace

@@ -33,7 +33,7 @@ unsigned byteAt(std::string_view bytes, std::size_t i)
 
 } // namespace
 
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc)
+std::uint32_t crc32(std::string_view bytes, std::uint32_t crc)
 {
     crc = ~crc;
     std::size_t i = 0;

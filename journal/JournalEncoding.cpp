@@ -33,7 +33,7 @@ void startRecord(ByteWriter& writer, std::size_t bodySize, RecordType type, std:
 std::string finishRecord(ByteWriter& writer, std::size_t start)
 {
     std::string bytes = writer.take();
-    const std::uint32_t crc = Crc32(std::string_view(bytes).substr(start));
+    const std::uint32_t crc = crc32(std::string_view(bytes).substr(start));
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<char>((crc >> shift) & 0xFF));
     return bytes;
@@ -69,7 +69,7 @@ RecordType typeOf(JournalStepKind kind)
 
 } // namespace
 
-std::optional<std::string> EncodeJournalStart(const JournalBase& base)
+std::optional<std::string> encodeJournalStart(const JournalBase& base)
 {
     const std::size_t identitySize = 5 * 8;
     if (base.path.size() > MaxField || base.listBytes.size() > MaxField)
@@ -92,7 +92,7 @@ std::optional<std::string> EncodeJournalStart(const JournalBase& base)
     return finishRecord(writer, start);
 }
 
-std::optional<std::string> EncodeJournalStep(const JournalStep& step)
+std::optional<std::string> encodeJournalStep(const JournalStep& step)
 {
     const bool hasIndex = step.kind == JournalStepKind::Insert ||
                           step.kind == JournalStepKind::Set || step.kind == JournalStepKind::Remove;

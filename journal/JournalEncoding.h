@@ -7,6 +7,6 @@
 
 // The bytes that start a journal: the signature and the base record. None when the base is
 // larger than a record can hold.
-std::optional<std::string> EncodeJournalStart(const JournalBase& base);
+std::optional<std::string> encodeJournalStart(const JournalBase& base);
 // One step's record. None when its row is beyond what a list file holds.
-std::optional<std::string> EncodeJournalStep(const JournalStep& step);
+std::optional<std::string> encodeJournalStep(const JournalStep& step);

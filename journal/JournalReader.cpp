@@ -29,7 +29,7 @@ bool nextRecord(std::string_view bytes, Record& record)
     reader.skip(length);
     std::uint32_t checksum = 0;
     reader.readU32(checksum);
-    if (checksum != Crc32(bytes.substr(0, JournalFormat::LengthSize + length)))
+    if (checksum != crc32(bytes.substr(0, JournalFormat::LengthSize + length)))
         return false;
     record = {body, reader.position()};
     return true;
@@ -136,7 +136,7 @@ std::optional<JournalStep> readStep(std::string_view body)
 
 } // namespace
 
-JournalReadResult ReadJournal(std::string_view bytes)
+JournalReadResult readJournal(std::string_view bytes)
 {
     JournalReadResult result;
     const std::string_view signature = JournalFormat::Signature;

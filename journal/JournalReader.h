@@ -24,4 +24,4 @@ struct JournalReadResult
     std::size_t soundSize = 0;
 };
 
-JournalReadResult ReadJournal(std::string_view bytes);
+JournalReadResult readJournal(std::string_view bytes);

@@ -6,21 +6,21 @@
 
 namespace {
 
-Language& Current()
+Language& currentLanguage()
 {
     static Language language = Language::Russian;
     return language;
 }
 
 // The catalogue translate() looks in when there is no application object.
-const QTranslator*& Unattached()
+const QTranslator*& unattached()
 {
     static const QTranslator* translator = nullptr;
     return translator;
 }
 
 // Straight from the embedded bytes: no file names to try, which matters for a short run.
-bool LoadEmbedded(QTranslator& translator, const QString& name)
+bool loadEmbedded(QTranslator& translator, const QString& name)
 {
     const QResource resource(QStringLiteral(":/translations/") + name + QStringLiteral(".qm"));
     return resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
@@ -29,23 +29,23 @@ bool LoadEmbedded(QTranslator& translator, const QString& name)
 
 } // namespace
 
-Catalogue::Catalogue(Language language) : requested_(language), previous_(Current())
+Catalogue::Catalogue(Language language) : requested_(language), previous_(currentLanguage())
 {
-    Current() = Language::Russian;
+    currentLanguage() = Language::Russian;
     if (language == Language::Russian)
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (!LoadEmbedded(*translator, QStringLiteral("ledgerix_en")))
+    if (!loadEmbedded(*translator, QStringLiteral("ledgerix_en")))
         return;
     if (QCoreApplication::instance()) {
         if (!QCoreApplication::installTranslator(translator.get()))
             return;
         installed_ = true;
     } else {
-        Unattached() = translator.get();
+        unattached() = translator.get();
     }
     translator_ = std::move(translator);
-    Current() = Language::English;
+    currentLanguage() = Language::English;
 }
 
 Catalogue::~Catalogue()
@@ -53,8 +53,8 @@ Catalogue::~Catalogue()
     if (installed_)
         QCoreApplication::removeTranslator(translator_.get());
     else if (translator_)
-        Unattached() = nullptr;
-    Current() = previous_;
+        unattached() = nullptr;
+    currentLanguage() = previous_;
 }
 
 bool Catalogue::loaded() const
@@ -64,7 +64,7 @@ bool Catalogue::loaded() const
 
 Language Catalogue::current()
 {
-    return Current();
+    return currentLanguage();
 }
 
 QString Catalogue::translate(const char* context, const char* source, const char* disambiguation,
@@ -73,7 +73,7 @@ QString Catalogue::translate(const char* context, const char* source, const char
     if (QCoreApplication::instance())
         return QCoreApplication::translate(context, source, disambiguation, n);
     QString text;
-    if (const QTranslator* translator = Unattached())
+    if (const QTranslator* translator = unattached())
         text = translator->translate(context, source, disambiguation, n);
     if (text.isNull())
         text = QString::fromUtf8(source);
@@ -85,7 +85,7 @@ QString Catalogue::translate(const char* context, const char* source, const char
 bool Catalogue::install(QCoreApplication& app, const QString& name)
 {
     auto* translator = new QTranslator(&app);
-    if (!LoadEmbedded(*translator, name)) {
+    if (!loadEmbedded(*translator, name)) {
         delete translator;
         return false;
     }

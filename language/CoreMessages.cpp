@@ -26,9 +26,9 @@ struct Template
     std::vector<std::string_view> parts = {}; // the literal text around the placeholders
 };
 
-std::vector<std::string_view> LiteralParts(std::string_view text);
+std::vector<std::string_view> literalParts(std::string_view text);
 
-const std::vector<Template>& Templates()
+const std::vector<Template>& messageTemplates()
 {
     using enum Slot;
     static const std::vector<Template> templates = [] {
@@ -98,7 +98,7 @@ const std::vector<Template>& Templates()
             {"Ledger", MoreRecordsMessage, {Number}},
         };
         for (Template& pattern : all)
-            pattern.parts = LiteralParts(pattern.text);
+            pattern.parts = literalParts(pattern.text);
         return all;
     }();
     return templates;
@@ -110,7 +110,7 @@ bool isPlaceholder(std::string_view text, std::size_t at)
 }
 
 // The literal parts around a template's placeholders: one more than there are placeholders.
-std::vector<std::string_view> LiteralParts(std::string_view text)
+std::vector<std::string_view> literalParts(std::string_view text)
 {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -125,7 +125,7 @@ std::vector<std::string_view> LiteralParts(std::string_view text)
     return parts;
 }
 
-bool Fits(Slot slot, std::string_view value)
+bool fits(Slot slot, std::string_view value)
 {
     if (slot == Slot::Number)
         return !value.empty() &&
@@ -135,7 +135,7 @@ bool Fits(Slot slot, std::string_view value)
 
 // Matches `message` from `position` on against the parts after slot `slot`, the values of the
 // earlier slots in `values`; the earliest place that lets the rest match ends each value.
-bool MatchFrom(std::string_view message, const std::vector<std::string_view>& parts,
+bool matchFrom(std::string_view message, const std::vector<std::string_view>& parts,
                const std::vector<Slot>& fills, std::size_t slot, std::size_t position,
                std::vector<std::string_view>& values)
 {
@@ -145,7 +145,7 @@ bool MatchFrom(std::string_view message, const std::vector<std::string_view>& pa
             return false;
         const std::string_view value =
             message.substr(position, message.size() - next.size() - position);
-        if (!Fits(fills[slot], value))
+        if (!fits(fills[slot], value))
             return false;
         values.push_back(value);
         return true;
@@ -153,10 +153,10 @@ bool MatchFrom(std::string_view message, const std::vector<std::string_view>& pa
     for (std::size_t at = message.find(next, position); at != std::string_view::npos;
          at = message.find(next, at + 1)) {
         const std::string_view value = message.substr(position, at - position);
-        if (!Fits(fills[slot], value))
+        if (!fits(fills[slot], value))
             continue;
         values.push_back(value);
-        if (MatchFrom(message, parts, fills, slot + 1, at + next.size(), values))
+        if (matchFrom(message, parts, fills, slot + 1, at + next.size(), values))
             return true;
         values.pop_back();
     }
@@ -164,7 +164,7 @@ bool MatchFrom(std::string_view message, const std::vector<std::string_view>& pa
 }
 
 // The values `message` fills `pattern` with, or nothing when it is not filled from it.
-std::optional<std::vector<std::string_view>> Match(std::string_view message,
+std::optional<std::vector<std::string_view>> match(std::string_view message,
                                                    const Template& pattern)
 {
     const std::vector<std::string_view>& parts = pattern.parts;
@@ -176,12 +176,12 @@ std::optional<std::vector<std::string_view>> Match(std::string_view message,
     if (!message.starts_with(parts.front()))
         return std::nullopt;
     std::vector<std::string_view> values;
-    if (!MatchFrom(message, parts, pattern.fills, 0, parts.front().size(), values))
+    if (!matchFrom(message, parts, pattern.fills, 0, parts.front().size(), values))
         return std::nullopt;
     return values;
 }
 
-QString Shown(Slot slot, std::string_view value)
+QString shownText(Slot slot, std::string_view value)
 {
     switch (slot) {
     case Slot::Caption:
@@ -196,7 +196,7 @@ QString Shown(Slot slot, std::string_view value)
 }
 
 // `format` with its "%s" and "%d" replaced by `values` in order.
-QString Filled(const QString& format, const std::vector<QString>& values)
+QString filled(const QString& format, const std::vector<QString>& values)
 {
     QString result;
     std::size_t next = 0;
@@ -219,14 +219,14 @@ QString CoreMessages::text(std::string_view message)
     // The core's own words are Russian already.
     if (Catalogue::current() == Language::Russian)
         return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    for (const Template& pattern : Templates()) {
-        const std::optional<std::vector<std::string_view>> values = Match(message, pattern);
+    for (const Template& pattern : messageTemplates()) {
+        const std::optional<std::vector<std::string_view>> values = match(message, pattern);
         if (!values)
             continue;
         std::vector<QString> shown;
         for (std::size_t i = 0; i < values->size(); ++i)
-            shown.push_back(Shown(pattern.fills[i], (*values)[i]));
-        return Filled(Catalogue::translate(pattern.context, pattern.text), shown);
+            shown.push_back(shownText(pattern.fills[i], (*values)[i]));
+        return filled(Catalogue::translate(pattern.context, pattern.text), shown);
     }
     return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }

@@ -2,7 +2,7 @@
 
 #include <sys/socket.h>
 
-std::optional<uid_t> PeerUid(int socketFd)
+std::optional<uid_t> peerUid(int socketFd)
 {
     if (socketFd < 0)
         return std::nullopt;

@@ -9,7 +9,7 @@
 
 QString RecoveryFolder::path(const QString& xdgStateHome, const QString& home)
 {
-    const QString base = XdgBaseFolder(xdgStateHome, home, QStringLiteral(".local/state"));
+    const QString base = xdgBaseFolder(xdgStateHome, home, QStringLiteral(".local/state"));
     return QDir::cleanPath(QDir(base).filePath(QStringLiteral("kronlog/recovery")));
 }
 

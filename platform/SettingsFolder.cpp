@@ -7,7 +7,7 @@
 
 QString SettingsFolder::path(const QString& xdgConfigHome, const QString& home)
 {
-    const QString base = XdgBaseFolder(xdgConfigHome, home, QStringLiteral(".config"));
+    const QString base = xdgBaseFolder(xdgConfigHome, home, QStringLiteral(".config"));
     return QDir::cleanPath(QDir(base).filePath(QStringLiteral("kronlog")));
 }
 

@@ -98,7 +98,7 @@ ShutdownClient::Result ShutdownClient::send(const QString& runtimeFolder, int re
     boundWrites(socket.get(), ConnectTimeoutMs);
     if (!connectTo(socket.get(), *address))
         return Result::NoEditor;
-    if (PeerUid(socket.get()) != listenerUid)
+    if (peerUid(socket.get()) != listenerUid)
         return Result::NoEditor;
 
     boundWrites(socket.get(), WriteTimeoutMs);

@@ -143,7 +143,7 @@ void ShutdownServer::acceptPending()
             // EAGAIN: nothing more is waiting. Nothing else ends listening either.
             return;
         }
-        if (PeerUid(peer) != acceptedUid_) {
+        if (peerUid(peer) != acceptedUid_) {
             closeSocket(peer);
             continue;
         }

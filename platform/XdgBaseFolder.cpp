@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-QString XdgBaseFolder(const QString& value, const QString& home, const QString& fallback)
+QString xdgBaseFolder(const QString& value, const QString& home, const QString& fallback)
 {
     if (!value.isEmpty() && QDir::isAbsolutePath(value))
         return value;

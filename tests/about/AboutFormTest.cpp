@@ -50,7 +50,7 @@ protected:
     TAboutForm form{nullptr};
 };
 
-QString ExpectedMailText(const QString& address)
+QString expectedMailText(const QString& address)
 {
     return QStringLiteral("mailto:\"") + QString::fromUtf8(BuildSettings::AuthorName) +
            QStringLiteral(" \"<") + address + QStringLiteral(">?subject=\"Автору Kronlog\"");
@@ -71,7 +71,7 @@ TEST_F(AboutForm, SiteLinkOpensTheCaptionAndCloses)
 
 TEST_F(AboutForm, MailLinkIsBuiltFromTheCaptionAtClickTimeAndCloses)
 {
-    EXPECT_EQ(form.MailLinkText(), ExpectedMailText(QString::fromUtf8(BuildSettings::AuthorEmail)));
+    EXPECT_EQ(form.MailLinkText(), expectedMailText(QString::fromUtf8(BuildSettings::AuthorEmail)));
 
     const QString address = QStringLiteral("someone@other.example");
     form.MailLabel->setCaption(address);
@@ -81,7 +81,7 @@ TEST_F(AboutForm, MailLinkIsBuiltFromTheCaptionAtClickTimeAndCloses)
     const QUrl& url = opener.opened.front();
     ASSERT_TRUE(url.isValid()) << url.errorString().toStdString();
     EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(QUrl::fromPercentEncoding(url.toEncoded()), ExpectedMailText(address));
+    EXPECT_EQ(QUrl::fromPercentEncoding(url.toEncoded()), expectedMailText(address));
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -125,14 +125,14 @@ struct Announced
     bool operator==(const Announced&) const = default;
 };
 
-void CollectAnnounced(QAccessibleInterface* node, std::vector<Announced>& out)
+void collectAnnounced(QAccessibleInterface* node, std::vector<Announced>& out)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);
         const QString name = child->text(QAccessible::Name);
         if (!name.isEmpty())
             out.push_back({child->role(), name});
-        CollectAnnounced(child, out);
+        collectAnnounced(child, out);
     }
 }
 
@@ -140,7 +140,7 @@ void CollectAnnounced(QAccessibleInterface* node, std::vector<Announced>& out)
 TEST_F(AboutForm, ScreenReaderHearsEveryCaptionAndBothLinks)
 {
     std::vector<Announced> announced;
-    CollectAnnounced(QAccessible::queryAccessibleInterface(&form), announced);
+    collectAnnounced(QAccessible::queryAccessibleInterface(&form), announced);
     const Announced expected[] = {
         {QAccessible::StaticText, QStringLiteral("Kronlog")},
         {QAccessible::StaticText, QStringLiteral("Редактор статистики")},
@@ -267,7 +267,7 @@ TEST(AboutFormLayout, NoCaptionIsCutAndOnlyTheLinksFitThemselves)
 }
 
 // Pixels of anything but the panel's face inside a rectangle of the form.
-QRect InkBox(const QImage& image, QRgb face, const QRect& area)
+QRect inkBox(const QImage& image, QRgb face, const QRect& area)
 {
     QRect box;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -291,7 +291,7 @@ TEST(AboutFormLayout, CentredCaptionsKeepClearOfTheBevelAndAreNotCut)
         // The two labels share one row; leave it out so neither sees the other's ink.
         const QRect area =
             QRect(label->mapTo(&form, QPoint(0, 0)), label->size()).adjusted(0, 1, 0, -1);
-        const QRect ink = InkBox(image, face, area);
+        const QRect ink = inkBox(image, face, area);
         ASSERT_FALSE(ink.isEmpty());
         // The labels span the whole room between the bevels, so their ends are the
         // bevel; a glyph may reach a little past its advance.
@@ -410,7 +410,7 @@ TEST(AboutFormLayout, PanelHasARaisedOuterAndALoweredInnerBevelFourPixelsEach)
 
 TEST(ProgramIcon, HoldsTheFourSizes)
 {
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = programIcon();
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : {16, 24, 32, 48}) {
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
@@ -423,7 +423,7 @@ TEST(ProgramIcon, HoldsTheFourSizes)
 // half-transparent smear of a scaled-down drawing.
 TEST(ProgramIcon, SheetEdgesAreSharpAtEverySize)
 {
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = programIcon();
     for (const int side : {16, 24, 32, 48}) {
         SCOPED_TRACE(side);
         const QImage image =

@@ -15,7 +15,7 @@ TEST(RussianLocaleTest, QtsOwnTextsAreRussianWhateverLangSays)
     // CTest runs this group under LANG=C.UTF-8.
     ASSERT_NE(QLocale::system().language(), QLocale::Russian);
     const QLocale saved;
-    UseRussianLocale();
+    useRussianLocale();
     const QLocale locale;
     EXPECT_EQ(locale.name(), QStringLiteral("ru_RU"));
     // Sizes and dates as Qt's dialogs word them (Qt keeps the IEC unit names).

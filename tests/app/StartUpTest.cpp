@@ -165,7 +165,7 @@ TEST_F(StartUpTest, CancelAfterAWrongEntryEndsWithoutAWindow)
     EXPECT_FALSE(created);
     EXPECT_TRUE(startUp.state().PasswordCancelled);
     EXPECT_TRUE(markerFree(QStringLiteral("Ledgerix")));
-    EXPECT_EQ(ApplicationTitle(), StartUp::applicationTitle());
+    EXPECT_EQ(applicationTitle(), StartUp::applicationTitle());
 }
 
 TEST_F(StartUpTest, ALockThatCannotBeCreatedOrHeldFails)

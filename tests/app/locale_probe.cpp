@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    UseRussianLocale();
+    useRussianLocale();
     QCoreApplication app(argc, argv);
     const QLocale system = QLocale::system();
     const QString text = system.toString(QDate(2004, 3, 7), QLocale::ShortFormat) + u'\n' +

@@ -9,12 +9,12 @@
 namespace {
 
 const StatRow Good =
-    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+    connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
 
 // `file` as given, relative to `folder` when one is given.
-CliOutput Check(const QString& file, const QString& folder = {})
+CliOutput runCheck(const QString& file, const QString& folder = {})
 {
-    return RunLedgerixCli(
+    return runLedgerixCli(
         {QStringLiteral("check"), folder.isEmpty() ? file : QDir(folder).relativeFilePath(file)},
         folder);
 }
@@ -25,10 +25,10 @@ TEST(Check, ASoundFileHasNoFindings)
 {
     QTemporaryDir folder;
     const QString empty = folder.filePath(QStringLiteral("empty.data"));
-    WriteBytes(empty, "LVF");
-    for (const QString& file : {SourceFile(QStringLiteral("examples/month.data")), empty}) {
+    writeBytes(empty, "LVF");
+    for (const QString& file : {sourceFile(QStringLiteral("examples/month.data")), empty}) {
         SCOPED_TRACE(file.toStdString());
-        const CliOutput output = Check(file);
+        const CliOutput output = runCheck(file);
         EXPECT_EQ(output.exitCode, 0);
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, "");
@@ -41,7 +41,7 @@ TEST(Check, NamesEveryFindingOfEveryRow)
     const RussianCli russian;
     QTemporaryDir folder;
     const CliOutput output =
-        Check(WriteRows(folder, QStringLiteral("rows.data"), RowsWithFindings()), folder.path());
+        runCheck(writeRows(folder, QStringLiteral("rows.data"), rowsWithFindings()), folder.path());
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out,
               "rows.data: строка 2: подэлементов 5, а нужно 4\n"
@@ -77,13 +77,13 @@ TEST(Check, TellsAForeignOrCutFileFromAStatisticsFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finding);
         const QString file = folder.filePath(QStringLiteral("file.data"));
-        WriteBytes(file, c.bytes);
-        const CliOutput check = Check(file);
+        writeBytes(file, c.bytes);
+        const CliOutput check = runCheck(file);
         EXPECT_EQ(check.exitCode, 1);
         EXPECT_EQ(check.out, file.toStdString() + ": " + c.finding);
 
         // The other commands refuse it with the same finding.
-        const CliOutput summary = RunLedgerixCli({QStringLiteral("summary"), file});
+        const CliOutput summary = runLedgerixCli({QStringLiteral("summary"), file});
         EXPECT_EQ(summary.exitCode, 1);
         EXPECT_EQ(summary.out, "");
         EXPECT_EQ(summary.err, "ledgerix-cli: " + file.toStdString() + ": " + c.finding);
@@ -105,7 +105,7 @@ TEST(Check, AFileThatCannotBeReadIsAFailure)
     for (const auto& c : cases) {
         for (const char* command : {"check", "summary", "export"}) {
             SCOPED_TRACE(command);
-            const CliOutput output = RunLedgerixCli({QString::fromLatin1(command), c.path});
+            const CliOutput output = runLedgerixCli({QString::fromLatin1(command), c.path});
             EXPECT_EQ(output.exitCode, 1);
             EXPECT_EQ(output.out, "");
             EXPECT_EQ(output.err, c.err);

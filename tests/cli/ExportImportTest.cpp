@@ -24,15 +24,15 @@ const QString Force = QStringLiteral("--force");
 // A text CSV has to quote, with Cyrillic ("Сеть Ёж" in Windows-1251). The disconnect text is
 // not checked on import, so it may hold anything.
 const StatRow Awkward =
-    ConnectionRow("07.03.2004  21:05:09", "02:30:00",
+    connectionRow("07.03.2004  21:05:09", "02:30:00",
                   "\"quoted\", line\r\nbreak, \xD1\xE5\xF2\xFC \xA8\xE6", "12.50", "1534");
 
 // examples/month.data exported as CSV into `folder`.
-QString MonthCsv(const QTemporaryDir& folder)
+QString monthCsv(const QTemporaryDir& folder)
 {
     const QString csv = folder.filePath(QStringLiteral("rows.csv"));
     const CliOutput exported =
-        RunLedgerixCli({Export, SourceFile(QStringLiteral("examples/month.data")), Output, csv});
+        runLedgerixCli({Export, sourceFile(QStringLiteral("examples/month.data")), Output, csv});
     EXPECT_EQ(exported.exitCode, 0) << exported.err;
     return csv;
 }
@@ -42,8 +42,8 @@ QString MonthCsv(const QTemporaryDir& folder)
 TEST(Export, CsvQuotesAndConvertsToUtf8)
 {
     QTemporaryDir folder;
-    const QString file = WriteRows(folder, QStringLiteral("a.data"), {Awkward});
-    const CliOutput output = RunLedgerixCli({Export, file});
+    const QString file = writeRows(folder, QStringLiteral("a.data"), {Awkward});
+    const CliOutput output = runLedgerixCli({Export, file});
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.err, "");
     EXPECT_EQ(output.out,
@@ -59,8 +59,8 @@ TEST(Export, CsvNamesTheRowsItCannotCarryWhole)
     StatRow indexed = Awkward;
     indexed.imageIndex = 7;
     const QString file =
-        WriteRows(folder, QStringLiteral("a.data"), {Awkward, StatRow{"x", {"y"}, -1}, indexed});
-    const CliOutput output = RunLedgerixCli({Export, file});
+        writeRows(folder, QStringLiteral("a.data"), {Awkward, StatRow{"x", {"y"}, -1}, indexed});
+    const CliOutput output = runLedgerixCli({Export, file});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_NE(output.out.find("\r\nx,y,,,\r\n"), std::string::npos);
     const std::string name = file.toStdString();
@@ -90,26 +90,26 @@ TEST(RoundTrip, JsonGivesBackTheFileUpToItsLastRow)
     };
     const std::string rowBytes = WriteListFile(rows).bytes;
     const QString file = folder.filePath(QStringLiteral("odd.data"));
-    WriteBytes(file, rowBytes + "trailing bytes");
+    writeBytes(file, rowBytes + "trailing bytes");
 
     const QString json = folder.filePath(QStringLiteral("odd.json"));
     const CliOutput exported =
-        RunLedgerixCli({Export, file, Format, QStringLiteral("json"), Output, json});
+        runLedgerixCli({Export, file, Format, QStringLiteral("json"), Output, json});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
     EXPECT_EQ(exported.out, "");
     const QString back = folder.filePath(QStringLiteral("back.data"));
-    const CliOutput imported = RunLedgerixCli({Import, json, Output, back});
+    const CliOutput imported = runLedgerixCli({Import, json, Output, back});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_EQ(ReadBytes(back), rowBytes);
+    EXPECT_EQ(readBytes(back), rowBytes);
 }
 
 TEST(RoundTrip, CsvGivesBackEveryByteOfAFileOfTheEditorsShape)
 {
     QTemporaryDir folder;
-    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    const QString month = sourceFile(QStringLiteral("examples/month.data"));
     // The disconnect of the second row does not follow; CSV keeps it as it is.
-    const QString awkward = WriteRows(folder, QStringLiteral("awkward.data"),
-                                      {Awkward, ConnectionRow("29.02.2004  23:59:59", "123:04:59",
+    const QString awkward = writeRows(folder, QStringLiteral("awkward.data"),
+                                      {Awkward, connectionRow("29.02.2004  23:59:59", "123:04:59",
                                                               "01.01.2000  00:00:00", "5.5", "0")});
     for (const QString& file : {month, awkward}) {
         SCOPED_TRACE(file.toStdString());
@@ -117,10 +117,10 @@ TEST(RoundTrip, CsvGivesBackEveryByteOfAFileOfTheEditorsShape)
         const QString back = folder.filePath(QStringLiteral("back.data"));
         QFile::remove(csv);
         QFile::remove(back);
-        ASSERT_EQ(RunLedgerixCli({Export, file, Output, csv}).exitCode, 0);
-        const CliOutput imported = RunLedgerixCli({Import, csv, Output, back});
+        ASSERT_EQ(runLedgerixCli({Export, file, Output, csv}).exitCode, 0);
+        const CliOutput imported = runLedgerixCli({Import, csv, Output, back});
         ASSERT_EQ(imported.exitCode, 0) << imported.err;
-        EXPECT_EQ(ReadBytes(back), ReadBytes(file));
+        EXPECT_EQ(readBytes(back), readBytes(file));
     }
 }
 
@@ -129,12 +129,12 @@ TEST(Import, RefusedLinesAreNamedAndNothingIsWritten)
     const RussianCli russian;
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("typed.csv"));
-    WriteBytes(csv, "connect,online,disconnect,payment,traffic\r\n"
+    writeBytes(csv, "connect,online,disconnect,payment,traffic\r\n"
                     "07.03.2004  21:05:09,02:30:00,\"two\r\nlines\",12.50,1534\r\n"
                     "31.04.2004  10:00:00,00:10:00,,1.00,1\r\n"
                     "07.03.2004  21:05:09,00:10:00,,1.00,1000000\r\n");
     const QString out = folder.filePath(QStringLiteral("new.data"));
-    const CliOutput output = RunLedgerixCli({Import, csv, Output, out});
+    const CliOutput output = runLedgerixCli({Import, csv, Output, out});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.out, "");
     const std::string name = csv.toStdString();
@@ -163,9 +163,9 @@ TEST(Import, RefusalsStayShort)
     for (int i = 0; i < 300; ++i)
         csv += longText + "," + longText + ",," + longText + "," + longText + "\r\n";
     const QString in = folder.filePath(QStringLiteral("long.csv"));
-    WriteBytes(in, csv);
+    writeBytes(in, csv);
     const CliOutput output =
-        RunLedgerixCli({Import, in, Output, folder.filePath(QStringLiteral("new.data"))});
+        runLedgerixCli({Import, in, Output, folder.filePath(QStringLiteral("new.data"))});
     EXPECT_EQ(output.exitCode, 1);
     const QStringList lines = QString::fromStdString(output.err).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 100 * 4 + 2);
@@ -219,9 +219,9 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
     const QString out = folder.filePath(QStringLiteral("new.data"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.err);
-        WriteBytes(folder.filePath(QStringLiteral("in.json")), c.json);
+        writeBytes(folder.filePath(QStringLiteral("in.json")), c.json);
         const CliOutput output =
-            RunLedgerixCli({Import, QStringLiteral("in.json"), Output, out}, folder.path());
+            runLedgerixCli({Import, QStringLiteral("in.json"), Output, out}, folder.path());
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_TRUE(output.err.starts_with(c.err)) << output.err;
         EXPECT_FALSE(QFileInfo::exists(out));
@@ -231,9 +231,9 @@ TEST(Import, JsonRefusesOnlyWhatAStatisticsFileCannotHold)
     for (int i = 0; i < 65536; ++i)
         many += "{\"caption\": \"\", \"subItems\": [], \"imageIndex\": -1},";
     many.back() = ']';
-    WriteBytes(folder.filePath(QStringLiteral("many.json")), many);
+    writeBytes(folder.filePath(QStringLiteral("many.json")), many);
     const CliOutput output =
-        RunLedgerixCli({Import, QStringLiteral("many.json"), Output, out}, folder.path());
+        runLedgerixCli({Import, QStringLiteral("many.json"), Output, out}, folder.path());
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_TRUE(output.err.starts_with(
         "many.json: записей 65536, а файл статистики держит не больше 65535\n"))
@@ -245,33 +245,33 @@ TEST(Import, NeverOverAnExistingFileWithoutForce)
 {
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("rows.csv"));
-    const QString month = SourceFile(QStringLiteral("examples/month.data"));
-    ASSERT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 0);
+    const QString month = sourceFile(QStringLiteral("examples/month.data"));
+    ASSERT_EQ(runLedgerixCli({Export, month, Output, csv}).exitCode, 0);
 
     const QString out = folder.filePath(QStringLiteral("old.data"));
-    WriteBytes(out, "old content");
-    const CliOutput refused = RunLedgerixCli({Import, csv, Output, out});
+    writeBytes(out, "old content");
+    const CliOutput refused = runLedgerixCli({Import, csv, Output, out});
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_EQ(refused.err, "ledgerix-cli: " + out.toStdString() +
                                ": exists; --force replaces it; nothing written\n");
-    EXPECT_EQ(ReadBytes(out), "old content");
+    EXPECT_EQ(readBytes(out), "old content");
 
     // A link or a read-only file is not replaced, even with --force.
     const QString link = folder.filePath(QStringLiteral("link.data"));
     ASSERT_TRUE(QFile::link(out, link));
-    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, link, Force}).exitCode, 1);
+    EXPECT_EQ(runLedgerixCli({Import, csv, Output, link, Force}).exitCode, 1);
     QFile::setPermissions(out, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 1);
-    EXPECT_EQ(ReadBytes(out), "old content");
+    EXPECT_EQ(runLedgerixCli({Import, csv, Output, out, Force}).exitCode, 1);
+    EXPECT_EQ(readBytes(out), "old content");
 
     QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner);
-    const CliOutput forced = RunLedgerixCli({Import, csv, Output, out, Force});
+    const CliOutput forced = runLedgerixCli({Import, csv, Output, out, Force});
     EXPECT_EQ(forced.exitCode, 0) << forced.err;
-    EXPECT_EQ(ReadBytes(out), ReadBytes(month));
+    EXPECT_EQ(readBytes(out), readBytes(month));
 
     // Export -o follows the same rule.
-    EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv}).exitCode, 1);
-    EXPECT_EQ(RunLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
+    EXPECT_EQ(runLedgerixCli({Export, month, Output, csv}).exitCode, 1);
+    EXPECT_EQ(runLedgerixCli({Export, month, Output, csv, Force}).exitCode, 0);
 }
 
 // Two imports to one new name started at once: one makes the file, the other finds it taken,
@@ -280,20 +280,20 @@ TEST(Import, OfTwoAtOnceToOneNewNameOneWinsAndTheOtherReplacesNothing)
 {
     QTemporaryDir folder;
     const std::string header = "connect,online,disconnect,payment,traffic\r\n";
-    WriteBytes(folder.filePath(QStringLiteral("a.csv")),
+    writeBytes(folder.filePath(QStringLiteral("a.csv")),
                header + "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
-    WriteBytes(folder.filePath(QStringLiteral("b.csv")),
+    writeBytes(folder.filePath(QStringLiteral("b.csv")),
                header + "08.03.2004  10:00:00,00:10:00,08.03.2004  10:10:00,1.00,10\r\n");
-    ASSERT_EQ(RunLedgerixCli({Import, QStringLiteral("a.csv"), Output, QStringLiteral("a.data")},
+    ASSERT_EQ(runLedgerixCli({Import, QStringLiteral("a.csv"), Output, QStringLiteral("a.data")},
                              folder.path())
                   .exitCode,
               0);
-    ASSERT_EQ(RunLedgerixCli({Import, QStringLiteral("b.csv"), Output, QStringLiteral("b.data")},
+    ASSERT_EQ(runLedgerixCli({Import, QStringLiteral("b.csv"), Output, QStringLiteral("b.data")},
                              folder.path())
                   .exitCode,
               0);
     // Per round: both exit codes, whether the file is one import's whole, and the entries left.
-    const CliOutput races = RunLedgerixCliFromShell(
+    const CliOutput races = runLedgerixCliFromShell(
         QStringLiteral(
             "for round in $(seq 40); do rm -f out.data; "
             "\"$CLI\" import a.csv -o out.data 2>a.err & first=$!; "
@@ -322,18 +322,18 @@ TEST(Import, OfTwoAtOnceToOneNewNameOneWinsAndTheOtherReplacesNothing)
 TEST(ExportImport, NeverOverTheInputItself)
 {
     QTemporaryDir folder;
-    const QString csv = MonthCsv(folder);
+    const QString csv = monthCsv(folder);
     const QString data = folder.filePath(QStringLiteral("net.data"));
-    WriteBytes(data, ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
+    writeBytes(data, readBytes(sourceFile(QStringLiteral("examples/month.data"))));
     for (const QStringList& arguments : {QStringList{Export, data, Output, data, Force},
                                          QStringList{Import, csv, Output, csv, Force}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        const std::string before = ReadBytes(arguments[3]);
-        const CliOutput output = RunLedgerixCli(arguments);
+        const std::string before = readBytes(arguments[3]);
+        const CliOutput output = runLedgerixCli(arguments);
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.err, "ledgerix-cli: " + arguments[3].toStdString() +
                                   ": is the input itself; it is not replaced; nothing written\n");
-        EXPECT_EQ(ReadBytes(arguments[3]), before);
+        EXPECT_EQ(readBytes(arguments[3]), before);
     }
 }
 
@@ -341,24 +341,24 @@ TEST(ExportImport, NeverOverTheInputItself)
 TEST(Import, NeverOverAFileAnotherProgramHolds)
 {
     QTemporaryDir folder;
-    const QString csv = MonthCsv(folder);
+    const QString csv = monthCsv(folder);
     const QString out = folder.filePath(QStringLiteral("net.data"));
-    WriteBytes(out, "LVF");
+    writeBytes(out, "LVF");
     QFile held(out);
     ASSERT_TRUE(held.open(QIODevice::ReadWrite));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
 
-    const CliOutput output = RunLedgerixCli({Import, csv, Output, out, Force});
+    const CliOutput output = runLedgerixCli({Import, csv, Output, out, Force});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.err, "ledgerix-cli: " + out.toStdString() +
                               ": is in use by another program; it is not replaced; nothing "
                               "written\n");
-    EXPECT_EQ(ReadBytes(out), "LVF");
+    EXPECT_EQ(readBytes(out), "LVF");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
               (QStringList{QStringLiteral("net.data"), QStringLiteral("rows.csv")}));
 
     held.close();
-    EXPECT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+    EXPECT_EQ(runLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
 }
 
 // Root replacing a user's file leaves it the user's, who could else no longer write it.
@@ -367,20 +367,20 @@ TEST(Import, AReplacedFileKeepsItsOwner)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root may give a file away";
     QTemporaryDir folder;
-    const QString csv = MonthCsv(folder);
+    const QString csv = monthCsv(folder);
     const QString out = folder.filePath(QStringLiteral("net.data"));
-    WriteBytes(out, "LVF");
+    writeBytes(out, "LVF");
     const QByteArray name = QFile::encodeName(out);
     ASSERT_EQ(::chown(name.constData(), UnprivilegedId, UnprivilegedId), 0);
     ASSERT_EQ(::chmod(name.constData(), 0600), 0);
 
-    ASSERT_EQ(RunLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
+    ASSERT_EQ(runLedgerixCli({Import, csv, Output, out, Force}).exitCode, 0);
     struct stat info = {};
     ASSERT_EQ(::stat(name.constData(), &info), 0);
     EXPECT_EQ(info.st_uid, UnprivilegedId);
     EXPECT_EQ(info.st_gid, UnprivilegedId);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(ReadBytes(out), ReadBytes(SourceFile(QStringLiteral("examples/month.data"))));
+    EXPECT_EQ(readBytes(out), readBytes(sourceFile(QStringLiteral("examples/month.data"))));
 }
 
 TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
@@ -388,7 +388,7 @@ TEST(Export, AFullDiskIsNamedAndLeavesNoFile)
     QTemporaryDir folder;
     const QString out = folder.filePath(QStringLiteral("rows.json"));
     const CliOutput output =
-        RunLedgerixCliFileSizeLimited({Export, SourceFile(QStringLiteral("examples/month.data")),
+        runLedgerixCliFileSizeLimited({Export, sourceFile(QStringLiteral("examples/month.data")),
                                        Format, QStringLiteral("json"), Output, out},
                                       2000);
     EXPECT_EQ(output.exitCode, 1);

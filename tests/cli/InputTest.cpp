@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const StatRow Good =
-    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+    connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
 
 } // namespace
 
@@ -18,20 +18,20 @@ const StatRow Good =
 TEST(Input, BytesBehindTheLastRowAreNeverRead)
 {
     QTemporaryDir folder;
-    const QString file = WriteRows(folder, u"tail.data"_s, {Good, Good});
+    const QString file = writeRows(folder, u"tail.data"_s, {Good, Good});
     {
         QFile grown(file);
         ASSERT_TRUE(grown.resize(qint64{1} << 40)); // sparse: no disk is used
     }
-    const CliOutput check = RunLedgerixCli({u"check"_s, file});
+    const CliOutput check = runLedgerixCli({u"check"_s, file});
     EXPECT_EQ(check.exitCode, 0);
     EXPECT_EQ(check.out, "");
     EXPECT_EQ(check.err, "");
-    const CliOutput summary = RunLedgerixCli({u"summary"_s, file, u"--format"_s, u"csv"_s});
+    const CliOutput summary = runLedgerixCli({u"summary"_s, file, u"--format"_s, u"csv"_s});
     EXPECT_EQ(summary.exitCode, 0);
     EXPECT_NE(summary.out.find("\r\n2004-03,2,18000,2500,3068\r\n"), std::string::npos)
         << summary.out;
-    const CliOutput exported = RunLedgerixCli({u"export"_s, file});
+    const CliOutput exported = runLedgerixCli({u"export"_s, file});
     EXPECT_EQ(exported.exitCode, 0);
     EXPECT_EQ(exported.err, "");
 }
@@ -41,7 +41,7 @@ TEST(Input, AnEndlessDeviceIsRefusedNotReadForever)
 {
     for (const QString& command : {u"check"_s, u"summary"_s, u"export"_s}) {
         SCOPED_TRACE(command.toStdString());
-        const CliOutput output = RunLedgerixCli({command, u"/dev/zero"_s});
+        const CliOutput output = runLedgerixCli({command, u"/dev/zero"_s});
         EXPECT_EQ(output.exitCode, 1);
         const std::string foreign = "/dev/zero: not a statistics file: does not begin with “LVF”";
         EXPECT_NE((output.out + output.err).find(foreign), std::string::npos)
@@ -58,13 +58,13 @@ TEST(Input, AnInputLargerThanMemoryIsAFailedRead)
         GTEST_SKIP() << "every allocation is granted here";
     QTemporaryDir folder;
     const QString file = folder.filePath(u"huge.csv"_s);
-    WriteBytes(file, "connect,online,disconnect,payment,traffic\n");
+    writeBytes(file, "connect,online,disconnect,payment,traffic\n");
     {
         QFile grown(file);
         ASSERT_TRUE(grown.resize(qint64{1} << 40));
     }
     const CliOutput output =
-        RunLedgerixCli({u"import"_s, file, u"-o"_s, folder.filePath(u"out.data"_s)});
+        runLedgerixCli({u"import"_s, file, u"-o"_s, folder.filePath(u"out.data"_s)});
     EXPECT_EQ(output.exitCode, 1);
     // The last line: a sanitizer's allocator may warn before it.
     const std::string refusal =

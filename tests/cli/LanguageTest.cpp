@@ -25,25 +25,25 @@ protected:
 
     CommandLineLanguage()
     {
-        WriteRows(folder_, u"rows.data"_s, RowsWithFindings());
-        WriteRows(folder_, u"odd.data"_s,
+        writeRows(folder_, u"rows.data"_s, rowsWithFindings());
+        writeRows(folder_, u"odd.data"_s,
                   {StatRow{"x", {"y"}, 7},
-                   ConnectionRow("30.02.2004  10:00:00", "00:10:00", "", "12,5", "1")});
-        WriteBytes(folder_.filePath(u"cut.data"_s), "LVF\x02\x00\x04\x00");
-        WriteBytes(folder_.filePath(u"text.data"_s), "1234567890");
-        WriteBytes(folder_.filePath(u"bad.csv"_s),
+                   connectionRow("30.02.2004  10:00:00", "00:10:00", "", "12,5", "1")});
+        writeBytes(folder_.filePath(u"cut.data"_s), "LVF\x02\x00\x04\x00");
+        writeBytes(folder_.filePath(u"text.data"_s), "1234567890");
+        writeBytes(folder_.filePath(u"bad.csv"_s),
                    "connect,online,disconnect,payment,traffic\r\n"
                    "31.04.2004  10:00:00,00:60:00,,1.00,1\r\n"
                    "07.03.2004  21:05:09,00:10:00,,1.00,1000000,7\r\n"
                    "07.03.2004  21:05:09,00:10:00,,1.0.0,1\r\n"
                    "a\"b,\"c\"d,,,\r\n"
                    "07.03.2004  24:05:09,00:10:00,,\xE2\x82\xAC,1\r\n");
-        WriteBytes(folder_.filePath(u"noheader.csv"_s), "1,2,3,4,5\r\n");
-        WriteBytes(folder_.filePath(u"bad.json"_s),
+        writeBytes(folder_.filePath(u"noheader.csv"_s), "1,2,3,4,5\r\n");
+        writeBytes(folder_.filePath(u"bad.json"_s),
                    "[{\"caption\": \"\\u20ac\", \"caption\": 1, \"subItems\": [1, \"\\ud800\"], "
                    "\"imageIndex\": 1.5, \"x\": 0}, 3, {\"caption\" 1}]");
-        WriteBytes(folder_.filePath(u"open.json"_s), "[{\"caption\": \"a\\q\"");
-        WriteBytes(folder_.filePath(u"exists.data"_s), "LVF");
+        writeBytes(folder_.filePath(u"open.json"_s), "[{\"caption\": \"a\\q\"");
+        writeBytes(folder_.filePath(u"exists.data"_s), "LVF");
     }
 
     std::vector<Run> runs() const
@@ -92,7 +92,7 @@ protected:
 
     QString said(const Run& run) const
     {
-        const CliOutput output = RunLedgerixCli(run.arguments, folder_.path());
+        const CliOutput output = runLedgerixCli(run.arguments, folder_.path());
         EXPECT_NE(output.out + output.err, "") << run.arguments.join(u' ').toStdString();
         QString text = QString::fromStdString(output.err);
         if (run.textOut)
@@ -110,7 +110,7 @@ protected:
 // The names and tokens a Russian text may hold: commands, options and their values, formats,
 // streams, the environment's variables, the JSON form's keys, code points, and the names of the
 // files and the values the runs give.
-QString WithoutTokens(QString text)
+QString withoutTokens(QString text)
 {
     static const QRegularExpression tokens(
         uR"(ledgerix-cli|--[a-z-]+|(?<![\w-])-[hov]\b|\b(summary|export|import|check|help|day|)"
@@ -138,7 +138,7 @@ TEST_F(CommandLineLanguage, RussianRunsHoldNoEnglish)
     static const QRegularExpression word(u"[A-Za-z]{2,}"_s);
     for (const Run& run : runs()) {
         const QString text = said(run);
-        const QRegularExpressionMatch english = word.match(WithoutTokens(text));
+        const QRegularExpressionMatch english = word.match(withoutTokens(text));
         EXPECT_FALSE(english.hasMatch()) << run.arguments.join(u' ').toStdString() << ": «"
                                          << english.captured().toStdString() << "» in:\n"
                                          << text.toStdString();
@@ -154,7 +154,7 @@ TEST_F(CommandLineLanguage, HelpLinesFitEightyColumns)
         for (const QString& command : {u""_s, u"summary"_s, u"export"_s, u"import"_s, u"check"_s}) {
             const QStringList arguments =
                 command.isEmpty() ? QStringList{u"--help"_s} : QStringList{u"help"_s, command};
-            const CliOutput help = RunLedgerixCli(arguments);
+            const CliOutput help = runLedgerixCli(arguments);
             ASSERT_EQ(help.exitCode, 0);
             for (const QString& line : QString::fromStdString(help.out).split(u'\n'))
                 EXPECT_LE(line.size(), 80) << line.toStdString();

@@ -17,7 +17,7 @@ const QString CpuLimit = u"--cpu=10"_s;
 // The program's own needs (Qt Core, the code page tables) come to about 50 MiB of address space.
 const QString MemoryLimit = u"--as="_s + QString::number(qint64{120} << 20);
 
-bool SanitizerBuild()
+bool sanitizerBuild()
 {
 #if defined(__SANITIZE_ADDRESS__)
     return true;
@@ -32,7 +32,7 @@ bool SanitizerBuild()
 #endif
 }
 
-QStringList EntriesOf(const QTemporaryDir& folder)
+QStringList entriesOf(const QTemporaryDir& folder)
 {
     return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
 }
@@ -44,9 +44,9 @@ TEST(Limits, ARowOfManySubItemsIsExportedInOneWalk)
 {
     QTemporaryDir folder;
     const std::vector<StatRow> rows(16, StatRow{"", std::vector<std::string>(65535), -1});
-    const QString file = WriteRows(folder, u"wide.data"_s, rows);
+    const QString file = writeRows(folder, u"wide.data"_s, rows);
     const CliOutput output =
-        RunLedgerixCliLimited({u"export"_s, file, u"--format"_s, u"json"_s}, CpuLimit);
+        runLedgerixCliLimited({u"export"_s, file, u"--format"_s, u"json"_s}, CpuLimit);
     ASSERT_EQ(output.exitCode, 0) << output.err;
     std::string row = "  {\"caption\": \"\", \"subItems\": [\"\"";
     for (int i = 1; i < 65535; ++i)
@@ -63,36 +63,36 @@ TEST(Limits, ARowOfManySubItemsIsExportedInOneWalk)
 // refused without being copied, and an export to standard output is written as it is made.
 TEST(Limits, OutOfMemoryIsAFailureWithItsReason)
 {
-    if (SanitizerBuild())
+    if (sanitizerBuild())
         GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
     QTemporaryDir folder;
     // Thirty rows of five 65535-byte texts of a byte that JSON writes as six.
     const std::string control(65535, '\x01');
     const std::vector<StatRow> rows(30, StatRow{control, {control, control, control, control}, -1});
-    const QString file = WriteRows(folder, u"wide.data"_s, rows);
+    const QString file = writeRows(folder, u"wide.data"_s, rows);
     const QString json = folder.filePath(u"wide.json"_s);
 
     const CliOutput streamed =
-        RunLedgerixCliLimited({u"export"_s, file, u"--format"_s, u"json"_s}, MemoryLimit);
+        runLedgerixCliLimited({u"export"_s, file, u"--format"_s, u"json"_s}, MemoryLimit);
     EXPECT_EQ(streamed.exitCode, 0) << streamed.err;
-    const CliOutput unlimited = RunLedgerixCli({u"export"_s, file, u"--format"_s, u"json"_s});
+    const CliOutput unlimited = runLedgerixCli({u"export"_s, file, u"--format"_s, u"json"_s});
     EXPECT_EQ(streamed.out.size(), 30 * (55 + 5 * (65535 * 6 + 2)) + 29 * 2 + 5);
     EXPECT_TRUE(streamed.out == unlimited.out);
 
-    const CliOutput held = RunLedgerixCliLimited(
+    const CliOutput held = runLedgerixCliLimited(
         {u"export"_s, file, u"--format"_s, u"json"_s, u"-o"_s, json}, MemoryLimit);
     EXPECT_EQ(held.exitCode, 1);
     EXPECT_TRUE(held.err.ends_with("ledgerix-cli: " + file.toStdString() +
                                    ": not enough memory to export it; nothing written\n"))
         << held.err;
-    EXPECT_EQ(EntriesOf(folder), QStringList{u"wide.data"_s});
+    EXPECT_EQ(entriesOf(folder), QStringList{u"wide.data"_s});
 
     // A CSV line with a 30 MB field.
     const QString csv = folder.filePath(u"long.csv"_s);
-    WriteBytes(csv, "connect,online,disconnect,payment,traffic\n07.03.2004  21:05:09,00:10:00," +
+    writeBytes(csv, "connect,online,disconnect,payment,traffic\n07.03.2004  21:05:09,00:10:00," +
                         std::string(30 << 20, 'x') + ",1.00,1\n");
     const QString out = folder.filePath(u"out.data"_s);
-    const CliOutput refused = RunLedgerixCliLimited({u"import"_s, csv, u"-o"_s, out}, MemoryLimit);
+    const CliOutput refused = runLedgerixCliLimited({u"import"_s, csv, u"-o"_s, out}, MemoryLimit);
     EXPECT_EQ(refused.exitCode, 1);
     const std::string name = csv.toStdString();
     EXPECT_EQ(refused.err, name +

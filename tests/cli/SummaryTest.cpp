@@ -11,12 +11,12 @@ namespace {
 // Six connections worked out by hand: across a month end, a billing start on the 15th and a
 // year end, with every payment form the field allows.
 const std::vector<StatRow> HandRows = {
-    ConnectionRow("14.03.2004  23:30:00", "01:00:00", "15.03.2004  00:30:00", "5.5", "100"),
-    ConnectionRow("15.03.2004  00:10:00", "00:00:59", "15.03.2004  00:10:59", "0012.50", "0"),
-    ConnectionRow("31.03.2004  23:59:59", "123:04:59", "06.04.2004  03:04:58", "1234.56", "999999"),
-    ConnectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.35", "1534"),
-    ConnectionRow("15.04.2004  12:00:00", "10:00:00", "15.04.2004  22:00:00", "7", "42"),
-    ConnectionRow("01.01.2005  00:00:01", "00:00:01", "01.01.2005  00:00:02", "0.01", "1"),
+    connectionRow("14.03.2004  23:30:00", "01:00:00", "15.03.2004  00:30:00", "5.5", "100"),
+    connectionRow("15.03.2004  00:10:00", "00:00:59", "15.03.2004  00:10:59", "0012.50", "0"),
+    connectionRow("31.03.2004  23:59:59", "123:04:59", "06.04.2004  03:04:58", "1234.56", "999999"),
+    connectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.35", "1534"),
+    connectionRow("15.04.2004  12:00:00", "10:00:00", "15.04.2004  22:00:00", "7", "42"),
+    connectionRow("01.01.2005  00:00:01", "00:00:01", "01.01.2005  00:00:02", "0.01", "1"),
 };
 
 // Online seconds 3600 + 59 + 443099 + 1800 + 36000 + 1; cents 505 + 1250 + 123456 + 35 + 700 + 1;
@@ -35,7 +35,7 @@ struct SummaryCase
 TEST(Summary, ExactSumsPerDayMonthYearAndBillingPeriod)
 {
     QTemporaryDir folder;
-    const QString file = WriteRows(folder, QStringLiteral("hand.data"), HandRows);
+    const QString file = writeRows(folder, QStringLiteral("hand.data"), HandRows);
     const SummaryCase cases[] = {
         {{},
          "2004-03,3,446758,125211,1000099\r\n"
@@ -60,7 +60,7 @@ TEST(Summary, ExactSumsPerDayMonthYearAndBillingPeriod)
     for (const SummaryCase& c : cases) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
         const CliOutput output =
-            RunLedgerixCli(QStringList{QStringLiteral("summary"), file, QStringLiteral("--format"),
+            runLedgerixCli(QStringList{QStringLiteral("summary"), file, QStringLiteral("--format"),
                                        QStringLiteral("csv")} +
                            c.options);
         EXPECT_EQ(output.exitCode, 0);
@@ -72,8 +72,8 @@ TEST(Summary, ExactSumsPerDayMonthYearAndBillingPeriod)
 TEST(Summary, TextTableAndJsonOfTheHandFile)
 {
     QTemporaryDir folder;
-    const QString file = WriteRows(folder, QStringLiteral("hand.data"), HandRows);
-    const CliOutput text = RunLedgerixCli({QStringLiteral("summary"), file});
+    const QString file = writeRows(folder, QStringLiteral("hand.data"), HandRows);
+    const CliOutput text = runLedgerixCli({QStringLiteral("summary"), file});
     EXPECT_EQ(text.exitCode, 0);
     // Large figures grouped by thousands as the language writes them.
     EXPECT_EQ(text.out, "period   connections     online   payment  traffic, kB\n"
@@ -86,7 +86,7 @@ TEST(Summary, TextTableAndJsonOfTheHandFile)
     {
         const RussianCli russian;
         // Columns by characters, not by the bytes of their UTF-8; a no-break space groups.
-        EXPECT_EQ(RunLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--by"),
+        EXPECT_EQ(runLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--by"),
                                   QStringLiteral("year")})
                       .out,
                   "период  подключений     в сети    оплата  трафик, кБ\n"
@@ -98,7 +98,7 @@ TEST(Summary, TextTableAndJsonOfTheHandFile)
     }
 
     const CliOutput json =
-        RunLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--month-start"),
+        runLedgerixCli({QStringLiteral("summary"), file, QStringLiteral("--month-start"),
                         QStringLiteral("15"), QStringLiteral("--format"), QStringLiteral("json")});
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(
@@ -128,7 +128,7 @@ TEST(Summary, TextTableAndJsonOfTheHandFile)
 // The example month against outputs kept in the tree.
 TEST(Summary, GoldenOutputsOfTheExampleMonth)
 {
-    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    const QString month = sourceFile(QStringLiteral("examples/month.data"));
     const struct
     {
         QStringList options;
@@ -146,30 +146,30 @@ TEST(Summary, GoldenOutputsOfTheExampleMonth)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden.toStdString());
         const CliOutput output =
-            RunLedgerixCli(QStringList{QStringLiteral("summary"), month} + c.options);
+            runLedgerixCli(QStringList{QStringLiteral("summary"), month} + c.options);
         EXPECT_EQ(output.exitCode, 0);
         EXPECT_EQ(output.err, "");
         EXPECT_EQ(output.out,
-                  ReadBytes(SourceFile(QStringLiteral("tests/cli/golden/") + c.golden)));
+                  readBytes(sourceFile(QStringLiteral("tests/cli/golden/") + c.golden)));
     }
 }
 
 // A file that cannot be mapped, such as a pipe, is read until it ends, with the same result.
 TEST(Summary, AFileThroughAPipeReadsAsTheFile)
 {
-    const QString month = SourceFile(QStringLiteral("examples/month.data"));
+    const QString month = sourceFile(QStringLiteral("examples/month.data"));
     for (const QString& command : {QStringLiteral("summary"), QStringLiteral("check")}) {
         SCOPED_TRACE(command.toStdString());
-        const CliOutput fromFile = RunLedgerixCli({command, month});
+        const CliOutput fromFile = runLedgerixCli({command, month});
         const CliOutput fromPipe =
-            RunLedgerixCliFed({command, QStringLiteral("/dev/stdin")}, ReadBytes(month));
+            runLedgerixCliFed({command, QStringLiteral("/dev/stdin")}, readBytes(month));
         EXPECT_EQ(fromPipe.exitCode, fromFile.exitCode);
         EXPECT_EQ(fromPipe.out, fromFile.out);
         EXPECT_EQ(fromPipe.err, "");
     }
     const CliOutput cut =
-        RunLedgerixCliFed({QStringLiteral("summary"), QStringLiteral("/dev/stdin")},
-                          ReadBytes(month).substr(0, 1000));
+        runLedgerixCliFed({QStringLiteral("summary"), QStringLiteral("/dev/stdin")},
+                          readBytes(month).substr(0, 1000));
     EXPECT_EQ(cut.exitCode, 1);
     EXPECT_NE(cut.err.find("/dev/stdin: cut short at byte 1000"), std::string::npos) << cut.err;
 }
@@ -178,8 +178,8 @@ TEST(Summary, AFileThroughAPipeReadsAsTheFile)
 TEST(Summary, DaysOfTheExampleMonthAddUpToItsTotal)
 {
     const CliOutput days =
-        RunLedgerixCli({QStringLiteral("summary"),
-                        SourceFile(QStringLiteral("examples/month.data")), QStringLiteral("--by"),
+        runLedgerixCli({QStringLiteral("summary"),
+                        sourceFile(QStringLiteral("examples/month.data")), QStringLiteral("--by"),
                         QStringLiteral("day"), QStringLiteral("--format"), QStringLiteral("csv")});
     ASSERT_EQ(days.exitCode, 0);
     std::istringstream lines(days.out);
@@ -214,12 +214,12 @@ TEST(Summary, UnreadableRowsAreLeftOutCountedAndNamed)
     const std::vector<StatRow> rows = {
         HandRows[0],
         StatRow{"07.03.2004  21:05:09", {"02:30:00", "07.03.2004  23:35:09", "1.00"}, -1},
-        ConnectionRow("30.02.2004  10:00:00", "00:10:00", "01.03.2004  10:10:00", "1.00", "1"),
+        connectionRow("30.02.2004  10:00:00", "00:10:00", "01.03.2004  10:10:00", "1.00", "1"),
         // Its disconnect does not follow, but the row reads and counts.
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
-        ConnectionRow("08.03.2004  10:00:00", "00:10:00", "08.03.2004  10:10:00", "12,50", "1"),
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
+        connectionRow("08.03.2004  10:00:00", "00:10:00", "08.03.2004  10:10:00", "12,50", "1"),
     };
-    const QString file = WriteRows(folder, QStringLiteral("faulty.data"), rows);
+    const QString file = writeRows(folder, QStringLiteral("faulty.data"), rows);
     const std::string name = file.toStdString();
     const std::string named =
         name + ": строка 2: подэлементов 3, а нужно 4\n" + name +
@@ -231,13 +231,13 @@ TEST(Summary, UnreadableRowsAreLeftOutCountedAndNamed)
         "ledgerix-cli: " +
         name + ": в итогах пропущено нечитаемых строк: 3\n";
 
-    const CliOutput csv = RunLedgerixCli(
+    const CliOutput csv = runLedgerixCli(
         {QStringLiteral("summary"), file, QStringLiteral("--format"), QStringLiteral("csv")});
     EXPECT_EQ(csv.exitCode, 1);
     EXPECT_EQ(csv.out, SummaryHeader + "2004-03,2,12600,1755,1634\r\ntotal,2,12600,1755,1634\r\n");
     EXPECT_EQ(csv.err, named);
 
-    const CliOutput json = RunLedgerixCli(
+    const CliOutput json = runLedgerixCli(
         {QStringLiteral("summary"), file, QStringLiteral("--format"), QStringLiteral("json")});
     EXPECT_EQ(json.exitCode, 1);
     EXPECT_NE(json.out.find("  \"unreadable_rows\": [\n"
@@ -253,8 +253,8 @@ TEST(Summary, AnEmptyListIsAnEmptySummary)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("empty.data"));
-    WriteBytes(file, "LVF");
-    const CliOutput output = RunLedgerixCli(
+    writeBytes(file, "LVF");
+    const CliOutput output = runLedgerixCli(
         {QStringLiteral("summary"), file, QStringLiteral("--format"), QStringLiteral("csv")});
     EXPECT_EQ(output.exitCode, 0);
     EXPECT_EQ(output.out, SummaryHeader + "total,0,0,0,0\r\n");

@@ -17,7 +17,7 @@ public:
     QString file(const QString& name, const std::string& bytes) const
     {
         const QString path = dir_.filePath(name);
-        WriteBytes(path, bytes);
+        writeBytes(path, bytes);
         own(path);
         return path;
     }
@@ -35,7 +35,7 @@ private:
     QTemporaryDir dir_;
 };
 
-void Chmod(const QString& path, mode_t mode)
+void changeMode(const QString& path, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
@@ -50,14 +50,14 @@ TEST(Unprivileged, AFileWeMayNotWriteIsNotReplacedEvenWithForce)
     const UnprivilegedFolder folder;
     const QString csv = folder.file(QStringLiteral("rows.csv"), Csv);
     const QString out = folder.file(QStringLiteral("old.data"), "LVF");
-    Chmod(out, 0464); // the group may write, its owner may not
-    const CliOutput output = RunLedgerixCliUnprivileged(
+    changeMode(out, 0464); // the group may write, its owner may not
+    const CliOutput output = runLedgerixCliUnprivileged(
         {QStringLiteral("import"), csv, QStringLiteral("-o"), out, QStringLiteral("--force")});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_EQ(output.err,
               "ledgerix-cli: " + out.toStdString() + ": is read-only; nothing written\n");
-    Chmod(out, 0644);
-    EXPECT_EQ(ReadBytes(out), "LVF");
+    changeMode(out, 0644);
+    EXPECT_EQ(readBytes(out), "LVF");
 }
 
 TEST(Unprivileged, NothingIsWrittenInAFolderWeMayNotWrite)
@@ -67,29 +67,29 @@ TEST(Unprivileged, NothingIsWrittenInAFolderWeMayNotWrite)
     const QString shared = folder.path(QStringLiteral("shared"));
     ASSERT_TRUE(QDir().mkdir(shared));
     UnprivilegedFolder::own(shared);
-    Chmod(shared, 0555);
+    changeMode(shared, 0555);
     const QString out = shared + QStringLiteral("/new.data");
     const CliOutput output =
-        RunLedgerixCliUnprivileged({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
+        runLedgerixCliUnprivileged({QStringLiteral("import"), csv, QStringLiteral("-o"), out});
     EXPECT_EQ(output.exitCode, 1);
     EXPECT_TRUE(output.err.starts_with("ledgerix-cli: " + out.toStdString() + ": ")) << output.err;
     EXPECT_TRUE(output.err.ends_with("; nothing written\n")) << output.err;
     EXPECT_TRUE(QDir(shared).isEmpty(QDir::AllEntries | QDir::System | QDir::Hidden |
                                      QDir::NoDotAndDotDot));
-    Chmod(shared, 0755);
+    changeMode(shared, 0755);
 }
 
 TEST(Unprivileged, AFileWeMayNotReadIsAFailure)
 {
     const UnprivilegedFolder folder;
     const QString file = folder.file(QStringLiteral("secret.data"), "LVF");
-    Chmod(file, 0);
+    changeMode(file, 0);
     for (const char* command : {"check", "summary", "export", "import"}) {
         SCOPED_TRACE(command);
         QStringList arguments = {QString::fromLatin1(command), file};
         if (arguments[0] == QStringLiteral("import"))
             arguments << QStringLiteral("-o") << folder.path(QStringLiteral("out.data"));
-        const CliOutput output = RunLedgerixCliUnprivileged(arguments);
+        const CliOutput output = runLedgerixCliUnprivileged(arguments);
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, "ledgerix-cli: " + file.toStdString() + ": access is denied\n");

@@ -62,7 +62,7 @@ TEST(Usage, WrongUsageExitsWithTwoAndAHintToHelp)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const CliOutput output = RunLedgerixCli(c.arguments);
+        const CliOutput output = runLedgerixCli(c.arguments);
         EXPECT_EQ(output.exitCode, 2);
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, "ledgerix-cli: " + c.reason + "\nTry “" + c.help + "”.\n");
@@ -87,13 +87,13 @@ TEST(Usage, HelpGoesToStdoutAndVersionIsTheProducts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const CliOutput output = RunLedgerixCli(c.arguments);
+        const CliOutput output = runLedgerixCli(c.arguments);
         EXPECT_EQ(output.exitCode, 0);
         EXPECT_TRUE(output.out.starts_with(c.start)) << output.out;
         EXPECT_EQ(output.err, "");
     }
     for (const QString& option : {QStringLiteral("--version"), QStringLiteral("-v")}) {
-        const CliOutput version = RunLedgerixCli({option});
+        const CliOutput version = runLedgerixCli({option});
         EXPECT_EQ(version.exitCode, 0);
         EXPECT_EQ(version.out, "ledgerix-cli 1.0.1.32\n");
     }
@@ -116,7 +116,7 @@ TEST(Usage, LinksNoQtGuiOrWidgets)
 TEST(Usage, ANameThatIsNotUtf8IsRefused)
 {
     QTemporaryDir folder;
-    WriteBytes(folder.filePath(QStringLiteral("in.data")), "LVF");
+    writeBytes(folder.filePath(QStringLiteral("in.data")), "LVF");
     const std::string refusal = "ledgerix-cli: out\xEF\xBF\xBD.csv: not a text of this "
                                 "system's encoding; a file of that name is neither read nor "
                                 "written\n";
@@ -125,7 +125,7 @@ TEST(Usage, ANameThatIsNotUtf8IsRefused)
           QStringLiteral("cp in.data \"$(printf 'out\\357.csv')\"; "
                          "\"$CLI\" check \"$(printf 'out\\357.csv')\"")}) {
         SCOPED_TRACE(script.toStdString());
-        const CliOutput output = RunLedgerixCliFromShell(script, folder.path());
+        const CliOutput output = runLedgerixCliFromShell(script, folder.path());
         EXPECT_EQ(output.exitCode, 1);
         EXPECT_EQ(output.out, "");
         EXPECT_EQ(output.err, refusal);

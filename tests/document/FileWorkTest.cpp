@@ -28,10 +28,10 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        own = writeRows(u"net.data"_s, {ConnectionRow("01.03.2004  10:00:00")});
+        own = writeRows(u"net.data"_s, {connectionRow("01.03.2004  10:00:00")});
         ASSERT_TRUE(document_.load(own).ok());
         document_.setFileName(own);
-        document_.addRow(ConnectionRow("02.03.2004  11:00:00"));
+        document_.addRow(connectionRow("02.03.2004  11:00:00"));
         rows = document_.rows();
     }
 
@@ -88,7 +88,7 @@ TEST_F(FileWork, ANewFileIsWrittenAndKnownAsTheDocumentsFile)
 {
     const QString copy = path(u"copy.data"_s);
     const FileOutcome saved = document_.save(copy, Replace::Nothing);
-    ASSERT_TRUE(saved.ok()) << SaveError(saved)->message.toStdString();
+    ASSERT_TRUE(saved.ok()) << saveError(saved)->message.toStdString();
     EXPECT_EQ(read(copy), ListFileBytes::Of(rows));
     EXPECT_FALSE(document_.isModified());
     EXPECT_EQ(document_.diskState(copy), StatFileStore::DiskState::Unchanged);
@@ -148,7 +148,7 @@ TEST_F(FileWork, ANewFileNeverReplacesOneThatTookItsNameMeanwhile)
         saved = document_.save(appearing, Replace::Nothing);
     }
     EXPECT_EQ(saved.failure, FileFailure::Exists);
-    EXPECT_EQ(SaveError(saved)->message,
+    EXPECT_EQ(saveError(saved)->message,
               FileMessages::cannotCreate(appearing, qt_error_string(EEXIST)));
     EXPECT_EQ(read(appearing), "theirs");
     EXPECT_EQ(entries(), (QStringList{u"net.data"_s, u"new.data"_s})) << "no temporary file left";

@@ -32,10 +32,10 @@ protected:
                          record("step "));
     }
 
-    const std::vector<StatRow> loaded = {ConnectionRow("01.03.2004  10:00:00"),
-                                         ConnectionRow("02.03.2004  11:00:00"),
-                                         ConnectionRow("03.03.2004  12:00:00")};
-    const StatRow added = ConnectionRow("04.03.2004  13:00:00");
+    const std::vector<StatRow> loaded = {connectionRow("01.03.2004  10:00:00"),
+                                         connectionRow("02.03.2004  11:00:00"),
+                                         connectionRow("03.03.2004  12:00:00")};
+    const StatRow added = connectionRow("04.03.2004  13:00:00");
     std::vector<std::string> events;
 };
 
@@ -160,7 +160,7 @@ TEST_F(Rows, ModifiedFollowsTheHistoryAndClearEndsTheDocument)
 TEST_F(Rows, AddingBeyondTheFormatIsRefused)
 {
     ASSERT_TRUE(
-        document_.load(writeRows(u"full.data"_s, ConnectionRows(StatDocument::MaxRows))).ok());
+        document_.load(writeRows(u"full.data"_s, connectionRows(StatDocument::MaxRows))).ok());
     events.clear();
     EXPECT_FALSE(document_.addRow(added));
     EXPECT_EQ(document_.rowCount(), StatDocument::MaxRows);

@@ -13,40 +13,40 @@ std::int64_t nextTime = 1'700'000'000'000;
 
 } // namespace
 
-JournalStep Edit(JournalStepKind kind, std::uint32_t index, const StatRow& row)
+JournalStep editStep(JournalStepKind kind, std::uint32_t index, const StatRow& row)
 {
     return JournalStep{kind, ++nextTime, index, row};
 }
 
-JournalStep Move(JournalStepKind kind)
+JournalStep moveStep(JournalStepKind kind)
 {
     return JournalStep{kind, ++nextTime, 0, {}};
 }
 
-std::string JournalBytes(const JournalBase& base, const std::vector<JournalStep>& steps)
+std::string journalBytes(const JournalBase& base, const std::vector<JournalStep>& steps)
 {
-    std::string bytes = EncodeJournalStart(base).value();
+    std::string bytes = encodeJournalStart(base).value();
     for (const JournalStep& step : steps)
-        bytes += EncodeJournalStep(step).value();
+        bytes += encodeJournalStep(step).value();
     return bytes;
 }
 
-SampleJournal MakeSampleJournal()
+SampleJournal makeSampleJournal()
 {
     SampleJournal sample;
     sample.base.path = "/home/u/статистика/net.data";
     sample.base.identity = {2049, 1234567, 310, 1'700'000'000, 123456789};
     sample.base.time = 1'700'000'000'000;
-    sample.base.listBytes = ListFileBytes::Of(ConnectionRows(3));
+    sample.base.listBytes = ListFileBytes::Of(connectionRows(3));
     // A row with no sub-items and an image index: an edit need not be the editor's own shape.
     const StatRow odd{"caption", {}, 7};
-    sample.steps = {Edit(JournalStepKind::Insert, 3, ConnectionRow("05.03.2004  10:00:00")),
-                    Edit(JournalStepKind::Set, 0, odd), Move(JournalStepKind::Undo),
-                    Move(JournalStepKind::Redo), Edit(JournalStepKind::Remove, 1)};
-    sample.bytes = EncodeJournalStart(sample.base).value();
+    sample.steps = {editStep(JournalStepKind::Insert, 3, connectionRow("05.03.2004  10:00:00")),
+                    editStep(JournalStepKind::Set, 0, odd), moveStep(JournalStepKind::Undo),
+                    moveStep(JournalStepKind::Redo), editStep(JournalStepKind::Remove, 1)};
+    sample.bytes = encodeJournalStart(sample.base).value();
     sample.recordEnds.push_back(sample.bytes.size());
     for (const JournalStep& step : sample.steps) {
-        sample.bytes += EncodeJournalStep(step).value();
+        sample.bytes += encodeJournalStep(step).value();
         sample.recordEnds.push_back(sample.bytes.size());
     }
     return sample;

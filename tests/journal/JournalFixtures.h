@@ -15,11 +15,11 @@ struct SampleJournal
     std::vector<std::size_t> recordEnds;
 };
 
-SampleJournal MakeSampleJournal();
+SampleJournal makeSampleJournal();
 // The base's bytes and the steps' records after it.
-std::string JournalBytes(const JournalBase& base, const std::vector<JournalStep>& steps);
+std::string journalBytes(const JournalBase& base, const std::vector<JournalStep>& steps);
 
-JournalStep Edit(JournalStepKind kind, std::uint32_t index, const StatRow& row = {});
-JournalStep Move(JournalStepKind kind);
+JournalStep editStep(JournalStepKind kind, std::uint32_t index, const StatRow& row = {});
+JournalStep moveStep(JournalStepKind kind);
 
 void PrintTo(const JournalStep& step, std::ostream* out);

@@ -15,8 +15,8 @@ namespace {
 
 TEST(Crc32, MatchesTheCommonCheckValueWholeAndInPieces)
 {
-    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32(""), 0u);
     // Long enough for the eight-byte steps, with a tail of odd length.
     std::string bytes;
     for (int i = 0; i < 1000; ++i)
@@ -24,7 +24,7 @@ TEST(Crc32, MatchesTheCommonCheckValueWholeAndInPieces)
     for (const std::size_t split :
          {std::size_t{0}, std::size_t{3}, std::size_t{8}, std::size_t{501}, bytes.size()}) {
         const std::string_view all(bytes);
-        EXPECT_EQ(Crc32(all.substr(split), Crc32(all.substr(0, split))), Crc32(all)) << split;
+        EXPECT_EQ(crc32(all.substr(split), crc32(all.substr(0, split))), crc32(all)) << split;
     }
 }
 
@@ -38,8 +38,8 @@ void expectBase(const JournalBase& read, const JournalBase& written)
 
 TEST(JournalRead, GivesBackTheBaseAndEveryStep)
 {
-    const SampleJournal sample = MakeSampleJournal();
-    const JournalReadResult read = ReadJournal(sample.bytes);
+    const SampleJournal sample = makeSampleJournal();
+    const JournalReadResult read = readJournal(sample.bytes);
     ASSERT_EQ(read.status, JournalReadStatus::Read);
     expectBase(read.base, sample.base);
     EXPECT_EQ(read.steps, sample.steps);
@@ -49,10 +49,10 @@ TEST(JournalRead, GivesBackTheBaseAndEveryStep)
 // Of a journal cut anywhere, exactly the whole records before the cut are read.
 TEST(JournalRead, EveryCutKeepsTheWholeRecordsBeforeIt)
 {
-    const SampleJournal sample = MakeSampleJournal();
+    const SampleJournal sample = makeSampleJournal();
     for (std::size_t cut = 0; cut <= sample.bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
-        const JournalReadResult read = ReadJournal(std::string_view(sample.bytes).substr(0, cut));
+        const JournalReadResult read = readJournal(std::string_view(sample.bytes).substr(0, cut));
         if (cut < 4) {
             EXPECT_EQ(read.status, JournalReadStatus::Empty);
             continue;
@@ -76,13 +76,13 @@ TEST(JournalRead, EveryCutKeepsTheWholeRecordsBeforeIt)
 // damaged, in a step that step and all after it are dropped.
 TEST(JournalRead, ADamagedByteDropsItsRecordAndWhatFollows)
 {
-    const SampleJournal sample = MakeSampleJournal();
+    const SampleJournal sample = makeSampleJournal();
     for (std::size_t at = 0; at < sample.bytes.size(); ++at) {
         for (const unsigned char flip : {0x01, 0x80, 0xFF}) {
             SCOPED_TRACE(testing::Message() << "byte " << at << " ^ " << unsigned{flip});
             std::string damaged = sample.bytes;
             damaged[at] = static_cast<char>(static_cast<unsigned char>(damaged[at]) ^ flip);
-            const JournalReadResult read = ReadJournal(damaged);
+            const JournalReadResult read = readJournal(damaged);
             if (at < 4) {
                 EXPECT_EQ(read.status, JournalReadStatus::NotJournal);
                 continue;
@@ -104,23 +104,23 @@ TEST(JournalRead, ADamagedByteDropsItsRecordAndWhatFollows)
 
 TEST(JournalRead, RefusesWhatIsNoJournal)
 {
-    const std::string start = MakeSampleJournal().bytes;
+    const std::string start = makeSampleJournal().bytes;
     const std::string cases[] = {
-        ListFileBytes::Of(ConnectionRows(2)), // a statistics file given by mistake
+        ListFileBytes::Of(connectionRows(2)), // a statistics file given by mistake
         "LXJ\x02"s + start.substr(4),         // a later version of the format
         "lxj\x01"s + start.substr(4),
         "\n",
     };
     for (const std::string& bytes : cases)
-        EXPECT_EQ(ReadJournal(bytes).status, JournalReadStatus::NotJournal) << bytes.size();
+        EXPECT_EQ(readJournal(bytes).status, JournalReadStatus::NotJournal) << bytes.size();
     for (const std::string& bytes : {""s, "L"s, "LXJ"s})
-        EXPECT_EQ(ReadJournal(bytes).status, JournalReadStatus::Empty) << bytes;
+        EXPECT_EQ(readJournal(bytes).status, JournalReadStatus::Empty) << bytes;
 }
 
 // A base whose checksum holds, but whose list is no whole list file by itself.
 TEST(JournalRead, ABaseThatDoesNotReadIsDamaged)
 {
-    const std::string list = ListFileBytes::Of(ConnectionRows(2));
+    const std::string list = ListFileBytes::Of(connectionRows(2));
     const std::string cases[] = {
         "XYZ\x00\x00"s,                  // not a list file
         list.substr(0, list.size() - 1), // its last row cut short
@@ -130,27 +130,27 @@ TEST(JournalRead, ABaseThatDoesNotReadIsDamaged)
     for (const std::string& bytes : cases) {
         JournalBase base;
         base.listBytes = bytes;
-        const std::string journal = JournalBytes(base, {Move(JournalStepKind::Undo)});
-        EXPECT_EQ(ReadJournal(journal).status, JournalReadStatus::DamagedBase) << bytes.size();
+        const std::string journal = journalBytes(base, {moveStep(JournalStepKind::Undo)});
+        EXPECT_EQ(readJournal(journal).status, JournalReadStatus::DamagedBase) << bytes.size();
     }
     JournalBase signatureOnly;
     signatureOnly.listBytes = "LVF";
-    EXPECT_EQ(ReadJournal(JournalBytes(signatureOnly, {})).status, JournalReadStatus::Read)
+    EXPECT_EQ(readJournal(journalBytes(signatureOnly, {})).status, JournalReadStatus::Read)
         << "a list of the signature alone is an empty list";
 }
 
 TEST(JournalRead, ABaseOfAFullFile)
 {
     JournalBase base;
-    base.listBytes = ListFileBytes::Of(ConnectionRows(65535));
-    const StatRow added = ConnectionRow("31.03.2004  23:59:59");
+    base.listBytes = ListFileBytes::Of(connectionRows(65535));
+    const StatRow added = connectionRow("31.03.2004  23:59:59");
     const std::vector<JournalStep> steps = {
-        Edit(JournalStepKind::Insert, 65535, added), // one too many: the replay refuses it
-        Edit(JournalStepKind::Remove, 0),
-        Edit(JournalStepKind::Insert, 65534, added),
-        Edit(JournalStepKind::Set, 65534, added),
+        editStep(JournalStepKind::Insert, 65535, added), // one too many: the replay refuses it
+        editStep(JournalStepKind::Remove, 0),
+        editStep(JournalStepKind::Insert, 65534, added),
+        editStep(JournalStepKind::Set, 65534, added),
     };
-    const JournalReadResult read = ReadJournal(JournalBytes(base, steps));
+    const JournalReadResult read = readJournal(journalBytes(base, steps));
     ASSERT_EQ(read.status, JournalReadStatus::Read);
     EXPECT_EQ(read.base.listBytes, base.listBytes);
     EXPECT_EQ(read.steps, steps);
@@ -166,9 +166,9 @@ TEST(JournalRead, ABaseOfAFullFile)
 TEST(JournalEncoding, RefusesARowBeyondTheListFormat)
 {
     StatRow huge{std::string(65536, 'x'), {}, -1};
-    EXPECT_FALSE(EncodeJournalStep(Edit(JournalStepKind::Insert, 0, huge)));
+    EXPECT_FALSE(encodeJournalStep(editStep(JournalStepKind::Insert, 0, huge)));
     huge.caption.resize(65535);
-    EXPECT_TRUE(EncodeJournalStep(Edit(JournalStepKind::Insert, 0, huge)));
+    EXPECT_TRUE(encodeJournalStep(editStep(JournalStepKind::Insert, 0, huge)));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Topic(const QString& name)
+QString helpTopic(const QString& name)
 {
     QFile file(qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + u"/resources/help/"_s + name);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
@@ -19,8 +19,8 @@ QString Topic(const QString& name)
 // a table row added to one only shows here.
 TEST(HelpTopicTest, BothLanguagesHaveTheSameParts)
 {
-    const QString russian = Topic(u"topic17.html"_s);
-    const QString english = Topic(u"topic17_en.html"_s);
+    const QString russian = helpTopic(u"topic17.html"_s);
+    const QString english = helpTopic(u"topic17_en.html"_s);
     for (const QString& tag : {u"<h3>"_s, u"<p>"_s, u"<li>"_s, u"<tr>"_s, u"<i>"_s, u"<b>"_s})
         EXPECT_EQ(english.count(tag), russian.count(tag)) << tag.toStdString();
     EXPECT_FALSE(english.contains(QRegularExpression(u"[\\x{0400}-\\x{04ff}]"_s)));

@@ -14,7 +14,7 @@ namespace {
 const std::string Header = "connect,online,disconnect,payment,traffic\r\n";
 const std::string GoodLine = "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534";
 
-std::vector<std::string> RefusalsOf(const RowImport& import)
+std::vector<std::string> refusalsOf(const RowImport& import)
 {
     std::vector<std::string> lines;
     for (const ImportRefusal& refusal : import.refusals.shown())
@@ -23,7 +23,7 @@ std::vector<std::string> RefusalsOf(const RowImport& import)
 }
 
 // The rows of the statistics file an import made.
-std::vector<StatRow> RowsOf(const RowImport& import)
+std::vector<StatRow> rowsOf(const RowImport& import)
 {
     const ReadResult read = ReadListFile(import.listBytes);
     EXPECT_EQ(read.error, ListFileError::None);
@@ -31,7 +31,7 @@ std::vector<StatRow> RowsOf(const RowImport& import)
     return read.rows;
 }
 
-std::string CsvOf(const std::vector<StatRow>& rows)
+std::string csvOf(const std::vector<StatRow>& rows)
 {
     TextOutput out;
     exportCsv(StatRowSource(rows), out);
@@ -43,14 +43,14 @@ std::string CsvOf(const std::vector<StatRow>& rows)
 TEST(ImportCsv, TakesBackWhatExportWrote)
 {
     const std::vector<StatRow> rows = {
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "a \"quoted\", line\r\nand\nmore", "5.5",
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "a \"quoted\", line\r\nand\nmore", "5.5",
                       "0"),
-        ConnectionRow("29.02.2004  23:59:59", "123:04:59", "\xD1\xE5\xF2\xFC \x98", "0012.50",
+        connectionRow("29.02.2004  23:59:59", "123:04:59", "\xD1\xE5\xF2\xFC \x98", "0012.50",
                       "999999"),
     };
-    const RowImport import = importCsv(CsvOf(rows));
-    EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
-    EXPECT_EQ(RowsOf(import), rows);
+    const RowImport import = importCsv(csvOf(rows));
+    EXPECT_EQ(refusalsOf(import), std::vector<std::string>{});
+    EXPECT_EQ(rowsOf(import), rows);
 }
 
 TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
@@ -60,8 +60,8 @@ TEST(ImportCsv, AcceptsWhatSpreadsheetsWrite)
                              "connect,online,disconnect,payment,traffic\n" +
                              GoodLine + "\n\n\"01.03.2004  08:00:00\",\"00:10:00\",,\"1\",\"42\"";
     const RowImport import = importCsv(text);
-    EXPECT_EQ(RefusalsOf(import), std::vector<std::string>{});
-    const std::vector<StatRow> rows = RowsOf(import);
+    EXPECT_EQ(refusalsOf(import), std::vector<std::string>{});
+    const std::vector<StatRow> rows = rowsOf(import);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].subItems, (std::vector<std::string>{"00:10:00", "", "1", "42"}));
 }
@@ -84,7 +84,7 @@ TEST(ImportCsv, RefusesLinesWithTheirPhysicalNumberAndReason)
         "\"never closed,x\r\n";                                            // 14
     const RowImport import = importCsv(text);
     EXPECT_EQ(
-        RefusalsOf(import),
+        refusalsOf(import),
         (std::vector<std::string>{
             "5: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 30.",
             "6: В \"Время в сети\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59.",
@@ -111,7 +111,7 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
                                    "Connect,online,disconnect,payment,traffic\r\n", "LVF\x01\x00"};
     for (const std::string& header : headers) {
         SCOPED_TRACE(header);
-        EXPECT_EQ(RefusalsOf(importCsv(header + GoodLine)),
+        EXPECT_EQ(refusalsOf(importCsv(header + GoodLine)),
                   std::vector<std::string>{
                       "1: первая строка не заголовок «connect,online,disconnect,payment,traffic»"});
     }
@@ -119,7 +119,7 @@ TEST(ImportCsv, NeedsTheHeaderAndAtMostTheFormatsRows)
     std::string many = Header;
     for (int i = 0; i < 65536; ++i)
         many += GoodLine + "\r\n";
-    EXPECT_EQ(RefusalsOf(importCsv(many)),
+    EXPECT_EQ(refusalsOf(importCsv(many)),
               std::vector<std::string>{"0: строк 65536, а файл статистики держит не больше 65535"});
     many.resize(many.size() - GoodLine.size() - 2);
     EXPECT_TRUE(importCsv(many).refusals.empty());
@@ -148,7 +148,7 @@ TEST(ImportCsv, KeepsTheRefusalsShort)
 TEST(ImportCsv, HoldsLittleMoreThanTheFileItMakes)
 {
     TextOutput csv;
-    const std::vector<StatRow> rows = ConnectionRows(20000);
+    const std::vector<StatRow> rows = connectionRows(20000);
     exportCsv(StatRowSource(rows), csv);
     std::size_t allocated = 0;
     RowImport import;

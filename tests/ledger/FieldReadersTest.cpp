@@ -14,7 +14,7 @@ struct NumberCase
     std::string reasonPart;
 };
 
-void ExpectNumber(FieldRead<std::int64_t> (*reader)(const std::string&), const NumberCase& c)
+void expectNumber(FieldRead<std::int64_t> (*reader)(const std::string&), const NumberCase& c)
 {
     SCOPED_TRACE("«" + c.text + "»");
     const FieldRead<std::int64_t> read = reader(c.text);
@@ -51,7 +51,7 @@ TEST(FieldReaders, PaymentIsReadAsThePaymentFieldLaysIt)
         {"\xEF\xFF\xF2\xFC", 0, "«пять» не сумма"}, // the file's bytes are Windows-1251
     };
     for (const NumberCase& c : cases)
-        ExpectNumber(readPaymentField, c);
+        expectNumber(readPaymentField, c);
 }
 
 TEST(FieldReaders, TrafficIsUpToSixDigits)
@@ -67,7 +67,7 @@ TEST(FieldReaders, TrafficIsUpToSixDigits)
         {"-1", 0, "не число"},
     };
     for (const NumberCase& c : cases)
-        ExpectNumber(readTrafficField, c);
+        expectNumber(readTrafficField, c);
 }
 
 TEST(FieldReaders, OnlineTimeHasAnyHoursAndTheRulesMinutesAndSeconds)
@@ -88,7 +88,7 @@ TEST(FieldReaders, OnlineTimeHasAnyHoursAndTheRulesMinutesAndSeconds)
         {"99999999999:00:00", 0, "не время"}, // hours beyond what a number holds
     };
     for (const NumberCase& c : cases)
-        ExpectNumber(readOnlineField, c);
+        expectNumber(readOnlineField, c);
 }
 
 TEST(FieldReaders, MomentsNeedTheirShapeTheRulesAndTheCalendar)

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> RefusalsOf(const RowImport& import)
+std::vector<std::string> refusalsOf(const RowImport& import)
 {
     std::vector<std::string> lines;
     for (const ImportRefusal& refusal : import.refusals.shown())
@@ -25,7 +25,7 @@ const std::string Record = R"({"caption": "a", "subItems": ["b"], "imageIndex": 
 TEST(ImportJson, TakesBackWhatExportWroteAndTheSameRecordsWrittenOtherwise)
 {
     const std::vector<StatRow> rows = {
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00",
+        connectionRow("07.03.2004  21:05:09", "02:30:00",
                       "a \"quoted\"\r\n\t\\ \x98 \xD1\xE5\xF2\xFC"),
         StatRow{"", {}, 7},
         StatRow{"x", {"", "y"}, -2147483647 - 1},
@@ -33,7 +33,7 @@ TEST(ImportJson, TakesBackWhatExportWroteAndTheSameRecordsWrittenOtherwise)
     TextOutput exported;
     exportJson(StatRowSource(rows), exported);
     const RowImport back = importJson(exported.text());
-    EXPECT_EQ(RefusalsOf(back), std::vector<std::string>{});
+    EXPECT_EQ(refusalsOf(back), std::vector<std::string>{});
     EXPECT_EQ(back.listBytes, WriteListFile(rows).bytes);
     EXPECT_EQ(back.rowCount, rows.size());
 
@@ -43,13 +43,13 @@ TEST(ImportJson, TakesBackWhatExportWroteAndTheSameRecordsWrittenOtherwise)
         "\r\n[ {\"imageIndex\":7.0,\"subItems\":[ ],\"caption\":\"\"} ,\n"
         "{ \"subItems\" : [\"\\u0078\\/\", \"\\ud83d\\ude00\"] , \"caption\" : \"\\u0410\", "
         "\"imageIndex\" : -1e0 } ]\t");
-    EXPECT_EQ(RefusalsOf(other),
+    EXPECT_EQ(refusalsOf(other),
               std::vector<std::string>{"запись 2: «subItems» 2: знака «😀» (U+1F600) нет в "
                                        "кодировке Windows-1251"});
     const RowImport plain =
         importJson(R"([{"imageIndex":7.0,"subItems":[ ],"caption":""}, {"subItems": ["\u0078\/"],)"
                    R"( "caption": "\u0410", "imageIndex": -1e0}])");
-    EXPECT_EQ(RefusalsOf(plain), std::vector<std::string>{});
+    EXPECT_EQ(refusalsOf(plain), std::vector<std::string>{});
     EXPECT_EQ(plain.listBytes, WriteListFile({{"", {}, 7}, {"\xC0", {"x/"}, -1}}).bytes);
 }
 
@@ -83,7 +83,7 @@ TEST(ImportJson, RefusesTextThatIsNotJsonWithItsPlace)
         SCOPED_TRACE(json);
         const RowImport import = importJson(json);
         ASSERT_FALSE(import.refusals.empty());
-        EXPECT_EQ(RefusalsOf(import).front(), refusal);
+        EXPECT_EQ(refusalsOf(import).front(), refusal);
         EXPECT_TRUE(import.listBytes.empty());
     }
 }
@@ -105,7 +105,7 @@ TEST(ImportJson, RefusesWhatIsNotTheExportsForm)
     std::string cut;
     for (int i = 0; i < 40; ++i)
         cut += "ж";
-    EXPECT_EQ(RefusalsOf(import),
+    EXPECT_EQ(refusalsOf(import),
               (std::vector<std::string>{
                   "запись 2: не объект",
                   "запись 3: «caption» не строка",
@@ -132,7 +132,7 @@ TEST(ImportJson, KeepsTheRefusalsShort)
         manyBad += i == 0 ? "1" : ", 1";
     manyBad += "]}]";
     const RowImport one = importJson(manyBad);
-    const std::vector<std::string> lines = RefusalsOf(one);
+    const std::vector<std::string> lines = refusalsOf(one);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "запись 1: «subItems» 1 не строка");
     EXPECT_EQ(lines[9], "запись 1: «subItems» 10 не строка");
@@ -145,6 +145,6 @@ TEST(ImportJson, KeepsTheRefusalsShort)
     records += "]";
     const RowImport many = importJson(records);
     EXPECT_EQ(many.refusals.shown().size(), 100u);
-    EXPECT_EQ(RefusalsOf(many).back(), "запись 299: не объект");
+    EXPECT_EQ(refusalsOf(many).back(), "запись 299: не объект");
     EXPECT_EQ(many.unshownLine(), "ещё записей с отказом: 25");
 }

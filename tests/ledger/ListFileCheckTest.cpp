@@ -8,7 +8,7 @@
 TEST(CheckListFile, SaysWhereAFileIsCutAndWhatIsNotAListFile)
 {
     const StatRow row =
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
     const std::string three = WriteListFile({row, row, row}).bytes; // 5 + 3 × 73 bytes
     ASSERT_EQ(three.size(), 224u);
     struct Case

@@ -12,42 +12,42 @@ namespace {
 
 // A quote, a comma, a line break and Cyrillic ("Сеть" in Windows-1251), and a plain row.
 const std::vector<StatRow> Awkward = {
-    ConnectionRow("say \"hi\"", "a,b", "line\nbreak", "\xD1\xE5\xF2\xFC", "cr\r\nlf"),
-    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
+    connectionRow("say \"hi\"", "a,b", "line\nbreak", "\xD1\xE5\xF2\xFC", "cr\r\nlf"),
+    connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
 };
 
-std::string CsvOf(const RowSource& rows)
+std::string csvOf(const RowSource& rows)
 {
     TextOutput out;
     exportCsv(rows, out);
     return out.text();
 }
 
-std::string JsonOf(const RowSource& rows)
+std::string jsonOf(const RowSource& rows)
 {
     TextOutput out;
     exportJson(rows, out);
     return out.text();
 }
 
-std::string CsvOf(const std::vector<StatRow>& rows)
+std::string csvOf(const std::vector<StatRow>& rows)
 {
-    return CsvOf(StatRowSource(rows));
+    return csvOf(StatRowSource(rows));
 }
 
-std::string JsonOf(const std::vector<StatRow>& rows)
+std::string jsonOf(const std::vector<StatRow>& rows)
 {
-    return JsonOf(StatRowSource(rows));
+    return jsonOf(StatRowSource(rows));
 }
 
 } // namespace
 
 TEST(ExportCsv, QuotesWhatNeedsItAndWritesUtf8)
 {
-    EXPECT_EQ(CsvOf(Awkward), "connect,online,disconnect,payment,traffic\r\n"
+    EXPECT_EQ(csvOf(Awkward), "connect,online,disconnect,payment,traffic\r\n"
                               "\"say \"\"hi\"\"\",\"a,b\",\"line\nbreak\",Сеть,\"cr\r\nlf\"\r\n"
                               "07.03.2004  21:05:09,02:30:00,07.03.2004  23:35:09,12.50,1534\r\n");
-    EXPECT_EQ(CsvOf(std::vector<StatRow>{}), "connect,online,disconnect,payment,traffic\r\n");
+    EXPECT_EQ(csvOf(std::vector<StatRow>{}), "connect,online,disconnect,payment,traffic\r\n");
 }
 
 TEST(ExportCsv, RowsOfOtherShapesAreCutToFiveFieldsAndNamed)
@@ -58,10 +58,10 @@ TEST(ExportCsv, RowsOfOtherShapesAreCutToFiveFieldsAndNamed)
         Awkward[1],
         StatRow{"a", {"1", "2", "3", "4"}, 7},
     };
-    EXPECT_EQ(CsvOf(rows), "connect,online,disconnect,payment,traffic\r\n"
+    EXPECT_EQ(csvOf(rows), "connect,online,disconnect,payment,traffic\r\n"
                            "a,b,,,\r\n"
                            "a,1,2,3,4\r\n" +
-                               CsvOf(std::vector<StatRow>{Awkward[1]}).substr(43) +
+                               csvOf(std::vector<StatRow>{Awkward[1]}).substr(43) +
                                "a,1,2,3,4\r\n");
     EXPECT_EQ(rowsCsvLoses(StatRowSource(rows)), (std::vector<std::size_t>{1, 2, 4}));
 }
@@ -73,7 +73,7 @@ TEST(ExportJson, KeepsEveryRowWithEscapes)
         StatRow{"tab\there\x98\x01\\", {}, 2147483647},
         StatRow{"", {"", "x"}, -2147483647 - 1},
     };
-    EXPECT_EQ(JsonOf(rows),
+    EXPECT_EQ(jsonOf(rows),
               "[\n"
               "  {\"caption\": \"say \\\"hi\\\"\", \"subItems\": [\"a,b\", \"line\\nbreak\", "
               "\"Сеть\", \"cr\\r\\nlf\"], \"imageIndex\": -1},\n"
@@ -81,7 +81,7 @@ TEST(ExportJson, KeepsEveryRowWithEscapes)
               "\"imageIndex\": 2147483647},\n"
               "  {\"caption\": \"\", \"subItems\": [\"\", \"x\"], \"imageIndex\": -2147483648}\n"
               "]\n");
-    EXPECT_EQ(JsonOf(std::vector<StatRow>{}), "[]\n");
+    EXPECT_EQ(jsonOf(std::vector<StatRow>{}), "[]\n");
 }
 
 TEST(Export, AListIndexOverTheFileExportsAsItsRows)
@@ -98,8 +98,8 @@ TEST(Export, AListIndexOverTheFileExportsAsItsRows)
         const std::string bytes = WriteListFile(list).bytes;
         const ListIndexResult read = ReadListIndex(bytes);
         ASSERT_EQ(read.error, ListFileError::None);
-        EXPECT_EQ(CsvOf(read.index), CsvOf(list));
-        EXPECT_EQ(JsonOf(read.index), JsonOf(list));
+        EXPECT_EQ(csvOf(read.index), csvOf(list));
+        EXPECT_EQ(jsonOf(read.index), jsonOf(list));
         EXPECT_EQ(rowsCsvLoses(read.index), rowsCsvLoses(StatRowSource(list)));
     }
 }
@@ -108,7 +108,7 @@ TEST(Export, AListIndexOverTheFileExportsAsItsRows)
 // same text.
 TEST(Export, ToADrainInPiecesThatMakeTheWholeText)
 {
-    const std::vector<StatRow> rows = ConnectionRows(20000);
+    const std::vector<StatRow> rows = connectionRows(20000);
     for (const auto exporter : {&exportCsv, &exportJson}) {
         TextOutput whole;
         exporter(StatRowSource(rows), whole);
@@ -190,8 +190,8 @@ TEST(Export, FindsWhatNeedsDoingAnywhereInAText)
             const std::string csvField =
                 c.csv.front() == '"' ? "\"" + around(c.csv.substr(1, c.csv.size() - 2)) + "\""
                                      : around(c.csv);
-            EXPECT_EQ(CsvOf(row), std::string(CsvHeader) + "\r\n" + csvField + ",,,,\r\n");
-            EXPECT_EQ(JsonOf(row), "[\n  {\"caption\": \"" + around(c.json) +
+            EXPECT_EQ(csvOf(row), std::string(CsvHeader) + "\r\n" + csvField + ",,,,\r\n");
+            EXPECT_EQ(jsonOf(row), "[\n  {\"caption\": \"" + around(c.json) +
                                        "\", \"subItems\": [], \"imageIndex\": -1}\n]\n");
         }
     }

@@ -10,9 +10,9 @@
 namespace {
 
 const StatRow Good =
-    ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+    connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
 
-std::vector<std::string> TextsOf(const std::vector<RowFinding>& findings)
+std::vector<std::string> textsOf(const std::vector<RowFinding>& findings)
 {
     std::vector<std::string> texts;
     for (const RowFinding& finding : findings)
@@ -20,19 +20,19 @@ std::vector<std::string> TextsOf(const std::vector<RowFinding>& findings)
     return texts;
 }
 
-std::string TextOf(const Moment& m)
+std::string textOf(const Moment& m)
 {
     return std::to_string(m.date.year) + "-" + std::to_string(m.date.month) + "-" +
            std::to_string(m.date.day) + " " + std::to_string(m.hour) + ":" +
            std::to_string(m.minute) + ":" + std::to_string(m.second);
 }
 
-std::vector<std::string> TextsOf(const SessionList& list)
+std::vector<std::string> textsOf(const SessionList& list)
 {
     std::vector<std::string> texts;
     for (const Session& s : list.sessions) {
-        texts.push_back(std::to_string(s.row) + ": " + TextOf(s.connect) + " " +
-                        std::to_string(s.onlineSeconds) + " " + TextOf(s.disconnect) + " " +
+        texts.push_back(std::to_string(s.row) + ": " + textOf(s.connect) + " " +
+                        std::to_string(s.onlineSeconds) + " " + textOf(s.disconnect) + " " +
                         std::to_string(s.paymentCents) + " " + std::to_string(s.trafficKb) +
                         (s.disconnectFollows ? "" : " stray"));
     }
@@ -60,11 +60,11 @@ TEST(ReadRow, AGoodRowGivesItsSessionAndNoFinding)
 
 TEST(ReadRow, NamesEveryFaultOfARowInFieldOrder)
 {
-    const StatRow row = ConnectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x");
+    const StatRow row = connectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x");
     const RowReading reading = readRow(row, 9);
     EXPECT_FALSE(reading.session.has_value());
     EXPECT_EQ(
-        TextsOf(reading.findings),
+        textsOf(reading.findings),
         (std::vector<std::string>{
             "9: В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до 30.",
             "9: В \"Время в сети\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59.",
@@ -93,8 +93,8 @@ TEST(ReadRow, AStoredDisconnectThatDoesNotFollowIsAFindingOfAReadableRow)
 TEST(ReadRow, ADisconnectDerivedBelowTheYear1000Follows)
 {
     for (const StatRow& row :
-         {ConnectionRow("01.01.0001  00:00:00", "00:00:01", "01.01.1  00:00:01", "1.00", "1"),
-          ConnectionRow("28.02.0400  12:00:00", "36:00:00", "01.03.400  00:00:00", "1.00", "1")}) {
+         {connectionRow("01.01.0001  00:00:00", "00:00:01", "01.01.1  00:00:01", "1.00", "1"),
+          connectionRow("28.02.0400  12:00:00", "36:00:00", "01.03.400  00:00:00", "1.00", "1")}) {
         SCOPED_TRACE(row.subItems[1]);
         const RowReading reading = readRow(row, 1);
         EXPECT_TRUE(reading.findings.empty()) << reading.findings.front().text;
@@ -132,8 +132,8 @@ TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
     const std::vector<StatRow> rows = {
         Good,
         StatRow{"07.03.2004  21:05:09", {"02:30:00"}, -1},
-        ConnectionRow("29.02.2005  10:00:00", "00:10:00", "01.03.2005  10:10:00", "1.00", "1"),
-        ConnectionRow("01.03.2004  08:00:00", "00:10:00", "01.03.2004  08:10:00", "1.00", "1"),
+        connectionRow("29.02.2005  10:00:00", "00:10:00", "01.03.2005  10:10:00", "1.00", "1"),
+        connectionRow("01.03.2004  08:00:00", "00:10:00", "01.03.2004  08:10:00", "1.00", "1"),
     };
     const SessionList list = readSessions(rows);
     ASSERT_EQ(list.sessions.size(), 2u);
@@ -145,7 +145,7 @@ TEST(ReadSessions, KeepsFileOrderAndNumbersUnreadableRowsFromOne)
     EXPECT_EQ(list.unreadable[1].row, 3u);
     EXPECT_NE(list.unreadable[1].reason.find("от 01 до 28."), std::string::npos);
 
-    EXPECT_EQ(TextsOf(checkRows(rows)), (std::vector<std::string>{
+    EXPECT_EQ(textsOf(checkRows(rows)), (std::vector<std::string>{
                                             "2: подэлементов 1, а нужно 4",
                                             "3: " + list.unreadable[1].reason,
                                         }));
@@ -170,8 +170,8 @@ TEST(ReadSessions, AListIndexOverTheFileReadsAsItsRows)
         zero,
         StatRow{"07.03.2004  21:05:09", {"02:30:00"}, -1},
         StatRow{"", {}, -1},
-        ConnectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x"),
-        ConnectionRow("07.03.2004  21:05:09", "99999999999:00:00", "07.03.2004  21:05:09", "1",
+        connectionRow("31.04.2004  10:00:00", "01:61:00", "", "1,5", "x"),
+        connectionRow("07.03.2004  21:05:09", "99999999999:00:00", "07.03.2004  21:05:09", "1",
                       "1"),
     };
     const std::string bytes = WriteListFile(rows).bytes;
@@ -179,8 +179,8 @@ TEST(ReadSessions, AListIndexOverTheFileReadsAsItsRows)
     ASSERT_EQ(read.error, ListFileError::None);
     const ReadResult statRows = ReadListFile(bytes);
 
-    EXPECT_EQ(TextsOf(readSessions(read.index)), TextsOf(readSessions(statRows.rows)));
-    EXPECT_EQ(TextsOf(checkRows(read.index)), TextsOf(checkRows(statRows.rows)));
+    EXPECT_EQ(textsOf(readSessions(read.index)), textsOf(readSessions(statRows.rows)));
+    EXPECT_EQ(textsOf(checkRows(read.index)), textsOf(checkRows(statRows.rows)));
     // Totals alone leave the disconnect moment uncompared on both paths.
     std::vector<std::size_t> seen;
     const auto unreadable = readEachSession(read.index, false, [&](const Session& s) {

@@ -8,7 +8,7 @@
 namespace {
 
 // One byte as the list shows it: the code page, with U+FFFD for the gap and for controls.
-QString Shown(unsigned char byte)
+QString shownText(unsigned char byte)
 {
     QStringDecoder decoder("windows-1251");
     const char raw = static_cast<char>(byte);
@@ -26,10 +26,10 @@ QString Shown(unsigned char byte)
 TEST(TextPattern, FoldsCaseAsQtComparesTheShownCharacters)
 {
     for (unsigned a = 1; a < 256; ++a) {
-        const QString shownA = Shown(static_cast<unsigned char>(a));
+        const QString shownA = shownText(static_cast<unsigned char>(a));
         for (unsigned b = 1; b < 256; ++b) {
             const bool same =
-                shownA.compare(Shown(static_cast<unsigned char>(b)), Qt::CaseInsensitive) == 0;
+                shownA.compare(shownText(static_cast<unsigned char>(b)), Qt::CaseInsensitive) == 0;
             const bool folded = TextPattern::fold(static_cast<unsigned char>(a)) ==
                                 TextPattern::fold(static_cast<unsigned char>(b));
             ASSERT_EQ(folded, same) << std::hex << a << " " << b;

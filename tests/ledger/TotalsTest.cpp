@@ -16,7 +16,7 @@
 
 namespace {
 
-Session SessionOn(CalendarDay day, std::int64_t seconds, std::int64_t cents, std::int64_t kb)
+Session sessionOn(CalendarDay day, std::int64_t seconds, std::int64_t cents, std::int64_t kb)
 {
     Session session;
     session.connect = {day, 12, 0, 0};
@@ -28,7 +28,7 @@ Session SessionOn(CalendarDay day, std::int64_t seconds, std::int64_t cents, std
 
 // Whether `work` returns true in a child process limited to `seconds` of processor time: a
 // bound on the work's order, far above what it takes when it is the right one.
-bool FinishesWithinCpuSeconds(rlim_t seconds, const std::function<bool()>& work)
+bool finishesWithinCpuSeconds(rlim_t seconds, const std::function<bool()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -41,7 +41,7 @@ bool FinishesWithinCpuSeconds(rlim_t seconds, const std::function<bool()>& work)
            WEXITSTATUS(status) == 0;
 }
 
-std::vector<std::string> NamesOf(const std::vector<PeriodTotals>& periods)
+std::vector<std::string> namesOf(const std::vector<PeriodTotals>& periods)
 {
     std::vector<std::string> names;
     for (const PeriodTotals& p : periods)
@@ -49,7 +49,7 @@ std::vector<std::string> NamesOf(const std::vector<PeriodTotals>& periods)
     return names;
 }
 
-std::string DayText(const CalendarDay& d)
+std::string dayText(const CalendarDay& d)
 {
     return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
 }
@@ -75,11 +75,11 @@ TEST(Period, BillingPeriodsRunFromTheStartDayToTheDayBeforeItNextMonth)
         {{2004, 3, 7}, 29, "2004-02", "28.2.2004", "27.3.2004"}, // beyond 28 counts as 28
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(DayText(c.day) + " from " + std::to_string(c.startDay));
+        SCOPED_TRACE(dayText(c.day) + " from " + std::to_string(c.startDay));
         const Period period = periodOf(c.day, PeriodKind::Month, c.startDay);
         EXPECT_EQ(period.name(), c.name);
-        EXPECT_EQ(DayText(period.first()), c.first);
-        EXPECT_EQ(DayText(period.last()), c.last);
+        EXPECT_EQ(dayText(period.first()), c.first);
+        EXPECT_EQ(dayText(period.last()), c.last);
     }
     EXPECT_EQ(periodOf({2004, 3, 7}, PeriodKind::Day).name(), "2004-03-07");
     EXPECT_EQ(periodOf({2004, 3, 7}, PeriodKind::Year).name(), "2004");
@@ -90,24 +90,24 @@ TEST(Totals, SumsExactlyPerPeriodOldestFirst)
 {
     // Out of order on purpose; one session on each side of the billing start.
     const std::vector<Session> sessions = {
-        SessionOn({2004, 4, 2}, 3600, 1250, 100),
-        SessionOn({2004, 3, 14}, 59, 5, 7),
-        SessionOn({2004, 3, 15}, 86400, 99999, 999999),
-        SessionOn({2003, 12, 31}, 1, 1, 1),
-        SessionOn({2004, 3, 14}, 1, 10, 3),
+        sessionOn({2004, 4, 2}, 3600, 1250, 100),
+        sessionOn({2004, 3, 14}, 59, 5, 7),
+        sessionOn({2004, 3, 15}, 86400, 99999, 999999),
+        sessionOn({2003, 12, 31}, 1, 1, 1),
+        sessionOn({2004, 3, 14}, 1, 10, 3),
     };
     const std::vector<PeriodTotals> months = totalsBy(sessions, PeriodKind::Month);
-    EXPECT_EQ(NamesOf(months), (std::vector<std::string>{"2003-12", "2004-03", "2004-04"}));
+    EXPECT_EQ(namesOf(months), (std::vector<std::string>{"2003-12", "2004-03", "2004-04"}));
     EXPECT_EQ(months[1].totals, (Totals{3, 86460, 100014, 1000009}));
 
     const std::vector<PeriodTotals> billing = totalsBy(sessions, PeriodKind::Month, 15);
-    EXPECT_EQ(NamesOf(billing), (std::vector<std::string>{"2003-12", "2004-02", "2004-03"}));
+    EXPECT_EQ(namesOf(billing), (std::vector<std::string>{"2003-12", "2004-02", "2004-03"}));
     EXPECT_EQ(billing[1].totals, (Totals{2, 60, 15, 10}));
     EXPECT_EQ(billing[2].totals, (Totals{2, 90000, 101249, 1000099}));
 
-    EXPECT_EQ(NamesOf(totalsBy(sessions, PeriodKind::Year)),
+    EXPECT_EQ(namesOf(totalsBy(sessions, PeriodKind::Year)),
               (std::vector<std::string>{"2003", "2004"}));
-    EXPECT_EQ(NamesOf(totalsBy(sessions, PeriodKind::Day)),
+    EXPECT_EQ(namesOf(totalsBy(sessions, PeriodKind::Day)),
               (std::vector<std::string>{"2003-12-31", "2004-03-14", "2004-03-15", "2004-04-02"}));
     EXPECT_EQ(totalOf(sessions), (Totals{5, 90061, 101265, 1000110}));
 
@@ -119,9 +119,9 @@ TEST(Totals, SumsExactlyPerPeriodOldestFirst)
 
 TEST(Totals, DaysOfMonthListsEveryDayEmptyOnesToo)
 {
-    const std::vector<Session> sessions = {SessionOn({2004, 2, 29}, 10, 20, 30),
-                                           SessionOn({2004, 3, 1}, 1, 1, 1),
-                                           SessionOn({2004, 2, 29}, 1, 2, 3)};
+    const std::vector<Session> sessions = {sessionOn({2004, 2, 29}, 10, 20, 30),
+                                           sessionOn({2004, 3, 1}, 1, 1, 1),
+                                           sessionOn({2004, 2, 29}, 1, 2, 3)};
     const std::vector<PeriodTotals> days = daysOfMonth(sessions, 2004, 2);
     ASSERT_EQ(days.size(), 29u);
     EXPECT_EQ(days.front().period.name(), "2004-02-01");
@@ -134,8 +134,8 @@ TEST(Totals, DaysOfMonthListsEveryDayEmptyOnesToo)
 TEST(Totals, SessionsReadFromRowsAddUp)
 {
     const std::vector<StatRow> rows = {
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "5.5", "1534"),
-        ConnectionRow("31.03.2004  23:30:00", "123:04:59", "06.04.2004  02:34:59", "1234.56",
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "5.5", "1534"),
+        connectionRow("31.03.2004  23:30:00", "123:04:59", "06.04.2004  02:34:59", "1234.56",
                       "999999"),
     };
     const Totals totals = totalOf(readSessions(rows).sessions);
@@ -177,7 +177,7 @@ TEST(Totals, DaysNewestFirstAddUpAsFastAsOldestFirst)
         if (day.day == 0)
             day.day = DaysInMonth(day.month, day.year);
     }
-    const bool inTime = FinishesWithinCpuSeconds(10, [&] {
+    const bool inTime = finishesWithinCpuSeconds(10, [&] {
         PeriodTotalsBuilder builder(PeriodKind::Day);
         for (const Session& session : sessions)
             builder.add(session);

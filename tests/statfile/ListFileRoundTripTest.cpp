@@ -54,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {StatRow{"\xCF\xEE\xE4\xEA\xEB\xFE\xF7\xE5\xED\xEE"s,
                           {std::string(200, '\xFF'), std::string(0x1234, 'q'), ""},
                           -1}}},
-        RowsCase{"EditorRows", ConnectionRows(3)}),
+        RowsCase{"EditorRows", connectionRows(3)}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ListFileRoundTrip, FullListOfEditorRows)
 {
-    const std::vector<StatRow> rows = ConnectionRows(65535);
+    const std::vector<StatRow> rows = connectionRows(65535);
     const std::string file = ListFileBytes::Of(rows);
 
     const ReadResult read = ReadListFile(file);

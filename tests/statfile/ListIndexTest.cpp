@@ -83,7 +83,7 @@ std::string smallFile()
 
 std::string editorFile()
 {
-    return ListFileBytes::Of(ConnectionRows(3));
+    return ListFileBytes::Of(connectionRows(3));
 }
 
 TEST(ListIndex, AgreesWithTheReaderOnEveryCut)

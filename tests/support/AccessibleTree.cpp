@@ -5,7 +5,7 @@
 
 namespace {
 
-void Collect(QAccessibleInterface* parent, std::vector<QAccessibleInterface*>& found)
+void collect(QAccessibleInterface* parent, std::vector<QAccessibleInterface*>& found)
 {
     for (int i = 0; i < parent->childCount(); ++i) {
         QAccessibleInterface* child = parent->child(i);
@@ -13,21 +13,21 @@ void Collect(QAccessibleInterface* parent, std::vector<QAccessibleInterface*>& f
             continue;
         if (child->state().focusable)
             found.push_back(child);
-        Collect(child, found);
+        collect(child, found);
     }
 }
 
 } // namespace
 
-std::vector<QAccessibleInterface*> FocusableInterfaces(QWidget& window)
+std::vector<QAccessibleInterface*> focusableInterfaces(QWidget& window)
 {
     std::vector<QAccessibleInterface*> found;
     if (QAccessibleInterface* top = QAccessible::queryAccessibleInterface(&window))
-        Collect(top, found);
+        collect(top, found);
     return found;
 }
 
-QString Described(QAccessibleInterface* control)
+QString described(QAccessibleInterface* control)
 {
     const QObject* object = control->object();
     return QStringLiteral("role %1 %2")

@@ -7,7 +7,7 @@ class QAccessibleInterface;
 class QWidget;
 
 // What a screen reader finds below `window`: each interface that takes the focus and is shown.
-std::vector<QAccessibleInterface*> FocusableInterfaces(QWidget& window);
+std::vector<QAccessibleInterface*> focusableInterfaces(QWidget& window);
 
 // A line for a failure message: the role and object name of `control`.
-QString Described(QAccessibleInterface* control);
+QString described(QAccessibleInterface* control);

@@ -9,13 +9,13 @@
 
 namespace {
 
-bool& Russian()
+bool& inRussian()
 {
     static bool russian = false;
     return russian;
 }
 
-CliOutput Run(const QString& program, const QStringList& arguments, const QString& folder,
+CliOutput run(const QString& program, const QStringList& arguments, const QString& folder,
               const std::string* input = nullptr)
 {
     QProcess process;
@@ -28,7 +28,7 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    if (Russian()) {
+    if (inRussian()) {
         environment.insert(QStringLiteral("LANG"), QStringLiteral("ru_RU.UTF-8"));
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(QString::fromLatin1(name));
@@ -55,29 +55,29 @@ CliOutput Run(const QString& program, const QStringList& arguments, const QStrin
 
 RussianCli::RussianCli()
 {
-    Russian() = true;
+    inRussian() = true;
 }
 
 RussianCli::~RussianCli()
 {
-    Russian() = false;
+    inRussian() = false;
 }
 
-CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder)
+CliOutput runLedgerixCli(const QStringList& arguments, const QString& folder)
 {
-    return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, folder);
+    return run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, folder);
 }
 
-CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input)
+CliOutput runLedgerixCliFed(const QStringList& arguments, const std::string& input)
 {
-    return Run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, {}, &input);
+    return run(QStringLiteral(LEDGERIX_CLI_PROGRAM), arguments, {}, &input);
 }
 
-CliOutput RunLedgerixCliLimited(const QStringList& arguments, const QString& limit)
+CliOutput runLedgerixCliLimited(const QStringList& arguments, const QString& limit)
 {
     // The child inherits an ignored signal; without it a write beyond the limit kills it.
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    const CliOutput output = Run(
+    const CliOutput output = run(
         QStringLiteral("prlimit"),
         QStringList{limit, QStringLiteral("--"), QStringLiteral(LEDGERIX_CLI_PROGRAM)} + arguments,
         {});
@@ -85,32 +85,32 @@ CliOutput RunLedgerixCliLimited(const QStringList& arguments, const QString& lim
     return output;
 }
 
-CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes)
+CliOutput runLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes)
 {
-    return RunLedgerixCliLimited(arguments, QStringLiteral("--fsize=") + QString::number(bytes));
+    return runLedgerixCliLimited(arguments, QStringLiteral("--fsize=") + QString::number(bytes));
 }
 
-CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder)
+CliOutput runLedgerixCliFromShell(const QString& script, const QString& folder)
 {
-    return Run(QStringLiteral("sh"),
+    return run(QStringLiteral("sh"),
                {QStringLiteral("-c"), QStringLiteral("CLI=\"$0\"; ") + script,
                 QStringLiteral(LEDGERIX_CLI_PROGRAM)},
                folder);
 }
 
-CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments)
+CliOutput runLedgerixCliUnprivileged(const QStringList& arguments)
 {
     if (::geteuid() != 0)
-        return RunLedgerixCli(arguments);
+        return runLedgerixCli(arguments);
     const QString id = QString::number(UnprivilegedId);
-    return Run(QStringLiteral("setpriv"),
+    return run(QStringLiteral("setpriv"),
                QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
                            QStringLiteral("--clear-groups"), QStringLiteral(LEDGERIX_CLI_PROGRAM)} +
                    arguments,
                {});
 }
 
-std::string ReadBytes(const QString& path)
+std::string readBytes(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -120,7 +120,7 @@ std::string ReadBytes(const QString& path)
     return file.readAll().toStdString();
 }
 
-void WriteBytes(const QString& path, const std::string& bytes)
+void writeBytes(const QString& path, const std::string& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -129,15 +129,15 @@ void WriteBytes(const QString& path, const std::string& bytes)
         ADD_FAILURE() << "cannot write " << path.toStdString();
 }
 
-QString WriteRows(const QTemporaryDir& folder, const QString& name,
+QString writeRows(const QTemporaryDir& folder, const QString& name,
                   const std::vector<StatRow>& rows)
 {
     const QString path = folder.filePath(name);
-    WriteBytes(path, WriteListFile(rows).bytes);
+    writeBytes(path, WriteListFile(rows).bytes);
     return path;
 }
 
-QString SourceFile(const QString& relative)
+QString sourceFile(const QString& relative)
 {
     return qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + QLatin1Char('/') + relative;
 }

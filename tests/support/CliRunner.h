@@ -27,27 +27,27 @@ public:
 };
 
 // Runs the built ledgerix-cli as a process with `arguments`, in `folder` when given.
-CliOutput RunLedgerixCli(const QStringList& arguments, const QString& folder = {});
+CliOutput runLedgerixCli(const QStringList& arguments, const QString& folder = {});
 // The same with `input` on its standard input, a pipe.
-CliOutput RunLedgerixCliFed(const QStringList& arguments, const std::string& input);
+CliOutput runLedgerixCliFed(const QStringList& arguments, const std::string& input);
 
 // The same under prlimit with `limit`, one of its options ("--as=…", "--cpu=…", "--fsize=…").
 // SIGXFSZ is ignored, so that a write beyond a file size limit fails as on a full disk.
-CliOutput RunLedgerixCliLimited(const QStringList& arguments, const QString& limit);
-CliOutput RunLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes);
+CliOutput runLedgerixCliLimited(const QStringList& arguments, const QString& limit);
+CliOutput runLedgerixCliFileSizeLimited(const QStringList& arguments, qint64 bytes);
 
 // Runs `script` with sh, where "$CLI" is the built ledgerix-cli, in `folder`: for arguments
 // that are not UTF-8, which a QString cannot carry.
-CliOutput RunLedgerixCliFromShell(const QString& script, const QString& folder);
+CliOutput runLedgerixCliFromShell(const QString& script, const QString& folder);
 
 // Root ignores permission bits: run as root, this starts the program as nobody (setpriv).
 inline constexpr unsigned UnprivilegedId = 65534;
-CliOutput RunLedgerixCliUnprivileged(const QStringList& arguments);
+CliOutput runLedgerixCliUnprivileged(const QStringList& arguments);
 
-std::string ReadBytes(const QString& path);
-void WriteBytes(const QString& path, const std::string& bytes);
+std::string readBytes(const QString& path);
+void writeBytes(const QString& path, const std::string& bytes);
 // The list file of `rows`, written into `folder` under `name`; returns its path.
-QString WriteRows(const QTemporaryDir& folder, const QString& name,
+QString writeRows(const QTemporaryDir& folder, const QString& name,
                   const std::vector<StatRow>& rows);
 // A file of the source tree, e.g. "examples/month.data".
-QString SourceFile(const QString& relative);
+QString sourceFile(const QString& relative);

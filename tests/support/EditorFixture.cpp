@@ -17,7 +17,7 @@ EditorFixture::EditorFixture()
 {
     EXPECT_TRUE(dir_.isValid());
     // Start-up sets it before the window exists; error boxes carry it as caption.
-    SetApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
+    setApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
 }
 
 EditorFixture::~EditorFixture() = default;
@@ -25,9 +25,9 @@ EditorFixture::~EditorFixture() = default;
 std::vector<StatRow> EditorFixture::marchRows()
 {
     return {
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50", "1534"),
-        ConnectionRow("08.03.2004  10:00:00", "01:00:00", "09.03.2004  12:00:00", "21.00", "800"),
-        ConnectionRow("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93", "120")};
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50", "1534"),
+        connectionRow("08.03.2004  10:00:00", "01:00:00", "09.03.2004  12:00:00", "21.00", "800"),
+        connectionRow("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93", "120")};
 }
 
 QString EditorFixture::writeRows(const QString& name, const std::vector<StatRow>& rows)
@@ -70,32 +70,32 @@ TDBStatEditForm& EditorFixture::startWith(const std::vector<StatRow>& rows)
 
 TSmartListView* EditorFixture::list() const
 {
-    return WindowPart<TSmartListView>(*window_, "NetList");
+    return windowPart<TSmartListView>(*window_, "NetList");
 }
 
 QLineEdit* EditorFixture::pathEdit() const
 {
-    return WindowPart<QLineEdit>(*window_, "PathEdit");
+    return windowPart<QLineEdit>(*window_, "PathEdit");
 }
 
 MaskEdit* EditorFixture::field(const char* name) const
 {
-    return WindowPart<MaskEdit>(*window_, name);
+    return windowPart<MaskEdit>(*window_, name);
 }
 
 QPushButton* EditorFixture::button(const char* name) const
 {
-    return WindowPart<QPushButton>(*window_, name);
+    return windowPart<QPushButton>(*window_, name);
 }
 
 QAction* EditorFixture::action(const char* name) const
 {
-    return WindowPart<QAction>(*window_, name);
+    return windowPart<QAction>(*window_, name);
 }
 
 void EditorFixture::trigger(const char* name) const
 {
-    TriggerAction(*window_, name);
+    triggerAction(*window_, name);
 }
 
 void EditorFixture::click(const char* name) const

@@ -7,7 +7,7 @@ void PrintTo(const FileError& error, std::ostream* os)
     *os << '"' << error.message.toStdString() << '"';
 }
 
-std::optional<FileError> LoadError(const FileOutcome& loaded, const QString& fileName,
+std::optional<FileError> loadError(const FileOutcome& loaded, const QString& fileName,
                                    const QString& msg1, const QString& msg2)
 {
     if (loaded.ok())
@@ -15,7 +15,7 @@ std::optional<FileError> LoadError(const FileOutcome& loaded, const QString& fil
     return FileError{FileMessages::loadFailure(loaded, fileName, msg1, msg2)};
 }
 
-std::optional<FileError> SaveError(const FileOutcome& saved)
+std::optional<FileError> saveError(const FileOutcome& saved)
 {
     if (saved.ok())
         return std::nullopt;

@@ -14,6 +14,6 @@ struct FileError
 };
 void PrintTo(const FileError& error, std::ostream* os);
 
-std::optional<FileError> LoadError(const FileOutcome& loaded, const QString& fileName,
+std::optional<FileError> loadError(const FileOutcome& loaded, const QString& fileName,
                                    const QString& msg1, const QString& msg2);
-std::optional<FileError> SaveError(const FileOutcome& saved);
+std::optional<FileError> saveError(const FileOutcome& saved);

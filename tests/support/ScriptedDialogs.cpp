@@ -19,7 +19,7 @@ std::string describe(const ScriptedDialogs::Call& call)
 }
 
 // A dialog asked for: what it is, over which window, under which caption or title.
-ScriptedDialogs::Call Asked(ScriptedDialogs::Kind kind, QWidget* parent, const QString& caption)
+ScriptedDialogs::Call asked(ScriptedDialogs::Kind kind, QWidget* parent, const QString& caption)
 {
     ScriptedDialogs::Call call;
     call.kind = kind;
@@ -153,7 +153,7 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
                                          const QString& text, Icon icon,
                                          const QList<Button>& buttons, Button defaultButton)
 {
-    Call call = Asked(Kind::Message, parent, caption);
+    Call call = asked(Kind::Message, parent, caption);
     call.text = text;
     call.icon = icon;
     call.buttons = buttons;
@@ -170,7 +170,7 @@ Dialogs::Button ScriptedDialogs::message(QWidget* parent, const QString& caption
 
 std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFileOptions& options)
 {
-    Call call = Asked(Kind::OpenFile, parent, options.title);
+    Call call = asked(Kind::OpenFile, parent, options.title);
     call.openFileOptions = options;
     const std::optional<Answer> answer = takeText(call, AnyLength);
     return answer ? answer->text : std::nullopt;
@@ -179,7 +179,7 @@ std::optional<QString> ScriptedDialogs::openFile(QWidget* parent, const OpenFile
 std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
                                                             const SaveFileOptions& options)
 {
-    Call call = Asked(Kind::SaveFile, parent, options.title);
+    Call call = asked(Kind::SaveFile, parent, options.title);
     call.saveFileOptions = options;
     const std::optional<Answer> answer = takeText(call, AnyLength);
     if (!answer)
@@ -192,7 +192,7 @@ std::optional<Dialogs::SavedFile> ScriptedDialogs::saveFile(QWidget* parent,
 
 std::optional<QString> ScriptedDialogs::password(QWidget* parent, const PasswordOptions& options)
 {
-    Call call = Asked(Kind::Password, parent, options.caption);
+    Call call = asked(Kind::Password, parent, options.caption);
     call.text = options.prompt;
     call.passwordOptions = options;
     const std::optional<Answer> answer = takeText(call, options.maxLength);
@@ -201,7 +201,7 @@ std::optional<QString> ScriptedDialogs::password(QWidget* parent, const Password
 
 std::optional<QString> ScriptedDialogs::date(QWidget* parent, const DateOptions& options)
 {
-    Call call = Asked(Kind::Date, parent, options.caption);
+    Call call = asked(Kind::Date, parent, options.caption);
     call.text = options.prompt;
     call.dateOptions = options;
     // The field shows as many characters as its mask; a scripted text takes no more.

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <iomanip>
 
-StatRow ConnectionRow(const std::string& connect, const std::string& online,
+StatRow connectionRow(const std::string& connect, const std::string& online,
                       const std::string& disconnect, const std::string& payment,
                       const std::string& traffic)
 {
     return StatRow{connect, {online, disconnect, payment, traffic}, -1};
 }
 
-std::vector<StatRow> ConnectionRows(int count, int seed)
+std::vector<StatRow> connectionRows(int count, int seed)
 {
     std::vector<StatRow> rows;
     rows.reserve(static_cast<std::size_t>(count));
@@ -21,29 +21,29 @@ std::vector<StatRow> ConnectionRows(int count, int seed)
         const int second = (n * 7 + seed) % 60;
         std::snprintf(connect, sizeof connect, "%02d.03.2004  21:05:%02d", day, second);
         std::snprintf(disconnect, sizeof disconnect, "%02d.03.2004  23:35:%02d", day, second);
-        rows.push_back(ConnectionRow(connect, "02:30:00", disconnect,
+        rows.push_back(connectionRow(connect, "02:30:00", disconnect,
                                      std::to_string(n % 1000) + ".50",
                                      std::to_string(n * 13 + seed)));
     }
     return rows;
 }
 
-std::vector<StatRow> RowsWithFindings()
+std::vector<StatRow> rowsWithFindings()
 {
     const StatRow good =
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534");
     StatRow fiveSubItems = good;
     fiveSubItems.subItems.push_back("extra");
     return {
         good,
         fiveSubItems,
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
-        ConnectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:10", "12.50", "1534"),
+        connectionRow("07.13.2004  21:05:09", "02:30", "", "5.555", "1534"),
         StatRow{"", {}, -1},
     };
 }
 
-std::vector<StatRow> MinuteRows()
+std::vector<StatRow> minuteRows()
 {
     constexpr int March = 32768;
     constexpr int April = 32766;
@@ -60,7 +60,7 @@ std::vector<StatRow> MinuteRows()
                       minute);
         std::snprintf(disconnect, sizeof disconnect, "%02d.%02d.2004  %02d:%02d:00", day, month,
                       hour, minute + 1);
-        rows.push_back(ConnectionRow(connect, "00:01:00", disconnect, "0.01", "1"));
+        rows.push_back(connectionRow(connect, "00:01:00", disconnect, "0.01", "1"));
     }
     rows.push_back(StatRow{"не дата", {"00:01:00"}, -1});
     return rows;

@@ -27,21 +27,21 @@ TEST(ErrorBox, DotAppendedOnlyAfterCharactersAboveTheDot)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ErrorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
+        EXPECT_EQ(errorBoxText(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown))
             << c.message;
 }
 
 TEST(ErrorBox, ShowsTheApplicationTitleStopIconAndOk)
 {
-    const QString oldTitle = ApplicationTitle();
-    SetApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
+    const QString oldTitle = applicationTitle();
+    setApplicationTitle(QStringLiteral("Редактор статистики Kronlog"));
     ScriptedDialogs dialogs;
     DialogsInstaller install(dialogs);
     dialogs.expectMessage(Dialogs::Button::Ok);
 
-    ShowErrorBox(nullptr, QStringLiteral("Cannot create file \"/x/net.data\". No such file"));
+    showErrorBox(nullptr, QStringLiteral("Cannot create file \"/x/net.data\". No such file"));
 
-    SetApplicationTitle(oldTitle);
+    setApplicationTitle(oldTitle);
     ASSERT_EQ(dialogs.calls().size(), 1u);
     const auto& box = dialogs.calls()[0];
     EXPECT_EQ(box.caption, QStringLiteral("Редактор статистики Kronlog"));

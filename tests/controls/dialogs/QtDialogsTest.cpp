@@ -366,7 +366,7 @@ TEST_F(QtDialogsTest, SaveFileReturnsTheNameAndTheFilterItWasChosenWith)
 // own catalogue lacks "Folder", and Qt writes sizes with unit names no catalogue translates.
 TEST_F(QtDialogsTest, TheOpenDialogsSizeAndTypeColumnsHoldNoEnglish)
 {
-    ASSERT_TRUE(InstallQtTranslation(*qApp));
+    ASSERT_TRUE(installQtTranslation(*qApp));
     // The program's locale, which also gives the files' types in Russian.
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -12,7 +12,7 @@
 
 TEST(Translation, StandardButtonsReadRussian)
 {
-    ASSERT_TRUE(InstallQtTranslation(*qApp));
+    ASSERT_TRUE(installQtTranslation(*qApp));
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     auto plain = [&](QMessageBox::StandardButton which) {

@@ -30,7 +30,7 @@ protected:
         list.setMsg1(QString::fromUtf8("Файл \"%s\" отсутствует!"));
         list.setMsg2(QString::fromUtf8(
             "Файл \"%s\" не содержит статистику Kronlog.\r\nПодробнее написано в справке."));
-        before = {ConnectionRow("01.01.2001  01:01:01"), ConnectionRow("02.01.2001  02:02:02")};
+        before = {connectionRow("01.01.2001  01:01:01"), connectionRow("02.01.2001  02:02:02")};
         for (const StatRow& row : before)
             document.addRow(row);
         list.setCurrentRow(1);
@@ -39,7 +39,7 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     std::optional<FileError> load(const QString& file)
     {
-        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
+        return loadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
     }
 
     QTemporaryDir dir;
@@ -113,10 +113,10 @@ TEST_F(Load, FailuresNameTheFileAndLeaveTheRowsAsTheyWere)
         {"other.data", std::string("MZ\x90\x00", 4),
          QString::fromUtf8("Файл \"other.data") + msg2tail},
         {"half.data", std::string("LVF\x01", 4), QString::fromUtf8("Файл \"half.data") + msg2tail},
-        {"short.data", ListFileBytes::Header(2).record(ConnectionRow("03.03.2003  03:03:03")).str(),
+        {"short.data", ListFileBytes::Header(2).record(connectionRow("03.03.2003  03:03:03")).str(),
          QString::fromUtf8("Файл \"short.data") + msg2tail},
         {"cut.data",
-         ListFileBytes::Header(1).record(ConnectionRow("03.03.2003  03:03:03")).str().substr(0, 30),
+         ListFileBytes::Header(1).record(connectionRow("03.03.2003  03:03:03")).str().substr(0, 30),
          QString::fromUtf8("Файл \"cut.data") + msg2tail},
     };
     for (const Case& c : cases) {
@@ -157,7 +157,7 @@ TEST_F(Load, DefaultMessagesAreTheListsOwn)
     EXPECT_EQ(plain.Msg2(), QStringLiteral("\"%s\" is not a ListView file!"));
     ASSERT_TRUE(writeFile(path("bad.data"), "XYZ"));
     const auto plainLoad = [&plain](const QString& file) {
-        return LoadError(plain.LoadFromFile(file), file, plain.Msg1(), plain.Msg2());
+        return loadError(plain.LoadFromFile(file), file, plain.Msg1(), plain.Msg2());
     };
     EXPECT_EQ(plainLoad(path("gone.data"))->message,
               QStringLiteral("File \"gone.data\" does not exist!"));

@@ -45,10 +45,10 @@ protected:
         return info.st_mode & 07777;
     }
 
-    std::optional<FileError> save(const QString& file) { return SaveError(list.SaveToFile(file)); }
+    std::optional<FileError> save(const QString& file) { return saveError(list.SaveToFile(file)); }
     std::optional<FileError> load(const QString& file)
     {
-        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
+        return loadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
     }
 
     QTemporaryDir dir;
@@ -95,9 +95,9 @@ TEST_F(Save, WritesBackWhatWasLoadedWithoutTheTrailingBytes)
 
 TEST_F(Save, EditsOfLoadedRowsKeepTheOthersInPlaceAndUndoneGiveTheFileBack)
 {
-    const std::vector<StatRow> loaded = {ConnectionRow("01.03.2004  10:00:00"),
-                                         ConnectionRow("02.03.2004  11:00:00"),
-                                         ConnectionRow("03.03.2004  12:00:00")};
+    const std::vector<StatRow> loaded = {connectionRow("01.03.2004  10:00:00"),
+                                         connectionRow("02.03.2004  11:00:00"),
+                                         connectionRow("03.03.2004  12:00:00")};
     ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(loaded)));
     ASSERT_EQ(load(path("net.data")), std::nullopt);
 
@@ -108,7 +108,7 @@ TEST_F(Save, EditsOfLoadedRowsKeepTheOthersInPlaceAndUndoneGiveTheFileBack)
         std::function<void()> apply;
         std::vector<StatRow> expected;
     };
-    const StatRow added = ConnectionRow("04.03.2004  13:00:00");
+    const StatRow added = connectionRow("04.03.2004  13:00:00");
     const std::vector<Edit> edits = {
         {"replace", [&] { document.replaceRow(1, added); }, {loaded[0], added, loaded[2]}},
         {"delete", [&] { document.deleteRow(0); }, {loaded[1], loaded[2]}},
@@ -138,9 +138,9 @@ TEST_F(Save, OverALongerFileLeavesExactlyTheNewLength)
 {
     std::vector<StatRow> many;
     for (int i = 0; i < 50; ++i)
-        many.push_back(ConnectionRow("01.03.2004  10:00:00"));
+        many.push_back(connectionRow("01.03.2004  10:00:00"));
     ASSERT_TRUE(writeFile(path("net.data"), ListFileBytes::Of(many)));
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).size(),
               static_cast<qint64>(ListFileBytes::Of(document.rows()).size()));
@@ -151,7 +151,7 @@ TEST_F(Save, KeepsThePermissionsOfTheFileItReplaces)
 {
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chmod(QFile::encodeName(path("net.data")).constData(), 0640), 0);
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(modeOf(path("net.data")), 0640u);
 
@@ -165,7 +165,7 @@ TEST_F(Save, ThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
 {
     ASSERT_TRUE(writeFile(path("real.data"), ListFileBytes::Header(0).raw("old content").str()));
     ASSERT_EQ(::symlink("real.data", QFile::encodeName(path("net.data")).constData()), 0);
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(save(path("net.data")), std::nullopt);
     EXPECT_EQ(QFileInfo(path("net.data")).symLinkTarget(), path("real.data"));
     EXPECT_EQ(readFile(path("real.data")), ListFileBytes::Of(document.rows()));
@@ -180,7 +180,7 @@ TEST_F(Save, AFileOfAnotherUserSavedByRootStaysTheirs)
     ASSERT_TRUE(writeFile(path("net.data"), "LVF"));
     ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
     ASSERT_EQ(::chmod(file.constData(), 0600), 0);
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     ASSERT_EQ(save(path("net.data")), std::nullopt);
     struct stat info = {};
     ASSERT_EQ(::stat(file.constData(), &info), 0);
@@ -203,7 +203,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
     const QByteArray roots = QFile::encodeName(path("root.data"));
     ASSERT_TRUE(writeFile(path("root.data"), "LVF"));
     ASSERT_TRUE(writeFile(path("user/net.data"), "LVF"));
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
 
     std::atomic<bool> stop{false};
     std::thread user([&] {
@@ -232,7 +232,7 @@ TEST_F(Save, AFileSwappedForALinkMeanwhileNeverGivesTheLinkedFileAway)
 
 TEST_F(Save, RefusedTargetsAreLeftUntouched)
 {
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     const std::string old = ListFileBytes::Header(0).raw("old content").str();
 
     // held by another process
@@ -294,10 +294,10 @@ TEST_F(Save, RefusedTargetsAreLeftUntouched)
 
 TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
 {
-    const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
+    const std::string old = ListFileBytes::Of({connectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
     for (int i = 0; i < 20; ++i)
-        document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+        document.addRow(connectionRow("02.03.2004  11:00:00"));
 
     // A file size limit makes the write fail part way, as a full disk does.
     rlimit saved = {};
@@ -320,9 +320,9 @@ TEST_F(Save, FailedWriteKeepsTheOldFileWhole)
 
 TEST_F(Save, FailedSyncKeepsTheOldFileWhole)
 {
-    const std::string old = ListFileBytes::Of({ConnectionRow("01.03.2004  10:00:00")});
+    const std::string old = ListFileBytes::Of({connectionRow("01.03.2004  10:00:00")});
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
 
     // The sync fails as on a network file system or over a quota: the data reach the
     // disk only then.
@@ -345,7 +345,7 @@ TEST_F(Save, ListBeyondTheFormatIsRefusedBeforeAnythingIsWritten)
     // The list takes no more rows than the format holds; a text may still be too long.
     const std::string old = ListFileBytes::Header(0).str();
     ASSERT_TRUE(writeFile(path("net.data"), old));
-    document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+    document.addRow(connectionRow("02.03.2004  11:00:00"));
     document.addRow({std::string(65536, 'x'), {}, -1});
     const std::optional<FileError> error = save(path("net.data"));
     ASSERT_TRUE(error.has_value());

@@ -18,7 +18,7 @@ protected:
     {
         for (const char* connect :
              {"01.03.2004  10:00:00", "02.03.2004  11:00:00", "03.03.2004  12:00:00"})
-            document.addRow(ConnectionRow(connect));
+            document.addRow(connectionRow(connect));
         list.resize(600, 300);
         list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -83,7 +83,7 @@ TEST_F(Selection, RemovingOrClearingTheSelectedRowEndsTheSelection)
     EXPECT_EQ(list.currentRow(), -1);
 
     // a row that is current but no longer selected (after a click below the rows)
-    document.addRow(ConnectionRow("04.03.2004  13:00:00"));
+    document.addRow(connectionRow("04.03.2004  13:00:00"));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, cellCentre(0));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       QPoint(cellCentre(0).x(), list.viewport()->height() - 2));
@@ -117,7 +117,7 @@ TEST_F(Selection, CurrentRowChangedFollowsTheSelectedRow)
     EXPECT_EQ(told(), QList<int>{2});
     document.deleteRow(0);
     EXPECT_EQ(told(), QList<int>{1});
-    document.addRow(ConnectionRow("04.03.2004  13:00:00"));
+    document.addRow(connectionRow("04.03.2004  13:00:00"));
     list.setCurrentRow(1);
     EXPECT_EQ(told(), QList<int>{}) << "nothing moved";
     document.undoStack()->undo(); // the add

@@ -31,7 +31,7 @@ TEST(ListColumns, CaptionsWidthsAndAlignments)
     };
     StatDocument document;
     TSmartListView list(&document);
-    document.addRow(ConnectionRow("07.03.2004  21:05:09"));
+    document.addRow(connectionRow("07.03.2004  21:05:09"));
     QAbstractItemModel* model = list.model();
     ASSERT_EQ(model->columnCount(), 5);
     for (int c = 0; c < 5; ++c) {
@@ -121,7 +121,7 @@ TEST(ListView, ReportListSettings)
 {
     StatDocument document;
     TSmartListView list(&document);
-    document.addRow(ConnectionRow("07.03.2004  21:05:09"));
+    document.addRow(connectionRow("07.03.2004  21:05:09"));
     list.resize(600, 300);
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
@@ -143,7 +143,7 @@ TEST(ListView, ReportListSettings)
     EXPECT_FALSE(list.model()->flags(cell) & Qt::ItemIsEditable);
 
     // Sorting stays off even if the header is clicked.
-    document.addRow(ConnectionRow("01.03.2004  00:00:00"));
+    document.addRow(connectionRow("01.03.2004  00:00:00"));
     QTest::mouseClick(list.horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list.horizontalHeader()->sectionViewportPosition(0) + 5, 5));
     EXPECT_EQ(shown(list, 0, 1), QStringLiteral("07.03.2004  21:05:09"));

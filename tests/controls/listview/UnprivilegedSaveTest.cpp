@@ -24,12 +24,12 @@ protected:
             GTEST_SKIP() << "root ignores permission bits";
         }
         ASSERT_TRUE(dir.isValid());
-        document.addRow(ConnectionRow("02.03.2004  11:00:00"));
+        document.addRow(connectionRow("02.03.2004  11:00:00"));
     }
-    std::optional<FileError> save(const QString& file) { return SaveError(list.SaveToFile(file)); }
+    std::optional<FileError> save(const QString& file) { return saveError(list.SaveToFile(file)); }
     std::optional<FileError> load(const QString& file)
     {
-        return LoadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
+        return loadError(list.LoadFromFile(file), file, list.Msg1(), list.Msg2());
     }
 
     QTemporaryDir dir;

@@ -26,7 +26,7 @@ TEST(InstalledFontFamily, TakesTheFirstInstalledFamilyAloneAndElseTheList)
         SCOPED_TRACE(c.families.join(u',').toStdString());
         QFont font;
         font.setPixelSize(11);
-        SetInstalledFontFamily(font, c.families);
+        setInstalledFontFamily(font, c.families);
         EXPECT_EQ(font.families(), c.expected);
         EXPECT_EQ(font.pixelSize(), 11);
     }

@@ -18,7 +18,7 @@ const QColor HostColor(0, 255, 0);
 const QColor Transparent(0, 0, 0, 0);
 
 // Crisp glyphs so that every pixel is exactly one of the colours in play.
-QFont TestFont()
+QFont testFont()
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(20);
@@ -42,7 +42,7 @@ struct Scene
 
         label = new TXPLabel(&host);
         label->move(20, 20);
-        label->setFont(TestFont());
+        label->setFont(testFont());
         // Should the label fill its background, this colour would show.
         QPalette own = label->palette();
         own.setColor(QPalette::Window, Qt::magenta);
@@ -76,7 +76,7 @@ struct Scene
 };
 
 // Bounding box of the pixels of one colour inside an area.
-QRect InkBox(const QImage& image, const QColor& colour, const QRect& area)
+QRect inkBox(const QImage& image, const QColor& colour, const QRect& area)
 {
     QRect box;
     const QRect clipped = area.intersected(image.rect());
@@ -87,7 +87,7 @@ QRect InkBox(const QImage& image, const QColor& colour, const QRect& area)
     return box;
 }
 
-int CountColour(const QImage& image, const QColor& colour, const QRect& area)
+int countColour(const QImage& image, const QColor& colour, const QRect& area)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -103,16 +103,16 @@ struct Layers
     QRect face;
 };
 
-Layers MeasureLayers(Scene& scene)
+Layers measureLayers(Scene& scene)
 {
     const QColor face = scene.label->ForegroundColor();
     const QColor shadow = scene.label->BackgroundColor();
     Layers layers;
     scene.label->setForegroundColor(Transparent);
-    layers.shadow = InkBox(scene.render(), shadow, scene.labelRect());
+    layers.shadow = inkBox(scene.render(), shadow, scene.labelRect());
     scene.label->setForegroundColor(face);
     scene.label->setBackgroundColor(Transparent);
-    layers.face = InkBox(scene.render(), face, scene.labelRect());
+    layers.face = inkBox(scene.render(), face, scene.labelRect());
     scene.label->setBackgroundColor(shadow);
     return layers;
 }
@@ -129,16 +129,16 @@ TEST(XPLabelPaint, DefaultLabelIsWhiteOverDarkBlueOnTheParentsBackground)
     EXPECT_EQ(scene.label->ForegroundColor(), white);
     EXPECT_EQ(scene.label->BackgroundColor(), darkBlue);
 
-    const int faces = CountColour(image, white, area);
-    const int shadows = CountColour(image, darkBlue, area);
-    const int background = CountColour(image, HostColor, area);
+    const int faces = countColour(image, white, area);
+    const int shadows = countColour(image, darkBlue, area);
+    const int background = countColour(image, HostColor, area);
     EXPECT_GT(faces, 0);
     EXPECT_GT(shadows, 0);
     EXPECT_GT(background, 0);
     EXPECT_EQ(faces + shadows + background, area.width() * area.height())
         << "something other than the two layers and the parent's background was painted";
 
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
     EXPECT_EQ(layers.shadow.size(), layers.face.size());
     EXPECT_EQ(layers.shadow.topLeft() - layers.face.topLeft(), QPoint(1, 1));
 }
@@ -163,7 +163,7 @@ TEST_P(XPLabelGeometry, ShadowLiesOffsetPixelsRightAndBelowTheFace)
     scene.label->setCaptionAlignment(c.alignment);
     scene.label->setOffset(c.offset);
 
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
     ASSERT_FALSE(layers.face.isEmpty());
     ASSERT_FALSE(layers.shadow.isEmpty());
     // Right and bottom edges: a negative offset may clip the shadow's left edge.
@@ -206,23 +206,23 @@ TEST_P(XPLabelPlacement, EachLayerSitsWhereItsRectangleAndAlignmentPutIt)
     scene.fixed(caption, size);
     scene.label->setCaptionAlignment(c.alignment);
     scene.label->setOffset(c.offset);
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
 
     QImage reference(size, QImage::Format_RGB32);
     reference.fill(Qt::white);
     {
         QPainter painter(&reference);
-        painter.setFont(TestFont());
+        painter.setFont(testFont());
         painter.setPen(Qt::black);
         painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop, caption);
     }
-    const QRect ink = InkBox(reference, Qt::black, reference.rect());
+    const QRect ink = inkBox(reference, Qt::black, reference.rect());
     ASSERT_FALSE(ink.isEmpty());
 
     // Left edge of the caption in each layer, by the alignment, within its rectangle:
     // the shadow's spans offset..width, the face's spans 0..width moved left by
     // offset (right) or half of it (centre).
-    const int advance = QFontMetrics(TestFont()).horizontalAdvance(caption);
+    const int advance = QFontMetrics(testFont()).horizontalAdvance(caption);
     const int w = size.width();
     const int o = c.offset;
     int shadowX = o;
@@ -264,7 +264,7 @@ TEST(XPLabelPaint, RightAlignedFaceEndsOffsetLeftOfTheEdgeWithTheShadowAtTheEdge
     scene.label->setCaptionAlignment(caRight);
     scene.label->setOffset(4);
 
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
     const int rightEdge = scene.labelRect().right();
     const int bearing = 3; // the ink of "H" stops short of its advance
     EXPECT_LE(layers.shadow.right(), rightEdge);
@@ -280,7 +280,7 @@ TEST(XPLabelPaint, AlignmentOutsideTheEnumerationIsRefusedAndPaintingGoesOn)
     scene.label->setCaptionAlignment(caRight);
     scene.label->setCaptionAlignment(static_cast<TCaptionAlignment>(3));
     EXPECT_EQ(scene.label->CaptionAlignment(), caRight);
-    EXPECT_GT(CountColour(scene.render(), scene.label->ForegroundColor(), scene.labelRect()), 0);
+    EXPECT_GT(countColour(scene.render(), scene.label->ForegroundColor(), scene.labelRect()), 0);
 }
 
 TEST(XPLabelPaint, ZeroOffsetHidesTheShadowUnderTheFace)
@@ -291,8 +291,8 @@ TEST(XPLabelPaint, ZeroOffsetHidesTheShadowUnderTheFace)
     scene.label->setOffset(0);
 
     const QImage image = scene.render();
-    EXPECT_GT(CountColour(image, scene.label->ForegroundColor(), scene.labelRect()), 0);
-    EXPECT_EQ(CountColour(image, scene.label->BackgroundColor(), scene.labelRect()), 0);
+    EXPECT_GT(countColour(image, scene.label->ForegroundColor(), scene.labelRect()), 0);
+    EXPECT_EQ(countColour(image, scene.label->BackgroundColor(), scene.labelRect()), 0);
 }
 
 TEST(XPLabelPaint, CenteredCaptionSitsInTheMiddle)
@@ -302,7 +302,7 @@ TEST(XPLabelPaint, CenteredCaptionSitsInTheMiddle)
     scene.label->setCaptionAlignment(caCenter);
     scene.label->setOffset(0);
 
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
     const int leftGap = layers.face.left() - scene.labelRect().left();
     const int rightGap = scene.labelRect().right() - layers.face.right();
     EXPECT_NEAR(leftGap, rightGap, 3);
@@ -317,13 +317,13 @@ TEST(XPLabelFit, FirstPaintFitsTheCaptionPlusOffset)
 
     scene.show();
     scene.render();
-    const QFontMetrics metrics(TestFont());
+    const QFontMetrics metrics(testFont());
     const QSize fitted(metrics.horizontalAdvance(QStringLiteral("Kronlog")) + 3,
                        metrics.height() + 3);
     EXPECT_EQ(scene.label->size(), fitted);
 
     // With the left alignment both layers lie inside the fitted control.
-    const Layers layers = MeasureLayers(scene);
+    const Layers layers = measureLayers(scene);
     EXPECT_TRUE(scene.labelRect().contains(layers.face));
     EXPECT_TRUE(scene.labelRect().contains(layers.shadow));
     EXPECT_EQ(layers.shadow.bottomRight() - layers.face.bottomRight(), QPoint(3, 3));
@@ -345,7 +345,7 @@ TEST(XPLabelFit, SwitchingAutoSizeOnResizesAtTheNextPaintOnly)
 
 TEST(XPLabelFit, LineBreaksAreDrawnButMeasuredAsOneLine)
 {
-    const QFontMetrics metrics(TestFont());
+    const QFontMetrics metrics(testFont());
     for (const QString& caption : {QStringLiteral("Ab\ncd"), QStringLiteral("Ab\r\ncd")}) {
         SCOPED_TRACE(caption.toStdString());
         Scene scene;
@@ -355,7 +355,7 @@ TEST(XPLabelFit, LineBreaksAreDrawnButMeasuredAsOneLine)
                                              metrics.height() + 1));
 
         scene.fixed(caption, QSize(120, 60));
-        const Layers layers = MeasureLayers(scene);
+        const Layers layers = measureLayers(scene);
         // Two lines: ink reaches well into the second line's height, and no
         // line is as wide as both parts side by side.
         EXPECT_GT(layers.face.height(), metrics.height());
@@ -400,13 +400,13 @@ TEST(XPLabelAccelerator, AmpersandUnderlinesTheNextLetterInBothLayers)
     plain.fixed(QStringLiteral("AB"), QSize(120, 40));
     Scene marked;
     marked.fixed(QStringLiteral("A&B"), QSize(120, 40));
-    const Layers plainLayers = MeasureLayers(plain);
-    const Layers markedLayers = MeasureLayers(marked);
+    const Layers plainLayers = measureLayers(plain);
+    const Layers markedLayers = measureLayers(marked);
 
     // The "&" is not drawn: the text keeps its width, and the underline adds
     // ink below the letters, under the B only.
     const int bStarts = plain.labelRect().left() +
-                        QFontMetrics(TestFont()).horizontalAdvance(QStringLiteral("A")) - 1;
+                        QFontMetrics(testFont()).horizontalAdvance(QStringLiteral("A")) - 1;
     for (auto [plainBox, markedBox] : {std::pair{plainLayers.face, markedLayers.face},
                                        std::pair{plainLayers.shadow, markedLayers.shadow}}) {
         EXPECT_EQ(markedBox.top(), plainBox.top());
@@ -419,7 +419,7 @@ TEST(XPLabelAccelerator, AmpersandUnderlinesTheNextLetterInBothLayers)
     const QRect below(marked.labelRect().left(), plainLayers.face.bottom() + 1,
                       marked.labelRect().width(),
                       marked.labelRect().bottom() - plainLayers.face.bottom());
-    const QRect underline = InkBox(image, marked.label->ForegroundColor(), below);
+    const QRect underline = inkBox(image, marked.label->ForegroundColor(), below);
     ASSERT_FALSE(underline.isEmpty());
     EXPECT_GE(underline.left(), bStarts);
 }
@@ -430,8 +430,8 @@ TEST(XPLabelAccelerator, DoubledAmpersandDrawsOne)
     plain.fixed(QStringLiteral("AB"), QSize(160, 40));
     Scene doubled;
     doubled.fixed(QStringLiteral("A&&B"), QSize(160, 40));
-    const int extra = MeasureLayers(doubled).face.width() - MeasureLayers(plain).face.width();
-    EXPECT_NEAR(extra, QFontMetrics(TestFont()).horizontalAdvance(u'&'), 2);
+    const int extra = measureLayers(doubled).face.width() - measureLayers(plain).face.width();
+    EXPECT_NEAR(extra, QFontMetrics(testFont()).horizontalAdvance(u'&'), 2);
 }
 
 TEST(XPLabelAccelerator, TypedAcceleratorIsSwallowedAndMovesNoFocus)

@@ -28,7 +28,7 @@ protected:
     std::string appendConnection(const QString& path)
     {
         std::vector<StatRow> rows = marchRows();
-        rows.push_back(ConnectionRow("10.03.2004  07:00:00", "00:05:00", "10.03.2004  07:05:00"));
+        rows.push_back(connectionRow("10.03.2004  07:00:00", "00:05:00", "10.03.2004  07:05:00"));
         const std::string bytes = WriteListFile(rows).bytes;
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));

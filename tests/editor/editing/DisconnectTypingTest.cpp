@@ -44,7 +44,7 @@ TEST_F(DisconnectTyping, OnlineTimeTypedKeyByKeyGivesTheDisconnectMoment)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.connect + std::string(" + ") + c.typed);
-        startWith({ConnectionRow(c.connect, "11:11:11", Stale, "0.00", "0")});
+        startWith({connectionRow(c.connect, "11:11:11", Stale, "0.00", "0")});
         ASSERT_EQ(disconnect(), QString::fromLatin1(Stale));
         typeFrom(field("TimeMask"), 0, QString::fromLatin1(c.typed));
         EXPECT_EQ(disconnect(), QString::fromLatin1(c.disconnect));
@@ -54,7 +54,7 @@ TEST_F(DisconnectTyping, OnlineTimeTypedKeyByKeyGivesTheDisconnectMoment)
 
 TEST_F(DisconnectTyping, EveryKeyRecomputesAndFailedChecksKeepTheLastText)
 {
-    startWith({ConnectionRow("07.03.2004  21:05:09", "11:11:11", Stale, "0.00", "0")});
+    startWith({connectionRow("07.03.2004  21:05:09", "11:11:11", Stale, "0.00", "0")});
     MaskEdit* time = field("TimeMask");
     MaskEdit* connect = field("ConnectMask");
 
@@ -93,8 +93,8 @@ TEST_F(DisconnectTyping, EveryKeyRecomputesAndFailedChecksKeepTheLastText)
 TEST_F(DisconnectTyping, FrozenMonthAndYearCannotBeTypedOver)
 {
     startWith(
-        {ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "0.00", "0"),
-         ConnectionRow("15.06.2004  08:00:00", "01:00:00", "15.06.2004  09:00:00", "0.00", "0")});
+        {connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "0.00", "0"),
+         connectionRow("15.06.2004  08:00:00", "01:00:00", "15.06.2004  09:00:00", "0.00", "0")});
     MaskEdit* connect = field("ConnectMask");
 
     // Digits typed where month and year stand land in the time of day.
@@ -116,7 +116,7 @@ TEST_F(DisconnectTyping, FrozenMonthAndYearCannotBeTypedOver)
 TEST_F(DisconnectTyping, EscPutsBackTheTextTheFieldWasEnteredWith)
 {
     startWith(
-        {ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "0.00", "0")});
+        {connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "0.00", "0")});
     MaskEdit* connect = field("ConnectMask");
     MaskEdit* time = field("TimeMask");
 
@@ -142,7 +142,7 @@ TEST_F(DisconnectTyping, AMonthThatCannotBeEncodedBringsTheErrorBoxAtEveryChange
     const QString box = QStringLiteral("Invalid argument to date encode.");
     // Freezing the connect field to month 13 is the first change.
     dialogs_.expectMessage(Button::Ok);
-    startWith({ConnectionRow("10.13.2004  10:00:00", "01:00:00", Stale, "0.00", "0")});
+    startWith({connectionRow("10.13.2004  10:00:00", "01:00:00", Stale, "0.00", "0")});
     const std::size_t boxesAtOpen = 1;
     ASSERT_EQ(dialogs_.messages().size(), boxesAtOpen);
     EXPECT_EQ(dialogs_.messages()[0].text, box);

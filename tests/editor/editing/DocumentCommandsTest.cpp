@@ -204,7 +204,7 @@ TEST_F(DocumentCommands, OpenWhileChangedAsksBeforeTheDialog)
 
     // Yes and a file: the new document, unchanged.
     const std::vector<StatRow> other = {
-        ConnectionRow("01.04.2004  12:00:00", "00:10:00", "01.04.2004  12:10:00", "0.00", "0")};
+        connectionRow("01.04.2004  12:00:00", "00:10:00", "01.04.2004  12:10:00", "0.00", "0")};
     const QString otherPath = writeRows(QStringLiteral("april.data"), other);
     dialogs_.expectMessage(Button::Yes);
     dialogs_.expectOpenFile(otherPath);

@@ -41,7 +41,7 @@ TEST_F(ExampleFile, IsTheGeneratedMonthAndOpensInTheWindow)
         qEnvironmentVariable("LEDGERIX_SOURCE_DIR") + QStringLiteral("/examples/month.data");
     ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
     // The committed file is what the generator writes: regenerate it when this fails.
-    EXPECT_EQ(readBytes(path), WriteListFile(MonthOfConnections()).bytes);
+    EXPECT_EQ(readBytes(path), WriteListFile(monthOfConnections()).bytes);
 
     start(path);
     EXPECT_TRUE(dialogs_.calls().empty());

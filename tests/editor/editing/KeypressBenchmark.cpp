@@ -20,7 +20,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.data"));
-    const std::vector<StatRow> rows(500, ConnectionRow("07.03.2004  21:05:09", "02:30:00",
+    const std::vector<StatRow> rows(500, connectionRow("07.03.2004  21:05:09", "02:30:00",
                                                        "07.03.2004  23:35:09", "37.50", "1534"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))

@@ -74,7 +74,7 @@ TEST_F(RowEditing, AddAppendsTheNormalisedFieldsAndShowsTheNewRow)
     std::vector<StatRow> rows;
     for (int day = 1; day <= 30; ++day) {
         const std::string d = (day < 10 ? "0" : "") + std::to_string(day);
-        rows.push_back(ConnectionRow(d + ".03.2004  20:00:00", "01:00:00", d + ".03.2004  21:00:00",
+        rows.push_back(connectionRow(d + ".03.2004  20:00:00", "01:00:00", d + ".03.2004  21:00:00",
                                      "0.00", "0"));
     }
     startWith(rows);

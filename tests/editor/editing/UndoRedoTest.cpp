@@ -15,7 +15,7 @@ namespace {
 using Button = Dialogs::Button;
 
 // A menu text as the user reads it: the "&" before a mnemonic letter is not shown.
-QString Visible(const QAction* action)
+QString visible(const QAction* action)
 {
     return action->text().remove(u'&');
 }
@@ -51,7 +51,7 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
     ASSERT_NE(bar, nullptr);
     QStringList menus;
     for (QAction* entry : bar->actions())
-        menus.append(Visible(entry));
+        menus.append(visible(entry));
     EXPECT_EQ(menus, (QStringList{QString::fromUtf8("Файл"), QString::fromUtf8("Правка"),
                                   QString::fromUtf8("Сервис"), QString::fromUtf8("Помощь")}));
     auto* edit = window_->findChild<QMenu*>(QStringLiteral("mtEdit"));
@@ -65,7 +65,7 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
     // Nothing to undo or redo yet.
     EXPECT_FALSE(action("mtUndo")->isEnabled());
     EXPECT_FALSE(action("mtRedo")->isEnabled());
-    EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8("Отменить"));
+    EXPECT_EQ(visible(action("mtUndo")), QString::fromUtf8("Отменить"));
 
     struct Case
     {
@@ -83,10 +83,10 @@ TEST_F(UndoRedo, TheEditMenuStandsBetweenFileAndHelpAndNamesTheStep)
         runCommand(c.command);
         EXPECT_TRUE(action("mtUndo")->isEnabled());
         EXPECT_FALSE(action("mtRedo")->isEnabled());
-        EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8(c.undoText));
+        EXPECT_EQ(visible(action("mtUndo")), QString::fromUtf8(c.undoText));
         trigger("mtUndo");
         EXPECT_TRUE(action("mtRedo")->isEnabled());
-        EXPECT_EQ(Visible(action("mtRedo")), QString::fromUtf8(c.redoText));
+        EXPECT_EQ(visible(action("mtRedo")), QString::fromUtf8(c.redoText));
         trigger("mtRedo");
     }
 }
@@ -179,7 +179,7 @@ TEST_F(UndoRedo, OpenAndCloseClearTheHistoryAndAFailedOpenKeepsIt)
     trigger("mtOpen");
     EXPECT_EQ(list()->document()->rows(), changed);
     EXPECT_TRUE(action("mtUndo")->isEnabled());
-    EXPECT_EQ(Visible(action("mtUndo")), QString::fromUtf8("Отменить добавление строки"));
+    EXPECT_EQ(visible(action("mtUndo")), QString::fromUtf8("Отменить добавление строки"));
 
     // Open: a history of its own, empty.
     dialogs_.expectMessage(Button::Yes);

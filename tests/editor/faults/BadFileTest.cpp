@@ -34,7 +34,7 @@ protected:
     // A list that holds a document already.
     void SetUp() override
     {
-        ASSERT_TRUE(FaultFiles::write(path("before.data"), ListFileBytes::Of(ConnectionRows(4))));
+        ASSERT_TRUE(FaultFiles::write(path("before.data"), ListFileBytes::Of(connectionRows(4))));
         ASSERT_TRUE(list_.LoadFromFile(path("before.data")).ok());
         before_ = document_.rows();
     }
@@ -145,7 +145,7 @@ TEST_F(BadFiles, ZeroAndUnmappedBytesAreKeptAsTheFileHoldsThem)
 TEST_F(BadFiles, EditorOpenRefusesThemAndKeepsTheDocument)
 {
     const QString current = path("net.data");
-    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(6))));
+    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(connectionRows(6))));
     TDBStatEditForm& window = startEditor(current);
     changeDocument();
     const std::vector<StatRow> rows = list()->document()->rows();

@@ -19,7 +19,7 @@ std::string FaultFiles::randomValidFile(std::mt19937& random, bool connectionSha
         return t;
     };
     std::vector<StatRow> rows =
-        ConnectionRows(below(12) + (connectionShaped ? 1 : 0), static_cast<int>(random() % 1000));
+        connectionRows(below(12) + (connectionShaped ? 1 : 0), static_cast<int>(random() % 1000));
     for (StatRow& row : rows) {
         if (connectionShaped) {
             row.subItems[2] = text();

@@ -16,7 +16,7 @@ class FullDisk : public FaultFixture
 
 TEST_F(FullDisk, SaveReportsItKeepsTheChangesAndTheOldFile)
 {
-    const std::vector<StatRow> rows = ConnectionRows(3000);
+    const std::vector<StatRow> rows = connectionRows(3000);
     const QString file = path("net.data");
     ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Of(rows)));
     const std::string old = *FaultFiles::read(file);

@@ -26,8 +26,8 @@ TEST(KillDuringSave, FileIsAlwaysOneWholeVersion)
     const QString target = dir.filePath(QStringLiteral("out/net.data"));
     // Large enough that a save takes a while; of different lengths, so that a file of the
     // one cut at the other's length would show.
-    const std::string a = ListFileBytes::Of(ConnectionRows(20000, 1));
-    const std::string b = ListFileBytes::Of(ConnectionRows(15000, 2));
+    const std::string a = ListFileBytes::Of(connectionRows(20000, 1));
+    const std::string b = ListFileBytes::Of(connectionRows(15000, 2));
     ASSERT_TRUE(FaultFiles::write(first, a));
     ASSERT_TRUE(FaultFiles::write(second, b));
     ASSERT_TRUE(FaultFiles::write(target, a));

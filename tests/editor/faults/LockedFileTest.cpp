@@ -22,8 +22,8 @@ TEST_F(LockedFile, OpenAndSaveAreRefusedWhileAnotherProcessHoldsIt)
 {
     const QString current = path("net.data");
     const QString other = path("other.data");
-    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(ConnectionRows(5))));
-    ASSERT_TRUE(FaultFiles::write(other, ListFileBytes::Of(ConnectionRows(9, 3))));
+    ASSERT_TRUE(FaultFiles::write(current, ListFileBytes::Of(connectionRows(5))));
+    ASSERT_TRUE(FaultFiles::write(other, ListFileBytes::Of(connectionRows(9, 3))));
     const std::string old = *FaultFiles::read(current);
     TDBStatEditForm& window = startEditor(current);
     changeDocument();

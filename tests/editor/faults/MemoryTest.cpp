@@ -58,7 +58,7 @@ protected:
     long baselineKb()
     {
         const ChildProcess::Outcome small =
-            load("small.data", ListFileBytes::Of(ConnectionRows(1)));
+            load("small.data", ListFileBytes::Of(connectionRows(1)));
         EXPECT_EQ(small.output, "loaded 1\n");
         return small.maxRssKb;
     }
@@ -84,7 +84,7 @@ TEST_F(Memory, CountsThatTheFileDoesNotHoldCostNothing)
 TEST_F(Memory, FullListStaysWithinItsSize)
 {
     const long baseline = baselineKb();
-    const std::string full = ListFileBytes::Of(ConnectionRows(65535));
+    const std::string full = ListFileBytes::Of(connectionRows(65535));
     const ChildProcess::Outcome outcome = load("full.data", full);
     EXPECT_EQ(outcome.output, "loaded 65535\n");
     const long extra = outcome.maxRssKb - baseline;
@@ -126,7 +126,7 @@ TEST_F(Memory, BytesBehindTheLastRowAreNotRead)
 {
     // Three rows, then 3 GiB of zeros: read whole, they would not fit the child's memory.
     const QString file = dir_.filePath(QStringLiteral("tail.data"));
-    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Of(ConnectionRows(3))));
+    ASSERT_TRUE(FaultFiles::write(file, ListFileBytes::Of(connectionRows(3))));
     ASSERT_TRUE(QFile::resize(file, qint64{3} << 30));
     ChildProcess::Options options;
     options.addressSpaceLimit = rlim_t{1} << 30;

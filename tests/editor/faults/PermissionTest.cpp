@@ -67,7 +67,7 @@ protected:
     ChildProcess::Outcome save(const QString& target)
     {
         const QString source = dir_.filePath(QStringLiteral("source.data"));
-        EXPECT_TRUE(FaultFiles::write(source, ListFileBytes::Of(ConnectionRows(50))));
+        EXPECT_TRUE(FaultFiles::write(source, ListFileBytes::Of(connectionRows(50))));
         ChildProcess::Options options;
         options.unprivileged = true;
         options.home = home_.toStdString();
@@ -83,7 +83,7 @@ protected:
 
 TEST_F(Permissions, SaveWhereTheUserMayNotWriteIsRefusedAndChangesNothing)
 {
-    const std::string old = ListFileBytes::Of(ConnectionRows(3));
+    const std::string old = ListFileBytes::Of(connectionRows(3));
     struct Case
     {
         const char* what;

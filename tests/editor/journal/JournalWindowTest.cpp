@@ -160,8 +160,8 @@ TEST_F(JournalWindow, RowsTheLoggerAppendedStayAfterTheRecoveredOnes)
     const std::vector<StatRow> edited = edit();
     shutDown();
     std::vector<StatRow> logged = marchRows();
-    const std::vector<StatRow> appended = {ConnectionRow("20.03.2004  10:00:00"),
-                                           ConnectionRow("21.03.2004  11:00:00")};
+    const std::vector<StatRow> appended = {connectionRow("20.03.2004  10:00:00"),
+                                           connectionRow("21.03.2004  11:00:00")};
     logged.insert(logged.end(), appended.begin(), appended.end());
     writeRows(u"net.data"_s, logged);
 
@@ -188,7 +188,7 @@ TEST_F(JournalWindow, AFileChangedOtherwiseRecoversOntoTheBaseAndSaveAsks)
     start(file_);
     const std::vector<StatRow> edited = edit();
     shutDown();
-    const std::vector<StatRow> other = {ConnectionRow("01.04.2004  00:00:00")};
+    const std::vector<StatRow> other = {connectionRow("01.04.2004  00:00:00")};
     writeRows(u"net.data"_s, other);
 
     const QString question = reopen(Button::Yes);

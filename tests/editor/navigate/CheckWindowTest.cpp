@@ -20,10 +20,10 @@ namespace {
 
 // The lines ledgerix-cli check prints for `file` to a reader of Russian, without the file's name
 // that each begins with.
-QStringList CliFindings(const QString& file)
+QStringList cliFindings(const QString& file)
 {
     const RussianCli russian;
-    const CliOutput check = RunLedgerixCli({u"check"_s, file});
+    const CliOutput check = runLedgerixCli({u"check"_s, file});
     QStringList lines = QString::fromStdString(check.out).split(u'\n');
     lines.removeAll(QString());
     EXPECT_EQ(check.exitCode, lines.isEmpty() ? 0 : 1);
@@ -35,9 +35,9 @@ QStringList CliFindings(const QString& file)
 }
 
 // The command line's own rows with findings, and two of shapes it has elsewhere.
-std::vector<StatRow> OddRows()
+std::vector<StatRow> oddRows()
 {
-    std::vector<StatRow> rows = RowsWithFindings();
+    std::vector<StatRow> rows = rowsWithFindings();
     rows.push_back(
         StatRow{"07.03.2004  21:05:09", {"02:30:00", "07.03.2004  23:35:09", "1.00"}, -1});
     rows.push_back(StatRow{"\xC0\xFF", {"x"}, 2147483647});
@@ -48,17 +48,17 @@ TEST(CheckWindow, ShowsTheLinesOfTheCommandLineCheck)
 {
     QTemporaryDir dir;
     std::mt19937 random(5);
-    std::vector<std::vector<StatRow>> files = {OddRows(), MonthOfConnections()};
+    std::vector<std::vector<StatRow>> files = {oddRows(), monthOfConnections()};
     for (int i = 0; i < 4; ++i)
-        files.push_back(RandomRows(random, 150));
+        files.push_back(randomRows(random, 150));
     for (std::size_t i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(i);
-        const QString path = WriteRows(dir, u"file%1.data"_s.arg(i), files[i]);
+        const QString path = writeRows(dir, u"file%1.data"_s.arg(i), files[i]);
         StatDocument document;
         ASSERT_TRUE(document.load(path).ok());
         document.setFileName(path);
         const CheckWindow window(&document);
-        const QStringList expected = CliFindings(path);
+        const QStringList expected = cliFindings(path);
         EXPECT_EQ(window.lines(), expected);
         EXPECT_EQ(window.summary(), expected.isEmpty()
                                         ? u"Замечаний нет."_s
@@ -133,7 +133,7 @@ TEST_F(CheckInWindow, FollowsEditsUndoAndTheFileOpenOrClosed)
 TEST_F(CheckInWindow, EnterOrADoubleClickMakesTheRowCurrentAndEscCloses)
 {
     std::vector<StatRow> rows = marchRows();
-    rows.push_back(ConnectionRow("10.03.2004  08:00:00", "1:00:00", "10.03.2004  09:00:01"));
+    rows.push_back(connectionRow("10.03.2004  08:00:00", "1:00:00", "10.03.2004  09:00:01"));
     startWith(rows);
     CheckWindow* check = open();
     ASSERT_NE(check, nullptr);

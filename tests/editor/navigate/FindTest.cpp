@@ -21,7 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // What a user reading the list finds: the rows whose shown texts hold `query`.
-std::vector<bool> ShownMatches(const StatRowModel& model, const QString& query)
+std::vector<bool> shownMatches(const StatRowModel& model, const QString& query)
 {
     std::vector<bool> matches;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -35,8 +35,8 @@ std::vector<bool> ShownMatches(const StatRowModel& model, const QString& query)
 
 // The match the fewest rows away from `origin` in the walk's direction (-1: none current), and
 // whether it lies behind the origin, counted on the shown texts.
-std::optional<RowHit> Nearest(const std::vector<bool>& matches, int origin, bool fromOrigin,
-                              bool forward)
+std::optional<RowHit> nearestMatch(const std::vector<bool>& matches, int origin, bool fromOrigin,
+                                   bool forward)
 {
     const int count = static_cast<int>(matches.size());
     const int o = origin >= 0 ? origin : (forward ? -1 : count);
@@ -58,7 +58,7 @@ std::optional<RowHit> Nearest(const std::vector<bool>& matches, int origin, bool
 }
 
 // Some of the shown text of a random cell, its letters in either case at random.
-QString QueryFrom(const StatRowModel& model, std::mt19937& random)
+QString queryFrom(const StatRowModel& model, std::mt19937& random)
 {
     const auto pick = [&random](int from, int to) {
         return std::uniform_int_distribution<int>(from, to)(random);
@@ -95,7 +95,7 @@ protected:
         std::mt19937 random(7);
         const int count = model_.rowCount();
         for (const QString& query : queries) {
-            const std::vector<bool> matches = ShownMatches(model_, query);
+            const std::vector<bool> matches = shownMatches(model_, query);
             const TextPattern pattern(query.toStdString());
             for (int origin : {-1, 0, count / 2, count - 1,
                                std::uniform_int_distribution<int>(0, count - 1)(random)}) {
@@ -106,7 +106,7 @@ protected:
                                      << (fromOrigin ? " typed" : " F3")
                                      << (forward ? " forward" : " backward"));
                         const std::optional<RowHit> expected =
-                            Nearest(matches, origin, fromOrigin, forward);
+                            nearestMatch(matches, origin, fromOrigin, forward);
                         const std::optional<RowHit> hit = DocumentSearch::findText(
                             document_, pattern,
                             origin >= 0 ? std::optional<std::size_t>(origin) : std::nullopt,
@@ -130,13 +130,13 @@ protected:
 
 TEST_F(IndexSearch, FindsWhatTheShownTextsHoldInTheExampleMonth)
 {
-    load(MonthOfConnections());
+    load(monthOfConnections());
     std::mt19937 random(1);
     QStringList queries = {u"07.03.2004  2"_s, u"00:0"_s, u"3.15"_s, u"613"_s,
                            u".2004  0"_s,      u"zz"_s,   u""_s};
     queries.removeAll(QString());
     for (int i = 0; i < 60; ++i)
-        queries << QueryFrom(model_, random);
+        queries << queryFrom(model_, random);
     expectSameAsShown(queries);
 }
 
@@ -145,22 +145,22 @@ TEST_F(IndexSearch, FindsWhatTheShownTextsHoldInRandomFiles)
     for (const unsigned seed : {11u, 12u, 13u}) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
-        load(RandomRows(random, 240));
+        load(randomRows(random, 240));
         QStringList queries = {u"\uFFFD"_s, u"а"_s, u"Я"_s, u"ё"_s,  u"Ё"_s, u"і"_s,
                                u"aZ"_s,     u"№"_s, u"—"_s, u"中"_s, u"\t"_s};
         for (int i = 0; i < 60; ++i)
-            queries << QueryFrom(model_, random);
+            queries << queryFrom(model_, random);
         expectSameAsShown(queries);
 
         // Edited rows are held apart from the file's bytes: found the same way.
-        const std::vector<StatRow> edits = RandomRows(random, 40);
+        const std::vector<StatRow> edits = randomRows(random, 40);
         for (std::size_t i = 0; i < edits.size(); i += 2) {
             document_.replaceRow(static_cast<int>(i * 5), edits[i]);
             document_.addRow(edits[i + 1]);
         }
         QStringList edited;
         for (int i = 0; i < 30; ++i)
-            edited << QueryFrom(model_, random);
+            edited << queryFrom(model_, random);
         expectSameAsShown(edited);
     }
 }
@@ -173,13 +173,13 @@ protected:
     static std::vector<StatRow> rows()
     {
         return {
-            ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50",
+            connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "37.50",
                           "1534"),
-            ConnectionRow("08.03.2004  10:00:00", "01:00:00", "08.03.2004  11:00:00", "21.00",
+            connectionRow("08.03.2004  10:00:00", "01:00:00", "08.03.2004  11:00:00", "21.00",
                           "800"),
-            ConnectionRow("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93",
+            connectionRow("09.03.2004  08:15:00", "00:45:30", "09.03.2004  09:00:30", "15.93",
                           "1200"),
-            ConnectionRow("10.03.2004  19:00:00", "00:10:00", "10.03.2004  19:10:00", "2.00", "12"),
+            connectionRow("10.03.2004  19:00:00", "00:10:00", "10.03.2004  19:10:00", "2.00", "12"),
         };
     }
 

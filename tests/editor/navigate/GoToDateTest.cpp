@@ -16,13 +16,13 @@ protected:
     static std::vector<StatRow> rows()
     {
         return {
-            ConnectionRow("30.12.2003  22:00:00"), // 0
-            ConnectionRow("31.12.2003  23:30:00"), // 1
-            ConnectionRow("01.01.2004  00:10:00"), // 2
-            ConnectionRow("31.01.2004  23:59:59"), // 3
-            ConnectionRow("01.02.2004  00:00:00"), // 4
-            ConnectionRow("29.02.2004  12:00:00"), // 5
-            ConnectionRow("15.01.2004  09:00:00"), // 6
+            connectionRow("30.12.2003  22:00:00"), // 0
+            connectionRow("31.12.2003  23:30:00"), // 1
+            connectionRow("01.01.2004  00:10:00"), // 2
+            connectionRow("31.01.2004  23:59:59"), // 3
+            connectionRow("01.02.2004  00:00:00"), // 4
+            connectionRow("29.02.2004  12:00:00"), // 5
+            connectionRow("15.01.2004  09:00:00"), // 6
         };
     }
 

@@ -28,7 +28,7 @@ protected:
     {
         ASSERT_TRUE(settings_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-        FeedFrom(feed_, rows_);
+        feedFrom(feed_, rows_);
         owner_.setGeometry(120, 90, 529, 350);
         owner_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner_));
@@ -52,8 +52,8 @@ protected:
 
     QTemporaryDir settings_;
     std::vector<StatRow> rows_ = {
-        ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
-        ConnectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50")};
+        connectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
+        connectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50")};
     SessionFeed feed_;
     QWidget owner_;
     std::unique_ptr<StatisticsWindow> window_;
@@ -67,11 +67,11 @@ TEST_F(StatisticsWindowUse, IsANamedWindowWhoseFocusableControlsAreNamedByTheirL
     EXPECT_EQ(access->role(), QAccessible::Dialog);
     EXPECT_EQ(access->text(QAccessible::Name), window.windowTitle());
 
-    const std::vector<QAccessibleInterface*> focusable = FocusableInterfaces(window);
+    const std::vector<QAccessibleInterface*> focusable = focusableInterfaces(window);
     EXPECT_GE(focusable.size(), 5u);
     for (QAccessibleInterface* control : focusable)
         EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
-            << Described(control).toStdString();
+            << described(control).toStdString();
 
     // Named by their labels.
     const std::pair<const char*, QString> named[] = {

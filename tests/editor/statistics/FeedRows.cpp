@@ -3,7 +3,7 @@
 #include "editor/SessionFeed.h"
 #include "ledger/RowCheck.h"
 
-void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows)
+void feedFrom(SessionFeed& feed, const std::vector<StatRow>& rows)
 {
     feed.setRows([&rows] { return static_cast<int>(rows.size()); },
                  [&rows](int index) {

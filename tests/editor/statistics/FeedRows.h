@@ -7,4 +7,4 @@
 class SessionFeed;
 
 // Feeds `rows`, which stay the caller's and are read where they stand.
-void FeedFrom(SessionFeed& feed, const std::vector<StatRow>& rows);
+void feedFrom(SessionFeed& feed, const std::vector<StatRow>& rows);

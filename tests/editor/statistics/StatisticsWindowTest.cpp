@@ -24,16 +24,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Connections on both sides of the 15th of two month ends.
-std::vector<StatRow> Fixture()
+std::vector<StatRow> fixture()
 {
     return {
-        ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
-        ConnectionRow("15.03.2004  20:00:00", "01:30:00", "15.03.2004  21:30:00", "1.50", "150"),
-        ConnectionRow("31.03.2004  23:00:00", "02:00:00", "01.04.2004  01:00:00", "2.00", "200"),
-        ConnectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50"),
-        ConnectionRow("01.04.2004  18:00:00", "00:15:00", "01.04.2004  18:15:00", "0.25", "25"),
-        ConnectionRow("14.04.2004  12:00:00", "03:00:00", "14.04.2004  15:00:00", "3.00", "300"),
-        ConnectionRow("15.04.2004  12:00:00", "04:00:00", "15.04.2004  16:00:00", "4.00", "400"),
+        connectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "100"),
+        connectionRow("15.03.2004  20:00:00", "01:30:00", "15.03.2004  21:30:00", "1.50", "150"),
+        connectionRow("31.03.2004  23:00:00", "02:00:00", "01.04.2004  01:00:00", "2.00", "200"),
+        connectionRow("01.04.2004  08:00:00", "00:30:00", "01.04.2004  08:30:00", "0.50", "50"),
+        connectionRow("01.04.2004  18:00:00", "00:15:00", "01.04.2004  18:15:00", "0.25", "25"),
+        connectionRow("14.04.2004  12:00:00", "03:00:00", "14.04.2004  15:00:00", "3.00", "300"),
+        connectionRow("15.04.2004  12:00:00", "04:00:00", "15.04.2004  16:00:00", "4.00", "400"),
     };
 }
 
@@ -44,7 +44,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
-        FeedFrom(feed_, rows_);
+        feedFrom(feed_, rows_);
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", savedConfigHome_); }
 
@@ -82,7 +82,7 @@ protected:
 
     QTemporaryDir dir_;
     QByteArray savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
-    std::vector<StatRow> rows_ = Fixture();
+    std::vector<StatRow> rows_ = fixture();
     SessionFeed feed_;
     std::unique_ptr<StatisticsWindow> window_;
 };
@@ -159,7 +159,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 
     // An unsaved edit: March gains a connection; the chosen month stays chosen.
     rows_.push_back(
-        ConnectionRow("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
+        connectionRow("20.03.2004  10:00:00", "01:00:00", "20.03.2004  11:00:00", "9.99", "1000"));
     feed_.rowInserted(static_cast<int>(rows_.size()) - 1);
     EXPECT_EQ(months->currentIndex(), 0);
     EXPECT_EQ(row("DayTable", 19),
@@ -177,7 +177,7 @@ TEST_F(StatisticsWindowTest, CalendarMonthsByDefaultAndTheRowsFollowedAtOnce)
 // Rows still being counted show once they are, on the current row's month, not the last.
 TEST_F(StatisticsWindowTest, ALargeFileShowsOnceCountedOnTheCurrentRowsMonth)
 {
-    rows_ = MinuteRows();
+    rows_ = minuteRows();
     feed_.rowsReset();
     feed_.setCurrentRow(0);
     window_ = std::make_unique<StatisticsWindow>(&feed_);
@@ -208,10 +208,10 @@ TEST_F(StatisticsWindowTest, ALargeFileShowsOnceCountedOnTheCurrentRowsMonth)
 TEST_F(StatisticsWindowTest, TheTrafficAxisStepsByWholeKilobytes)
 {
     const std::vector<StatRow> cases[] = {
-        {ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "1")},
-        {ConnectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "3")},
+        {connectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "1")},
+        {connectionRow("14.03.2004  20:00:00", "01:00:00", "14.03.2004  21:00:00", "1.00", "3")},
         {},
-        Fixture(),
+        fixture(),
     };
     for (const std::vector<StatRow>& rows : cases) {
         SCOPED_TRACE(rows.size());

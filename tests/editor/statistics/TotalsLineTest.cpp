@@ -16,19 +16,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void Show(TotalsLine& line)
+void show(TotalsLine& line)
 {
     line.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
 }
 
 // Two connections of March, one of April, and a row that does not read.
-std::vector<StatRow> Fixture()
+std::vector<StatRow> fixture()
 {
     return {
-        ConnectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
-        ConnectionRow("08.03.2004  10:00:00", "00:45:30", "08.03.2004  10:45:30", "3.05", "200"),
-        ConnectionRow("01.04.2004  09:00:00", "100:00:00", "05.04.2004  13:00:00", "0.45", "66"),
+        connectionRow("07.03.2004  21:05:09", "02:30:00", "07.03.2004  23:35:09", "12.50", "1534"),
+        connectionRow("08.03.2004  10:00:00", "00:45:30", "08.03.2004  10:45:30", "3.05", "200"),
+        connectionRow("01.04.2004  09:00:00", "100:00:00", "05.04.2004  13:00:00", "0.45", "66"),
         StatRow{"не дата", {"00:10:00"}, -1}};
 }
 
@@ -36,9 +36,9 @@ std::vector<StatRow> Fixture()
 class TotalsLineTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { FeedFrom(feed, rows); }
+    void SetUp() override { feedFrom(feed, rows); }
 
-    std::vector<StatRow> rows = Fixture();
+    std::vector<StatRow> rows = fixture();
     SessionFeed feed;
     TotalsLine line{&feed};
 };
@@ -46,7 +46,7 @@ protected:
 TEST_F(TotalsLineTest, WholeFileTheCurrentRowsMonthAndUnreadableRows)
 {
     line.resize(4000, 20);
-    Show(line);
+    show(line);
 
     const QString whole = u"Всего: 3 подкл., 103:15:30, 16.00, 1800 кБ"_s;
     const QString unreadable = u"; нечитаемых строк: 1"_s;
@@ -89,7 +89,7 @@ TEST_F(TotalsLineTest, ANarrowLineGoesOnToMoreLinesAndIsReadAloudWhole)
                          line.fontMetrics().horizontalAdvance(second)) +
                     1,
                 3 * line.fontMetrics().lineSpacing());
-    Show(line);
+    show(line);
     EXPECT_EQ(line.text().toStdString(), (first + u'\n' + second).toStdString());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
               line.fullText());
@@ -104,7 +104,7 @@ TEST_F(TotalsLineTest, ANarrowLineGoesOnToMoreLinesAndIsReadAloudWhole)
 }
 
 // What the ledger makes of the rows afresh, as the feed gives it: whole file, days, unreadable.
-void ExpectSumsOf(const SessionFeed& feed, const std::vector<StatRow>& rows)
+void expectSumsOf(const SessionFeed& feed, const std::vector<StatRow>& rows)
 {
     const SessionList fresh = readSessions(rows);
     EXPECT_EQ(feed.total(), totalOf(fresh.sessions));
@@ -122,14 +122,14 @@ void ExpectSumsOf(const SessionFeed& feed, const std::vector<StatRow>& rows)
 // the old figures are gone. Edits made meanwhile count, before and behind where counting is.
 TEST(TotalsLineCounting, ALargeListIsCountedInSlicesWithTheEditsMadeMeanwhile)
 {
-    std::vector<StatRow> rows = Fixture();
+    std::vector<StatRow> rows = fixture();
     SessionFeed feed;
-    FeedFrom(feed, rows);
+    feedFrom(feed, rows);
     TotalsLine line(&feed);
     line.resize(4000, 20);
     ASSERT_TRUE(feed.isCounted()) << "a short list is counted at once";
 
-    rows = MinuteRows();
+    rows = minuteRows();
     feed.rowsReset();
     EXPECT_FALSE(feed.isCounted());
     EXPECT_EQ(line.fullText(), TotalsLine::countingText());
@@ -158,10 +158,10 @@ TEST(TotalsLineCounting, ALargeListIsCountedInSlicesWithTheEditsMadeMeanwhile)
     rows.pop_back();
     feed.rowRemoved(static_cast<int>(rows.size()));
     rows[50000] =
-        ConnectionRow("01.06.2004  00:00:00", "00:00:01", "01.06.2004  00:00:01", "1", "999999");
+        connectionRow("01.06.2004  00:00:00", "00:00:01", "01.06.2004  00:00:01", "1", "999999");
     feed.rowChanged(50000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return feed.isCounted(); }, 10000));
-    ExpectSumsOf(feed, rows);
+    expectSumsOf(feed, rows);
 }
 
 // Every edit reads only its own row; the sums must come out as a fresh reading of the rows
@@ -170,10 +170,10 @@ TEST(SessionFeed, EditsKeepTheSumsAsAFreshReadingGivesThem)
 {
     const StatRow bad{"не дата", {"00:10:00"}, -1};
     const StatRow april =
-        ConnectionRow("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
-    std::vector<StatRow> rows = Fixture();
+        connectionRow("02.04.2004  10:00:00", "01:00:00", "02.04.2004  11:00:00", "1.00", "10");
+    std::vector<StatRow> rows = fixture();
     SessionFeed feed;
-    FeedFrom(feed, rows);
+    feedFrom(feed, rows);
     int changes = 0;
     QObject::connect(&feed, &SessionFeed::changed, [&] { ++changes; });
     ASSERT_EQ(feed.total().connections, 3);
@@ -212,7 +212,7 @@ TEST(SessionFeed, EditsKeepTheSumsAsAFreshReadingGivesThem)
             feed.rowChanged(step.index);
             break;
         }
-        ExpectSumsOf(feed, rows);
+        expectSumsOf(feed, rows);
     }
     EXPECT_EQ(changes, static_cast<int>(std::size(steps)));
 }

@@ -29,11 +29,11 @@ TEST_F(Accessibility, EveryFocusableControlOfEveryWindowIsNamed)
     ASSERT_NE(help, nullptr);
     for (QWidget* window : std::initializer_list<QWidget*>{window_.get(), statistics, help}) {
         SCOPED_TRACE(window->objectName().toStdString());
-        const std::vector<QAccessibleInterface*> focusable = FocusableInterfaces(*window);
+        const std::vector<QAccessibleInterface*> focusable = focusableInterfaces(*window);
         EXPECT_FALSE(focusable.empty());
         for (QAccessibleInterface* control : focusable)
             EXPECT_FALSE(control->text(QAccessible::Name).isEmpty())
-                << Described(control).toStdString();
+                << described(control).toStdString();
     }
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list());
     EXPECT_EQ(table->role(), QAccessible::Table);

@@ -35,7 +35,7 @@ protected:
     Catalogue english_{Language::English};
 };
 
-bool HasCyrillic(const QString& text)
+bool hasCyrillic(const QString& text)
 {
     static const QRegularExpression cyrillic(u"[\\x{0400}-\\x{04ff}]"_s);
     return text.contains(cyrillic);
@@ -43,11 +43,11 @@ bool HasCyrillic(const QString& text)
 
 // Every text `top` and the widgets and actions in it show or tell a screen reader that is
 // Russian.
-QStringList RussianTexts(const QWidget& top)
+QStringList russianTexts(const QWidget& top)
 {
     QStringList found;
     auto look = [&found](const QObject* where, const QString& text) {
-        if (HasCyrillic(text))
+        if (hasCyrillic(text))
             found << where->objectName() + u": "_s + text;
     };
     QList<const QWidget*> widgets{&top};
@@ -106,7 +106,7 @@ TEST_F(EnglishWindow, MenusButtonsFieldsAndListAreEnglish)
     auto* recent = window_->findChild<QMenu*>(u"mtRecent"_s);
     ASSERT_NE(recent, nullptr);
     Q_EMIT recent->aboutToShow();
-    EXPECT_EQ(RussianTexts(*window_), QStringList());
+    EXPECT_EQ(russianTexts(*window_), QStringList());
 }
 
 TEST_F(EnglishWindow, BoxesAndQuestionsAreEnglish)
@@ -143,7 +143,7 @@ TEST_F(EnglishWindow, TheWindowsBesideItAreEnglish)
     ASSERT_NE(statistics, nullptr);
     EXPECT_EQ(statistics->windowTitle(), u"Statistics — net.data"_s);
     EXPECT_EQ(statistics->findChild<QComboBox*>(u"MonthBox"_s)->currentText(), u"March 2004"_s);
-    EXPECT_EQ(RussianTexts(*statistics), QStringList());
+    EXPECT_EQ(russianTexts(*statistics), QStringList());
 
     trigger("mtCheck");
     auto* check = window_->findChild<CheckWindow*>();
@@ -152,14 +152,14 @@ TEST_F(EnglishWindow, TheWindowsBesideItAreEnglish)
     EXPECT_EQ(check->lines(),
               QStringList{u"row 2: “Disconnected” “09.03.2004  12:00:00” does not follow from "
                           u"“Connected” and “Time online”: it should be “08.03.2004  11:00:00”"_s});
-    EXPECT_EQ(RussianTexts(*check), QStringList());
+    EXPECT_EQ(russianTexts(*check), QStringList());
 
     trigger("mtContents");
     auto* help = window_->findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowTitle(), u"Help: Kronlog statistics editor"_s);
     EXPECT_TRUE(help->topicText().contains(u"Year"_s) || help->topicText().contains(u"year"_s));
-    EXPECT_FALSE(HasCyrillic(help->topicText()));
+    EXPECT_FALSE(hasCyrillic(help->topicText()));
 }
 
 TEST_F(EnglishWindow, TheAboutDialogIsEnglish)
@@ -171,7 +171,7 @@ TEST_F(EnglishWindow, TheAboutDialogIsEnglish)
               u"Author: "_s + QString::fromUtf8(BuildSettings::AuthorNameEnglish));
     EXPECT_TRUE(about.MailLinkText().endsWith(u"?subject=\"To the author of Kronlog\""_s))
         << about.MailLinkText().toStdString();
-    EXPECT_EQ(RussianTexts(about), QStringList());
+    EXPECT_EQ(russianTexts(about), QStringList());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ using Button = Dialogs::Button;
 using FileCommands = WindowFixture;
 
 // What `ledgerix-cli import` makes of an export.
-std::string Imported(const QString& exported, const QString& into)
+std::string imported(const QString& exported, const QString& into)
 {
     QProcess cli;
     cli.start(QString::fromUtf8(LEDGERIX_CLI_PROGRAM), {u"import"_s, exported, u"-o"_s, into});
@@ -52,7 +52,7 @@ TEST_F(FileCommands, ExportInEitherFormImportsBackToTheSameBytes)
         const ScriptedDialogs::Call& asked = dialogs_.calls().back();
         EXPECT_EQ(asked.saveFileOptions.filters,
                   (QStringList{u"Файлы CSV (*.csv)"_s, u"Файлы JSON (*.json)"_s}));
-        EXPECT_EQ(Imported(exported, dir_.filePath(u"back.data"_s)), original);
+        EXPECT_EQ(imported(exported, dir_.filePath(u"back.data"_s)), original);
         QFile::remove(dir_.filePath(u"back.data"_s));
     }
     EXPECT_TRUE(dialogs_.messages().empty());
@@ -77,7 +77,7 @@ TEST_F(FileCommands, ExportAsksBeforeCsvLosesARow)
     }
     dialogs_.expectSaveFile(dir_.filePath(u"net.json"_s), 1);
     trigger("mtExport");
-    EXPECT_EQ(Imported(dir_.filePath(u"net.json"_s), dir_.filePath(u"back.data"_s)),
+    EXPECT_EQ(imported(dir_.filePath(u"net.json"_s), dir_.filePath(u"back.data"_s)),
               readBytes(window_->state().CurrentFileName));
 }
 

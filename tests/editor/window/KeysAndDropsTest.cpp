@@ -22,7 +22,7 @@ namespace {
 
 using KeysAndDrops = WindowFixture;
 
-void Activate(QWidget& window)
+void activate(QWidget& window)
 {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -31,7 +31,7 @@ void Activate(QWidget& window)
 TEST_F(KeysAndDrops, EveryStandardKeyIsShownAndTriggersItsCommand)
 {
     startWith(twoMonths());
-    Activate(*window_);
+    activate(*window_);
     struct Key
     {
         const char* action;
@@ -56,7 +56,7 @@ TEST_F(KeysAndDrops, EveryStandardKeyIsShownAndTriggersItsCommand)
         QSignalSpy triggered(command, &QAction::triggered);
         if (auto* help = window_->findChild<HelpWindow*>())
             help->close(); // the help window would take the keys
-        Activate(*window_);
+        activate(*window_);
         QTest::keySequence(list(), k.key);
         EXPECT_EQ(triggered.count(), 1);
     }
@@ -67,7 +67,7 @@ TEST_F(KeysAndDrops, EveryStandardKeyIsShownAndTriggersItsCommand)
 TEST_F(KeysAndDrops, MenusAndItemsHaveMnemonicsAndAltFOpensFile)
 {
     start();
-    Activate(*window_);
+    activate(*window_);
     for (QAction* title : window_->menuBar()->actions()) {
         SCOPED_TRACE(title->text().toStdString());
         EXPECT_TRUE(title->text().contains(u'&'));
@@ -91,7 +91,7 @@ TEST_F(KeysAndDrops, MenusAndItemsHaveMnemonicsAndAltFOpensFile)
 TEST_F(KeysAndDrops, TabWalksTheFormInItsOrderAndBackToTheList)
 {
     startWith(twoMonths());
-    Activate(*window_);
+    activate(*window_);
     list()->setFocus();
     const QStringList order = {u"PathEdit"_s,  u"ConnectMask"_s, u"TimeMask"_s, u"DisconnectMask"_s,
                                u"MoneyMask"_s, u"TrafficMask"_s, u"CalcBtn"_s,  u"AddBtn"_s,

@@ -98,7 +98,7 @@ TEST_F(Totals, TheExampleMonth)
 // counted, and the line shows the figures worked out by hand once they are.
 TEST_F(Totals, AFullFileAnswersKeysWhileItsTotalsAreCounted)
 {
-    start(writeRows(u"full.data"_s, MinuteRows()));
+    start(writeRows(u"full.data"_s, minuteRows()));
     ASSERT_EQ(list()->rowCount(), 65535);
     ASSERT_EQ(list()->currentRow(), 0);
     EXPECT_EQ(totals()->fullText(), TotalsLine::countingText());
@@ -145,7 +145,7 @@ TEST_F(Totals, TheLineLiesBelowTheFormWhoseControlsStayWhereTheyWere)
 // within the place the form gives it.
 TEST_F(Totals, TheLargestFiguresAreShownWhole)
 {
-    const StatRow largest = ConnectionRow("01.03.2004  00:00:00", "999:59:59",
+    const StatRow largest = connectionRow("01.03.2004  00:00:00", "999:59:59",
                                           "12.04.2004  15:59:59", "9999.99", "999999");
     const StatRow unreadable{"не дата", {"00:10:00"}, -1};
     const std::pair<int, int> files[] = {{65535, 0}, {60000, 5535}};

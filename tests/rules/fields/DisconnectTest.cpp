@@ -10,7 +10,7 @@ struct Case
     std::string connect, online, disconnect;
 };
 
-void ExpectNoResult(const std::string& connect, const std::string& online, bool invalidDate)
+void expectNoResult(const std::string& connect, const std::string& online, bool invalidDate)
 {
     SCOPED_TRACE("«" + connect + "» + «" + online + "»");
     const Derived derived = DeriveDisconnectText(connect, online);
@@ -78,7 +78,7 @@ TEST(DeriveDisconnectText, FailingChecksGiveNoResult)
         {"31.12.9999  23:00:00", "001:00:00", ""},
     };
     for (const Case& c : cases)
-        ExpectNoResult(c.connect, c.online, false);
+        expectNoResult(c.connect, c.online, false);
 }
 
 TEST(DeriveDisconnectText, DateThatCannotBeEncodedIsReported)
@@ -91,5 +91,5 @@ TEST(DeriveDisconnectText, DateThatCannotBeEncodedIsReported)
         {"30.13.2004  10:00:00", "001:60:00", ""},
     };
     for (const Case& c : cases)
-        ExpectNoResult(c.connect, c.online, true);
+        expectNoResult(c.connect, c.online, true);
 }

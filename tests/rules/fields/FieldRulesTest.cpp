@@ -15,20 +15,20 @@ namespace {
 const std::string Connected = "Подключено";
 const std::string TimeOnline = "Время в сети";
 
-std::string DayMessage(int days)
+std::string dayMessage(int days)
 {
     return "В \"Подключено\" ДЕНЬ месяца указан неверно. Допустимое значение от 01 до " +
            std::to_string(days) + ".";
 }
-std::string HoursMessage(const std::string& caption)
+std::string hoursMessage(const std::string& caption)
 {
     return "В \"" + caption + "\" ЧАСЫ указаны неверно. Допустимое значение от 00 до 23.";
 }
-std::string MinutesMessage(const std::string& caption)
+std::string minutesMessage(const std::string& caption)
 {
     return "В \"" + caption + "\" МИНУТЫ указаны неверно. Допустимое значение от 00 до 59.";
 }
-std::string SecondsMessage(const std::string& caption)
+std::string secondsMessage(const std::string& caption)
 {
     return "В \"" + caption + "\" СЕКУНДЫ указаны неверно. Допустимое значение от 00 до 59.";
 }
@@ -54,7 +54,7 @@ struct Recorder
 // `passes`, when given, is the silent check over a view. The view is cut from a longer text, so
 // that reading past its end shows.
 template <typename Check, typename Passes = std::nullptr_t>
-void ExpectCheck(const CheckCase& c, Check check, Passes passes = nullptr)
+void expectCheck(const CheckCase& c, Check check, Passes passes = nullptr)
 {
     SCOPED_TRACE("text «" + c.text + "»");
     Recorder loud;
@@ -198,21 +198,21 @@ TEST(CheckConnectText, DayThenTimeOfDayWithOnlyTheFirstFaultReported)
         {"07.03.2004  21:05:09", true, ""},
         {"31.12.2004  23:59:59", true, ""},
         {"29.02.2004  10:00:00", true, ""},
-        {"29.02.2005  10:00:00", false, DayMessage(28)},
+        {"29.02.2005  10:00:00", false, dayMessage(28)},
         {"29.02.2000  10:00:00", true, ""},
-        {"29.02.2100  10:00:00", false, DayMessage(28)},
-        {"31.04.2004  10:00:00", false, DayMessage(30)},
-        {"00.05.2004  10:00:00", false, DayMessage(31)},
-        {"32.01.2004  10:00:00", false, DayMessage(31)},
-        {"00.05.2004  24:60:60", false, DayMessage(31)},
-        {"07.03.2004  24:00:00", false, HoursMessage(Connected)},
-        {"07.03.2004  24:60:60", false, HoursMessage(Connected)},
-        {"07.03.2004  21:60:00", false, MinutesMessage(Connected)},
-        {"07.03.2004  21:60:60", false, MinutesMessage(Connected)},
-        {"07.03.2004  21:05:60", false, SecondsMessage(Connected)},
+        {"29.02.2100  10:00:00", false, dayMessage(28)},
+        {"31.04.2004  10:00:00", false, dayMessage(30)},
+        {"00.05.2004  10:00:00", false, dayMessage(31)},
+        {"32.01.2004  10:00:00", false, dayMessage(31)},
+        {"00.05.2004  24:60:60", false, dayMessage(31)},
+        {"07.03.2004  24:00:00", false, hoursMessage(Connected)},
+        {"07.03.2004  24:60:60", false, hoursMessage(Connected)},
+        {"07.03.2004  21:60:00", false, minutesMessage(Connected)},
+        {"07.03.2004  21:60:60", false, minutesMessage(Connected)},
+        {"07.03.2004  21:05:60", false, secondsMessage(Connected)},
         // The month is not range-checked; month 13 counts 30 days.
         {"30.13.2004  10:00:00", true, ""},
-        {"31.13.2004  10:00:00", false, DayMessage(30)},
+        {"31.13.2004  10:00:00", false, dayMessage(30)},
         // Numbers that cannot be read: false and no message, silent or not.
         {"07.0x.2004  21:05:09", false, ""},
         {" 7.03.2004  21:05:09", false, ""},
@@ -223,7 +223,7 @@ TEST(CheckConnectText, DayThenTimeOfDayWithOnlyTheFirstFaultReported)
         {"", false, ""},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(
+        expectCheck(
             c,
             [](const std::string& text, bool silent, const ErrorSink& sink) {
                 return CheckConnectText(text, silent, Connected, sink);
@@ -239,9 +239,9 @@ TEST(CheckTimeText, OnlineTimeHasNoHourLimit)
         {"999:59:59", true, ""},
         {"05:30:00", true, ""},
         {"024:00:00", true, ""},
-        {"005:60:00", false, MinutesMessage(TimeOnline)},
-        {"005:60:60", false, MinutesMessage(TimeOnline)},
-        {"005:30:60", false, SecondsMessage(TimeOnline)},
+        {"005:60:00", false, minutesMessage(TimeOnline)},
+        {"005:60:60", false, minutesMessage(TimeOnline)},
+        {"005:30:60", false, secondsMessage(TimeOnline)},
         {"005300000", false, ""},
         {"005:3x:00", false, ""},
         {"-05:30:00", false, ""},
@@ -258,7 +258,7 @@ TEST(CheckTimeText, OnlineTimeHasNoHourLimit)
         {"", false, ""},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(
+        expectCheck(
             c,
             [](const std::string& text, bool silent, const ErrorSink& sink) {
                 return CheckTimeText(text, false, silent, TimeOnline, sink);
@@ -271,11 +271,11 @@ TEST(CheckTimeText, HourLimitNamesTheGivenCaption)
 {
     const CheckCase cases[] = {
         {"23:59:59", true, ""},
-        {"24:00:00", false, HoursMessage("Поле")},
-        {"123:00:00", false, HoursMessage("Поле")},
+        {"24:00:00", false, hoursMessage("Поле")},
+        {"123:00:00", false, hoursMessage("Поле")},
     };
     for (const CheckCase& c : cases) {
-        ExpectCheck(
+        expectCheck(
             c,
             [](const std::string& text, bool silent, const ErrorSink& sink) {
                 return CheckTimeText(text, true, silent, "Поле", sink);
@@ -288,7 +288,7 @@ TEST(CheckTimeText, CaptionIsInsertedLiterally)
 {
     Recorder recorder;
     EXPECT_FALSE(CheckTimeText("05:60:00", false, false, "50%s %d", recorder.sink()));
-    EXPECT_EQ(recorder.messages, std::vector<std::string>{MinutesMessage("50%s %d")});
+    EXPECT_EQ(recorder.messages, std::vector<std::string>{minutesMessage("50%s %d")});
     // Without a sink a failing check still just returns false.
     EXPECT_FALSE(CheckTimeText("05:60:00", false, false, TimeOnline, nullptr));
 }
